@@ -1,0 +1,92 @@
+#include "cli/options.h"
+
+#include <algorithm>
+#include <charconv>
+#include <filesystem>
+
+namespace vantrel::cli {
+
+const char* const kUsage =
+    "usage: vantrel-decode [--format binary|log|satnogs] [--raw] [--json] [--show N] FILE...\n"
+    "  Loads FILE... as one batch (sorted by path, letter case ignored) and prints\n"
+    "  a summary, or with --json every record, WOD set, HRD set and the fitter\n"
+    "  messages as JSON Lines.\n"
+    "  --format  reader to use; by default from the extension (.log, .csv, else binary)\n"
+    "  --raw     then decode the second satellite's frames of the last file\n"
+    "  --show N  print frame N as the frame view shows it\n";
+
+namespace {
+
+std::optional<SourceFormat> ParseFormat(const std::string& text) {
+  if (text == "binary") return SourceFormat::Binary;
+  if (text == "log") return SourceFormat::Log;
+  if (text == "satnogs") return SourceFormat::Satnogs;
+  return std::nullopt;
+}
+
+std::optional<int> ParseCount(const std::string& text) {
+  int value = 0;
+  auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (ec != std::errc() || ptr != text.data() + text.size()) return std::nullopt;
+  return value;
+}
+
+SourceFormat FormatOf(const std::string& path) {
+  std::string ext = std::filesystem::path(path).extension().string();
+  std::transform(ext.begin(), ext.end(), ext.begin(), [](unsigned char c) { return std::tolower(c); });
+  if (ext == ".log") return SourceFormat::Log;
+  if (ext == ".csv") return SourceFormat::Satnogs;
+  return SourceFormat::Binary;
+}
+
+}  // namespace
+
+std::optional<SourceFormat> FormatFromExtensions(const std::vector<std::string>& files) {
+  std::optional<SourceFormat> format;
+  for (const std::string& file : files) {
+    const SourceFormat f = FormatOf(file);
+    if (format && *format != f) return std::nullopt;
+    format = f;
+  }
+  return format;
+}
+
+ParseResult ParseOptions(int argc, char** argv) {
+  Options options;
+  bool onlyFiles = false;
+  for (int i = 1; i < argc; ++i) {
+    const std::string arg = argv[i];
+    auto value = [&](std::string& out) {
+      if (i + 1 >= argc) return false;
+      out = argv[++i];
+      return true;
+    };
+    std::string v;
+    if (onlyFiles || arg.empty() || arg[0] != '-') {
+      options.files.push_back(arg);
+    } else if (arg == "--") {
+      onlyFiles = true;
+    } else if (arg == "--raw") {
+      options.raw = true;
+    } else if (arg == "--json") {
+      options.json = true;
+    } else if (arg == "--format") {
+      if (!value(v) || !(options.format = ParseFormat(v))) return {std::nullopt, "--format takes binary, log or satnogs"};
+    } else if (arg == "--show") {
+      if (!value(v) || !(options.show = ParseCount(v)) || *options.show < 1)
+        return {std::nullopt, "--show takes a frame number from 1"};
+    } else if (arg == "--help" || arg == "-h") {
+      return {std::nullopt, ""};
+    } else {
+      return {std::nullopt, "unknown option " + arg};
+    }
+  }
+  if (options.files.empty()) return {std::nullopt, "no input file"};
+  if (!options.format) {
+    options.format = FormatFromExtensions(options.files);
+    if (!options.format) return {std::nullopt, "the files have different formats; choose one with --format"};
+  }
+  return {options, ""};
+}
+
+}  // namespace vantrel::cli

@@ -1,0 +1,30 @@
+#pragma once
+// Command line of vantrel-decode.
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "sources/batch.h"
+
+namespace vantrel::cli {
+
+struct Options {
+  std::optional<SourceFormat> format;  // chosen by extension when absent
+  bool raw = false;
+  bool json = false;
+  std::optional<int> show;  // print frame N as the frame view shows it
+  std::vector<std::string> files;
+};
+
+struct ParseResult {
+  std::optional<Options> options;
+  std::string error;  // set when options is empty
+};
+
+ParseResult ParseOptions(int argc, char** argv);
+// The format of a batch from its files' extensions: ".log" log, ".csv"
+// SatNOGS, anything else binary. Empty when the files disagree.
+std::optional<SourceFormat> FormatFromExtensions(const std::vector<std::string>& files);
+extern const char* const kUsage;
+
+}  // namespace vantrel::cli

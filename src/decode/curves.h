@@ -1,0 +1,14 @@
+#pragma once
+// Calibration curves of the first satellite's sensors.
+namespace vantrel {
+
+// Sun sensor illuminance in lux; 0 for raw 0.
+double LuxFromRaw(double x);
+// Antenna temperature in C.
+double AntennaTempFromRaw(double x);
+// PA board temperature in C.
+double PaTempFromRaw(double x);
+// Reverse and forward power in mW: 0.005 x^2.0629.
+double PowerFromRaw(double x);
+
+}  // namespace vantrel

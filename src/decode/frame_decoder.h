@@ -1,0 +1,28 @@
+#pragma once
+// Decoding of one first-satellite frame: header, payload preparation, payload
+// assembly, a new record and its 58 calibrated real-time values.
+#include <functional>
+
+#include "state/session.h"
+
+namespace vantrel {
+
+// The reader's progress step, run after the record is added and before its
+// real-time block is decoded.
+using ProgressStep = std::function<void()>;
+
+// Frame header: bits 7..6 name the satellite, bits 5..0 the frame type.
+constexpr bool IsFirstSatelliteHeader(std::uint8_t header) { return (header >> 6) == 0b10; }
+constexpr bool IsSecondSatelliteHeader(std::uint8_t header) { return (header >> 6) == 0b01; }
+
+// fitterText and bitBuffer from payload bytes 56..255.
+void PreparePayload(TelemetryStore& store);
+// bitBuffer := the 440 real-time bits; values 0..57 of the record by the table.
+void DecodeRealtimeBlock(TelemetryStore& store, RealtimeRecord& record);
+// Decodes frameBytes. Frames that are not of the first satellite change
+// nothing. A set refused by the full store skips only the payload assembly;
+// a record refused by the full store raises the store-full error. Returns
+// whether a record was added.
+bool DecodeFrame(Session& session, const ProgressStep& progress);
+
+}  // namespace vantrel

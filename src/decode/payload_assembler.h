@@ -1,0 +1,29 @@
+#pragma once
+// Assembly of frame payloads into WOD sets, HRD sets and fitter messages.
+#include <string_view>
+
+#include "state/session.h"
+
+namespace vantrel {
+
+// Handles the payload of the frame in frameType / bitBuffer / fitterText /
+// frameTimeText. Raises the store-full error when a set is refused; then the
+// counters, scroll bars, labels and sets stay as they were.
+void AssemblePayload(Session& session);
+// AssemblePayload for readers that keep decoding when the store holds no more
+// sets: a refused set skips this payload only and is noted for the user.
+void AssemblePayloadKeepingRecords(Session& session);
+
+// "FM1: ".."FM8: " for the message frame types, empty for any other type.
+std::string_view FitterPrefix(int frameType);
+// Appends prefix + text + two line ends to the fitter messages.
+void AppendFitterMessage(Session& session, std::string_view prefix, std::string_view text);
+
+// The sample layouts of a complete set, from the joined chunks. Calibrated
+// sets apply the temperature and lux curves; raw sets keep the integers.
+void UnpackWodSamples(const BitSeq& joined, WodSet& set, bool calibrated);
+void UnpackHrdSamples(const BitSeq& joined, HrdSet& set, bool calibrated);
+BitSeq JoinWodChunks(const TelemetryStore& store);
+BitSeq JoinHrdChunks(const TelemetryStore& store);
+
+}  // namespace vantrel

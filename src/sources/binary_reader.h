@@ -1,0 +1,13 @@
+#pragma once
+#include <string>
+
+#include "state/session.h"
+
+namespace vantrel {
+
+// Reads a file of back-to-back 256-byte frames and decodes the frames of the
+// first satellite. On a failure it shows "Open Error", keeps what was decoded
+// and returns false.
+bool LoadBinaryFile(Session& session, const std::string& path);
+
+}  // namespace vantrel

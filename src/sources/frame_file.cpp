@@ -1,0 +1,68 @@
+#include "sources/frame_file.h"
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace vantrel {
+namespace {
+
+constexpr std::size_t kBufferBytes = 1 << 16;
+
+}  // namespace
+
+VantrelError FileError(int err, bool opening) {
+  if (opening && err == ENOENT) return VantrelError(kErrFileNotFound, "File not found");
+  if (opening) return VantrelError(kErrFileAccess, std::string("Path/File access error (") + std::strerror(err) + ")");
+  return VantrelError(kErrDeviceIo, std::string("Device I/O error (") + std::strerror(err) + ")");
+}
+
+std::string OpenErrorText(const std::string& path, const VantrelError& error) {
+  return "The following error with " + path + " occured: \r\nError # " + std::to_string(error.number()) + "\r\n" +
+         error.what();
+}
+
+FrameFile::FrameFile(const std::string& path) : buffer_(kBufferBytes) {
+  if (path.empty()) throw FileError(ENOENT, true);
+  fd_ = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd_ < 0) throw FileError(errno, true);
+  struct stat st {};
+  if (::fstat(fd_, &st) == 0 && S_ISDIR(st.st_mode)) {
+    ::close(fd_);
+    fd_ = -1;
+    throw FileError(EISDIR, true);
+  }
+}
+
+FrameFile::~FrameFile() {
+  if (fd_ >= 0) ::close(fd_);
+}
+
+bool FrameFile::Fill() {
+  if (pos_ > 0) {
+    std::memmove(buffer_.data(), buffer_.data() + pos_, end_ - pos_);
+    end_ -= pos_;
+    pos_ = 0;
+  }
+  while (!eof_ && end_ < buffer_.size()) {
+    const ssize_t n = ::read(fd_, buffer_.data() + end_, buffer_.size() - end_);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      throw FileError(errno, false);
+    }
+    if (n == 0) eof_ = true;
+    end_ += static_cast<std::size_t>(n);
+  }
+  return end_ - pos_ >= static_cast<std::size_t>(kFrameBytes);
+}
+
+bool FrameFile::Next(std::array<std::uint8_t, kFrameBytes>& frame) {
+  if (end_ - pos_ < static_cast<std::size_t>(kFrameBytes) && !Fill()) return false;
+  std::memcpy(frame.data(), buffer_.data() + pos_, kFrameBytes);
+  pos_ += kFrameBytes;
+  return true;
+}
+
+}  // namespace vantrel

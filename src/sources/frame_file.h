@@ -1,0 +1,38 @@
+#pragma once
+// Sequential reading of 256-byte frames from a file, with the failures of
+// opening and reading raised as numbered errors.
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "state/errors.h"
+#include "state/telemetry_store.h"
+
+namespace vantrel {
+
+class FrameFile {
+ public:
+  explicit FrameFile(const std::string& path);  // raises on open failure
+  ~FrameFile();
+  FrameFile(const FrameFile&) = delete;
+  FrameFile& operator=(const FrameFile&) = delete;
+
+  // Reads the next whole frame; false at the end (a shorter remainder is
+  // not a frame). Raises on a read failure.
+  bool Next(std::array<std::uint8_t, kFrameBytes>& frame);
+
+ private:
+  bool Fill();
+  int fd_ = -1;
+  std::vector<std::uint8_t> buffer_;
+  std::size_t pos_ = 0, end_ = 0;
+  bool eof_ = false;
+};
+
+// The numbered error for an errno value of a failed open or read.
+VantrelError FileError(int err, bool opening);
+// "The following error with PATH occured: ..." of the binary and raw readers.
+std::string OpenErrorText(const std::string& path, const VantrelError& error);
+
+}  // namespace vantrel

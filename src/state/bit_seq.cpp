@@ -1,0 +1,76 @@
+#include "state/bit_seq.h"
+
+#include <algorithm>
+
+#include "state/errors.h"
+
+namespace vantrel {
+
+BitSeq BitSeq::Zeros(std::size_t bits) {
+  BitSeq seq;
+  seq.bytes_.assign((bits + 7) / 8, 0);
+  seq.bits_ = bits;
+  return seq;
+}
+
+BitSeq BitSeq::FromBytes(std::span<const std::uint8_t> bytes) {
+  BitSeq seq;
+  seq.AssignBytes(bytes);
+  return seq;
+}
+
+BitSeq BitSeq::FromText(std::string_view text) {
+  BitSeq seq;
+  for (char c : text) {
+    if (c != '0' && c != '1') throw VantrelError(kErrInvalidArgument, "Invalid procedure call or argument");
+    seq.AppendBits(c == '1' ? 1u : 0u, 1);
+  }
+  return seq;
+}
+
+void BitSeq::AssignBytes(std::span<const std::uint8_t> bytes) {
+  bytes_.assign(bytes.begin(), bytes.end());
+  bits_ = bytes.size() * 8;
+}
+
+void BitSeq::AppendBits(std::uint32_t value, unsigned count) {
+  for (unsigned i = count; i-- > 0;) {
+    const std::size_t bit = bits_ % 8;
+    if (bit == 0) bytes_.push_back(0);
+    if ((value >> i) & 1u) bytes_.back() |= static_cast<std::uint8_t>(0x80u >> bit);
+    ++bits_;
+  }
+}
+
+void BitSeq::Append(const BitSeq& other) {
+  if (bits_ % 8 == 0) {
+    bytes_.insert(bytes_.end(), other.bytes_.begin(), other.bytes_.end());
+    bits_ += other.bits_;
+    return;
+  }
+  const std::size_t whole = other.bits_ / 8;
+  for (std::size_t i = 0; i < whole; ++i) AppendBits(other.bytes_[i], 8);
+  const unsigned rest = static_cast<unsigned>(other.bits_ % 8);
+  if (rest) AppendBits(other.bytes_[whole] >> (8 - rest), rest);
+}
+
+std::uint32_t BitSeq::Read(std::size_t pos, unsigned width) const {
+  if (pos >= bits_ || width == 0) return 0;
+  const std::size_t avail = std::min<std::size_t>(width, bits_ - pos);
+  const std::size_t first = pos / 8;
+  const std::size_t last = (pos + avail - 1) / 8;
+  std::uint64_t acc = 0;
+  for (std::size_t i = first; i <= last; ++i) acc = (acc << 8) | bytes_[i];
+  const std::size_t shift = (last - first + 1) * 8 - (pos % 8) - avail;
+  const std::uint64_t mask = (std::uint64_t{1} << avail) - 1;
+  return static_cast<std::uint32_t>((acc >> shift) & mask);
+}
+
+std::string BitSeq::ToText() const {
+  std::string text(bits_, '0');
+  for (std::size_t i = 0; i < bits_; ++i)
+    if (bytes_[i / 8] & (0x80u >> (i % 8))) text[i] = '1';
+  return text;
+}
+
+}  // namespace vantrel

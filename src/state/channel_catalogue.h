@@ -1,0 +1,23 @@
+#pragma once
+// Names and units of the 94 channel slots. Slots 0..59 are real-time values,
+// 60..73 the WOD channels, 85..91 the HRD channels.
+#include <string_view>
+
+namespace vantrel {
+
+inline constexpr int kChannelSlots = 94;
+inline constexpr int kFirstWodSlot = 60;
+inline constexpr int kFirstHrdSlot = 85;
+
+// Empty for slots without a name (58, 59, 74..84, 92, 93) or unit.
+std::string_view ChannelName(int slot);
+std::string_view ChannelUnit(int slot);
+// Whether InitChannelLabels writes the name / unit label of a slot.
+bool CatalogueNamesSlot(int slot);
+bool CatalogueUnitsSlot(int slot);
+
+struct ViewState;
+// Puts the catalogue's names and units on Label1 and Label2.
+void InitChannelLabels(ViewState& view);
+
+}  // namespace vantrel

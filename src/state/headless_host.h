@@ -1,0 +1,43 @@
+#pragma once
+// Host without a window, for the CLI and tests: records every message and,
+// when asked, prints it to standard error as "TITLE: TEXT".
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "state/host.h"
+
+namespace vantrel {
+
+struct HostMessage {
+  std::string text;
+  std::string title;
+  MessageIcon icon;
+};
+
+class HeadlessHost : public Host {
+ public:
+  explicit HeadlessHost(bool printMessages = false, std::string decimalSeparator = ".")
+      : print_(printMessages), decimal_(std::move(decimalSeparator)) {}
+
+  void PumpEvents() override {
+    ++pumps;
+    if (onPump) onPump();
+  }
+  void ShowMessage(const std::string& text, const std::string& title, MessageIcon icon) override;
+  void SetBusy(bool busy) override { busyCalls.push_back(busy); }
+  std::string FormatTimeOfDay(int hours, int minutes, int seconds) const override;
+  std::string DecimalSeparator() const override { return decimal_; }
+  void SetDecimalSeparator(std::string sep) { decimal_ = std::move(sep); }
+
+  std::vector<HostMessage> messages;
+  std::vector<bool> busyCalls;
+  long pumps = 0;
+  std::function<void()> onPump;  // tests run "window events" here
+
+ private:
+  bool print_;
+  std::string decimal_;
+};
+
+}  // namespace vantrel

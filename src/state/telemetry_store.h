@@ -1,0 +1,93 @@
+#pragma once
+// The one in-memory model of decoded telemetry: real-time records, WOD and HRD
+// sets (all numbered from 1), and the working fields of the frame being decoded.
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "state/bit_seq.h"
+
+namespace vantrel {
+
+inline constexpr int kMaxRecords = 50000;
+inline constexpr int kMaxWodSets = 100;
+inline constexpr int kMaxHrdSets = 100;
+inline constexpr int kRealtimeSlots = 60;
+inline constexpr int kWodChannels = 14;
+inline constexpr int kWodSamples = 104;
+inline constexpr int kHrdChannels = 7;
+inline constexpr int kHrdSamples = 60;
+inline constexpr int kFrameBytes = 256;
+inline constexpr int kChunkBits = 1600;  // 200 payload bytes
+inline constexpr int kWodChunkCount = 12;
+inline constexpr int kHrdChunkCount = 3;
+
+struct RealtimeRecord {
+  std::string time;  // empty for sources without a time
+  std::array<double, kRealtimeSlots> values{};
+};
+
+struct WodSet {
+  std::string time;
+  // samples[channel][sample - 1], channel 0..13, sample 1..104
+  std::array<std::array<double, kWodSamples>, kWodChannels> samples{};
+};
+
+struct HrdSet {
+  std::string time;
+  // samples[channel][sample - 1], channel 0..6, sample 1..60
+  std::array<std::array<double, kHrdSamples>, kHrdChannels> samples{};
+};
+
+class TelemetryStore {
+ public:
+  TelemetryStore();
+
+  int frameCount() const { return static_cast<int>(realtimeRecords_.size()); }
+  int wodCount() const { return static_cast<int>(wodSets_.size()); }
+  int hrdCount() const { return static_cast<int>(hrdSets_.size()); }
+
+  // Access by number; any number above the count (or outside the capacity)
+  // yields an empty record or set.
+  const RealtimeRecord& Record(int n) const;
+  const WodSet& Wod(int n) const;
+  const HrdSet& Hrd(int n) const;
+  RealtimeRecord& MutableRecord(int n);  // n in 1..frameCount
+
+  // Appends an empty record or set and hands it out for writing; raises the
+  // store-full error when the capacity is reached.
+  RealtimeRecord& AppendRecord();
+  WodSet& AppendWodSet();
+  HrdSet& AppendHrdSet();
+
+  // Sets frameCount to 0 and nothing else (the day filter's re-read).
+  void ClearRecords() { realtimeRecords_.clear(); }
+  void ClearAll();  // counters 0, slots emptied
+
+  // Working state of the frame being decoded.
+  std::array<BitSeq, kWodChunkCount> wodChunks;  // index = frame type 0..11
+  std::array<BitSeq, kHrdChunkCount + 1> hrdChunks;  // index 1..3 (0 unused)
+  std::array<std::uint8_t, kFrameBytes> frameBytes{};
+  BitSeq bitBuffer;
+  std::int16_t frameType = 0;
+  std::string fitterText;
+  std::string frameTimeText;
+  std::string currentPath;
+  bool rawMode = false;
+  std::int16_t selectedChannel = 0;
+  std::string imagePath;
+
+ private:
+  std::vector<RealtimeRecord> realtimeRecords_;
+  std::vector<WodSet> wodSets_;
+  std::vector<HrdSet> hrdSets_;
+};
+
+void ResetWodChunks(TelemetryStore& store);
+void ResetHrdChunks(TelemetryStore& store);
+// Counters to 0, slots emptied, rawMode false, chunk slots refilled; the
+// working fields, currentPath, selectedChannel and imagePath stay.
+void ResetStore(TelemetryStore& store);
+
+}  // namespace vantrel

@@ -1,0 +1,71 @@
+#include "view/frame_view.h"
+
+#include "state/channel_catalogue.h"
+#include "view/channel_chart.h"
+#include "view/number_text.h"
+
+namespace vantrel {
+
+std::string ChannelDisplayText(int k, double v, bool rawMode, std::string_view sep) {
+  if (rawMode) return IntegerText(v);
+  switch (k) {
+    case 14: return v == 3 ? "Watchdog" : GeneralNumberText(v, sep);
+    case 15: return v == 1 ? "MPPT" : GeneralNumberText(v, sep);
+    case 16: case 17: case 18: case 19: case 20: case 21: case 22:
+    case 28: case 32: case 33: case 34: case 35: case 36: case 37:
+      return TwoDecimalText(v, sep);
+    case 46: case 47: case 48: case 49: case 50: case 51: case 52: case 53: case 54:
+      return v != 0 ? "True" : "False";
+    case 55: case 56:
+      return v == 0 ? "OFF" : "ON";
+    default:
+      return IntegerText(v);
+  }
+}
+
+bool IsValidRecord(const RealtimeRecord& record) { return record.values[47] == 1 && record.values[48] == 1; }
+
+void ShowFrame(Session& session, int n) {
+  const RealtimeRecord& record = session.store.Record(n);
+  ViewState& view = session.view;
+  const std::string sep = session.host.DecimalSeparator();
+  for (int k = 0; k < kRealtimeSlots; ++k)
+    view.Text1[k] = ChannelDisplayText(k, record.values[k], session.store.rawMode, sep);
+  const bool valid = IsValidRecord(record);
+  view.Shape1 = valid ? kLampGreen : kLampRed;
+  view.Label3 = valid ? "telemetry valid" : "telemetry invalid";
+  view.Label8 = record.time;
+}
+
+void ShowCurrentFrame(Session& session) {
+  session.view.Text2 = FrameCounterText(session.view, session.store.frameCount());
+  ShowFrame(session, session.view.HScroll1.value);
+}
+
+void SelectChannel(Session& session, int index) {
+  ViewState& view = session.view;
+  session.store.selectedChannel = static_cast<std::int16_t>(index);
+  const bool inRange = index >= 0 && index < kControlSlots;
+  if (inRange) {
+    const std::string& name = view.Label1[index];
+    const bool hasUnit = HasLabel2(index) && !view.Label2[index].empty();
+    view.Frame1 = hasUnit ? name + " (" + view.Label2[index] + ")" : name;
+  }
+  for (int i = 0; i < kControlSlots; ++i) {
+    if (i == index) continue;
+    if (HasText1(i)) view.Text1Back[i] = kWhite;
+    if (view.Option1 == i) view.Option1 = -1;
+  }
+  if (index <= 93) {
+    if (HasText1(index)) view.Text1Back[index] = kSelectedYellow;
+    DrawChannelChart(session, index);
+  }
+}
+
+void ShowLoadResult(Session& session) {
+  SelectChannel(session, 5);
+  session.view.Option1 = 5;
+  ShowCurrentFrame(session);
+}
+
+}  // namespace vantrel

@@ -1,0 +1,24 @@
+#pragma once
+// The frame view: display texts of channel values, the validity rule, the
+// shown record, and the channel selection.
+#include <string>
+#include <string_view>
+
+#include "state/session.h"
+
+namespace vantrel {
+
+// Text of value v of real-time slot k (0..59) in its value box.
+std::string ChannelDisplayText(int k, double v, bool rawMode, std::string_view decimalSeparator = ".");
+// Values 47 ("valid EPS") and 48 ("valid PA") both exactly 1.
+bool IsValidRecord(const RealtimeRecord& record);
+// Value boxes, lamp, validity text and time label from record n.
+void ShowFrame(Session& session, int n);
+// Frame counter text, then ShowFrame at the position of HScroll1.
+void ShowCurrentFrame(Session& session);
+// Makes slot index the chosen channel: chart caption, highlight, chart.
+void SelectChannel(Session& session, int index);
+// The end of every load: channel 5 chosen, current frame shown.
+void ShowLoadResult(Session& session);
+
+}  // namespace vantrel
