@@ -56,6 +56,14 @@ int main(int argc, char** argv) {
   int failed = LoadChosenFiles(session, *options.format, options.files);
   if (options.raw && !LoadRawFrames(session)) ++failed;
 
+  // Day filter.
+  if (options.day) {
+  }
+
+  // Exports.
+  if (options.csv || options.tlm || options.wod || options.hrd) {
+  }
+
   if (options.json) {
     cli::WriteJson(stdout, session);
   } else if (options.show) {

@@ -7,13 +7,19 @@
 namespace vantrel::cli {
 
 const char* const kUsage =
-    "usage: vantrel-decode [--format binary|log|satnogs] [--raw] [--json] [--show N] FILE...\n"
+    "usage: vantrel-decode [--format binary|log|satnogs] [--raw] [--day TEXT] [--json] [--show N]\n"
+    "                      [--csv] [--tlm N] [--wod N] [--hrd N] FILE...\n"
     "  Loads FILE... as one batch (sorted by path, letter case ignored) and prints\n"
     "  a summary, or with --json every record, WOD set, HRD set and the fitter\n"
     "  messages as JSON Lines.\n"
     "  --format  reader to use; by default from the extension (.log, .csv, else binary)\n"
     "  --raw     then decode the second satellite's frames of the last file\n"
-    "  --show N  print frame N as the frame view shows it\n";
+    "  --day T   after loading, keep only the log lines of day T (the day filter)\n"
+    "  --show N  print frame N as the frame view shows it\n"
+    "  --csv     write the telemetry CSV beside the last input\n"
+    "  --tlm N   show frame N and write the telemetry report beside the last input\n"
+    "  --wod N   write WOD set N to vantrel2_wod.csv in the working directory\n"
+    "  --hrd N   write HRD set N to vantrel2_hrd.csv in the working directory\n";
 
 namespace {
 
@@ -75,6 +81,15 @@ ParseResult ParseOptions(int argc, char** argv) {
     } else if (arg == "--show") {
       if (!value(v) || !(options.show = ParseCount(v)) || *options.show < 1)
         return {std::nullopt, "--show takes a frame number from 1"};
+    } else if (arg == "--day") {
+      if (!value(v)) return {std::nullopt, "--day takes a day text"};
+      options.day = v;
+    } else if (arg == "--csv") {
+      options.csv = true;
+    } else if (arg == "--tlm" || arg == "--wod" || arg == "--hrd") {
+      std::optional<int> n;
+      if (!value(v) || !(n = ParseCount(v))) return {std::nullopt, arg + " takes a number"};
+      (arg == "--tlm" ? options.tlm : arg == "--wod" ? options.wod : options.hrd) = n;
     } else if (arg == "--help" || arg == "-h") {
       return {std::nullopt, ""};
     } else {

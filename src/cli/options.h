@@ -13,6 +13,11 @@ struct Options {
   bool raw = false;
   bool json = false;
   std::optional<int> show;  // print frame N as the frame view shows it
+  std::optional<std::string> day;  // run the day filter with this day text after loading
+  bool csv = false;                // write the telemetry CSV beside the last input
+  std::optional<int> tlm;          // show frame N, then write the report beside the last input
+  std::optional<int> wod;          // write WOD set N to vantrel2_wod.csv
+  std::optional<int> hrd;          // write HRD set N to vantrel2_hrd.csv
   std::vector<std::string> files;
 };
 
