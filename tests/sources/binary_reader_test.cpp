@@ -1,0 +1,179 @@
+#include "sources/binary_reader.h"
+
+#include <gtest/gtest.h>
+
+#include "sources/batch.h"
+#include "sources/raw_reader.h"
+#include "state/headless_host.h"
+#include "test_support.h"
+
+namespace vantrel {
+namespace {
+
+using test::Frame;
+using test::MakeFrame;
+
+struct Fixture {
+  HeadlessHost host;
+  Session session{host};
+  std::filesystem::path dir = test::FreshDir("binary");
+  std::string Write(const std::string& name, const std::vector<Frame>& frames, std::size_t extra = 0) {
+    test::WriteBytes(dir / name, frames, extra);
+    return (dir / name).string();
+  }
+  int Load(std::vector<std::string> paths) { return LoadChosenFiles(session, SourceFormat::Binary, std::move(paths)); }
+  std::vector<std::string> Titles() const {
+    std::vector<std::string> titles;
+    for (const auto& m : host.messages) titles.push_back(m.title);
+    return titles;
+  }
+};
+
+// A cycle of frame types 0..23 with a sequence number in slot 42.
+std::vector<Frame> Cycles(int frames) {
+  std::vector<Frame> out;
+  for (int i = 0; i < frames; ++i) {
+    Frame f = MakeFrame(static_cast<std::uint8_t>(0x80 | (i % 24)));
+    test::SetBlockBits(f, 393, 24, static_cast<std::uint32_t>(i + 1));
+    out.push_back(f);
+  }
+  return out;
+}
+
+TEST(LoadBinaryFile, WholeFramesOnly) {
+  Fixture fx;
+  const auto empty = fx.Write("empty.vantrelbin", {});
+  EXPECT_EQ(fx.Load({empty}), 0);
+  EXPECT_EQ(fx.session.store.frameCount(), 0);
+  ASSERT_EQ(fx.host.messages.size(), 1u);
+  EXPECT_EQ(fx.host.messages[0].text, "no Vantrel-1 telemetry found");
+  EXPECT_EQ(fx.host.messages[0].title, "Confirm");
+
+  const auto one = fx.Write("one.vantrelbin", {MakeFrame(0x80)}, 44);  // 300 bytes
+  fx.host.messages.clear();
+  EXPECT_EQ(fx.Load({one}), 0);
+  EXPECT_EQ(fx.session.store.frameCount(), 1);
+  EXPECT_TRUE(fx.host.messages.empty());
+  EXPECT_EQ(fx.session.view.Text4, one);
+  EXPECT_EQ(fx.session.view.Option1, 5);
+  EXPECT_EQ(fx.session.view.Frame1, "Total system Curr (mA)");
+}
+
+TEST(LoadBinaryFile, DecodesOnlyFirstSatelliteFramesInFileOrder) {
+  Fixture fx;
+  std::vector<Frame> frames;
+  for (int i = 0; i < 100; ++i) {
+    Frame f = MakeFrame(i % 2 ? 0x40 : 0x80);
+    test::SetBlockBits(f, 393, 24, static_cast<std::uint32_t>(i));
+    frames.push_back(f);
+  }
+  fx.Load({fx.Write("mixed.vantrelbin", frames)});
+  ASSERT_EQ(fx.session.store.frameCount(), 50);
+  for (int n = 1; n <= 50; ++n) ASSERT_EQ(fx.session.store.Record(n).values[42], 2 * (n - 1));
+  EXPECT_EQ(fx.session.view.Text2, "#1 / 50");
+  EXPECT_EQ(fx.session.view.HScroll1.max, 50);
+  EXPECT_EQ(fx.host.pumps, 50 + 1);  // once per decoded frame, once for the file
+}
+
+TEST(LoadBinaryFile, MissingFileShowsOpenErrorAndTheBatchGoesOn) {
+  Fixture fx;
+  const auto good = fx.Write("b.vantrelbin", {MakeFrame(0x80), MakeFrame(0x81)});
+  const auto missing = (fx.dir / "a-missing.vantrelbin").string();
+  EXPECT_EQ(fx.Load({good, missing}), 1);
+  EXPECT_EQ(fx.session.store.frameCount(), 2);
+  ASSERT_GE(fx.host.messages.size(), 1u);
+  const HostMessage& m = fx.host.messages[0];
+  EXPECT_EQ(m.title, "Open Error");
+  EXPECT_EQ(m.icon, MessageIcon::Critical);
+  EXPECT_EQ(m.text, "The following error with " + missing + " occured: \r\nError # 53\r\nFile not found");
+  EXPECT_EQ(fx.session.store.currentPath, good);  // sorted: the missing a- file came first
+}
+
+TEST(LoadBinaryFile, KeepsDecodingWhenTheStoreHoldsNoMoreSets) {
+  Fixture fx;
+  // 2500 frames complete 104 WOD and 104 HRD sets; the store keeps 100 of each.
+  const auto first = fx.Write("first.vantrelbin", Cycles(2500));
+  const auto second = fx.Write("second.vantrelbin", Cycles(48));
+  EXPECT_EQ(fx.Load({first, second}), 0);
+  EXPECT_EQ(fx.session.store.frameCount(), 2548);
+  EXPECT_EQ(fx.session.store.Record(2500).values[42], 2500);
+  EXPECT_EQ(fx.session.store.wodCount(), 100);
+  EXPECT_EQ(fx.session.store.hrdCount(), 100);
+  ASSERT_EQ(fx.host.messages.size(), 1u);  // once per load command
+  EXPECT_NE(fx.host.messages[0].text.find(first), std::string::npos);
+  EXPECT_NE(fx.host.messages[0].text.find("no more WOD or HRD sets"), std::string::npos);
+
+  fx.host.messages.clear();
+  fx.Load({second});  // a new command starts afresh
+  EXPECT_TRUE(fx.host.messages.empty());
+}
+
+TEST(LoadBinaryFile, DecodesUpToTheStoreCapacityThenReportsTheFullStore) {
+  Fixture fx;
+  std::vector<Frame> frames(kMaxRecords + 1, MakeFrame(0x97));  // type 23: no payload
+  for (int i = 0; i < kMaxRecords + 1; ++i) test::SetBlockBits(frames[i], 1, 16, static_cast<std::uint32_t>(i % 65536));
+  const auto path = fx.Write("big.vantrelbin", frames);
+  EXPECT_EQ(fx.Load({path}), 1);
+  EXPECT_EQ(fx.session.store.frameCount(), kMaxRecords);
+  EXPECT_EQ(fx.session.store.Record(32768).values[0], 32767);  // past the old 16-bit limit
+  EXPECT_EQ(fx.session.store.Record(kMaxRecords).values[0], (kMaxRecords - 1) % 65536);
+  EXPECT_EQ(fx.session.view.HScroll1.max, kMaxRecords);
+  ASSERT_EQ(fx.Titles(), std::vector<std::string>{"Open Error"});
+  EXPECT_NE(fx.host.messages[0].text.find("Error # 9"), std::string::npos);
+}
+
+TEST(LoadChosenFiles, RefusesALoadStartedDuringALoad) {
+  Fixture fx;
+  const auto path = fx.Write("a.vantrelbin", {MakeFrame(0x80), MakeFrame(0x80)});
+  int nested = 0;
+  fx.host.onPump = [&] {
+    if (nested++ == 0) {
+      EXPECT_EQ(LoadChosenFiles(fx.session, SourceFormat::Binary, {path}), -1);
+      EXPECT_FALSE(LoadRawFrames(fx.session));
+    }
+  };
+  fx.Load({path});
+  EXPECT_EQ(fx.session.store.frameCount(), 2);
+  EXPECT_FALSE(fx.session.store.rawMode);
+}
+
+TEST(LoadRawFrames, ReadsSecondSatelliteFramesOfTheLastFile) {
+  Fixture fx;
+  Frame sat2 = MakeFrame(0x4D);  // type 13: a message
+  std::fill(sat2.begin() + 56, sat2.end(), 0x41);
+  test::SetBlockBits(sat2, 317, 12, 3);
+  test::SetBlockBits(sat2, 329, 12, 4);
+  const auto a = fx.Write("a.vantrelbin", {MakeFrame(0x80)});
+  const auto b = fx.Write("b.vantrelbin", {MakeFrame(0x80), sat2, MakeFrame(0x40), MakeFrame(0x81)});
+  fx.Load({b, a});
+  ASSERT_EQ(fx.session.store.frameCount(), 3);
+  fx.session.view.Text3 = "earlier\r\n";
+  EXPECT_TRUE(LoadRawFrames(fx.session));
+  const TelemetryStore& s = fx.session.store;
+  EXPECT_TRUE(s.rawMode);
+  ASSERT_EQ(s.frameCount(), 2);
+  EXPECT_EQ(s.Record(1).values[57], 5);
+  EXPECT_EQ(s.wodCount(), 1);  // the type-0 frame completed a set of the held chunks
+  EXPECT_EQ(fx.session.view.Text3.rfind("earlier\r\nFM1: 4141", 0), 0u);
+  EXPECT_EQ(fx.session.view.Text1[57], "5");
+  EXPECT_EQ(fx.session.view.Text2, "#1 / 2");
+}
+
+TEST(LoadRawFrames, NoSecondSatelliteFramesAndErrors) {
+  Fixture fx;
+  const auto path = fx.Write("sat1.vantrelbin", {MakeFrame(0x80)});
+  fx.Load({path});
+  EXPECT_TRUE(LoadRawFrames(fx.session));
+  EXPECT_TRUE(fx.session.store.rawMode);
+  EXPECT_EQ(fx.session.store.frameCount(), 0);
+  ASSERT_EQ(fx.host.messages.size(), 1u);
+  EXPECT_EQ(fx.host.messages[0].text, "no Vantrel-2 telemetry found");
+
+  fx.host.messages.clear();
+  fx.session.store.currentPath.clear();  // nothing loaded
+  EXPECT_FALSE(LoadRawFrames(fx.session));
+  EXPECT_EQ(fx.Titles(), std::vector<std::string>{"Open Error"});
+}
+
+}  // namespace
+}  // namespace vantrel

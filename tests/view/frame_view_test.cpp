@@ -1,0 +1,89 @@
+#include "view/frame_view.h"
+
+#include <gtest/gtest.h>
+
+#include "state/channel_catalogue.h"
+#include "state/headless_host.h"
+
+namespace vantrel {
+namespace {
+
+TEST(ChannelDisplayText, TextsBySlot) {
+  struct Case {
+    int k;
+    double v;
+    bool raw;
+    const char* sep;
+    const char* text;
+  };
+  const Case cases[] = {
+      {14, 3, false, ".", "Watchdog"}, {14, 2, false, ".", "2"},    {15, 1, false, ".", "MPPT"},
+      {15, 0, false, ".", "0"},        {15, 2.5, false, ",", "2,5"}, {21, 12.3456, false, ".", "12.35"},
+      {21, 12.3456, false, ",", "12,35"}, {36, -3.1, false, ".", "-3.10"}, {16, 0, false, ".", "0.00"},
+      {4, 3812.5, false, ".", "3812"}, {4, 3813.5, false, ".", "3814"}, {4, -2.5, false, ".", "-2"},
+      {42, 0.4, false, ".", "0"},      {50, 2, false, ".", "True"},  {47, 0, false, ".", "False"},
+      {55, -1, false, ".", "ON"},      {56, 0, false, ".", "OFF"},   {14, 3, true, ".", "3"},
+      {21, 12.5, true, ".", "12"},     {55, 1, true, ".", "1"},      {59, 7, false, ".", "7"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(ChannelDisplayText(c.k, c.v, c.raw, c.sep), c.text) << c.k << " " << c.v;
+}
+
+struct Fixture {
+  HeadlessHost host;
+  Session session{host};
+  Fixture() { InitChannelLabels(session.view); }
+};
+
+TEST(FrameView, LampTimeAndCounter) {
+  Fixture fx;
+  TelemetryStore& s = fx.session.store;
+  RealtimeRecord& valid = s.AppendRecord();
+  valid.values[47] = 1;
+  valid.values[48] = 1;
+  valid.time = "2026-03-14 12:34:56";
+  RealtimeRecord& almost = s.AppendRecord();
+  almost.values[47] = 1;
+  almost.values[48] = 0.999;
+
+  ShowFrame(fx.session, 1);
+  EXPECT_EQ(fx.session.view.Shape1, kLampGreen);
+  EXPECT_EQ(fx.session.view.Label3, "telemetry valid");
+  EXPECT_EQ(fx.session.view.Label8, "2026-03-14 12:34:56");
+  ShowFrame(fx.session, 2);
+  EXPECT_EQ(fx.session.view.Shape1, kLampRed);
+  EXPECT_EQ(fx.session.view.Label3, "telemetry invalid");
+  ShowFrame(fx.session, 3);  // above frameCount: the empty record
+  EXPECT_EQ(fx.session.view.Label8, "");
+  EXPECT_EQ(fx.session.view.Text1[0], "0");
+  EXPECT_EQ(fx.session.view.Text1[21], "0.00");
+
+  fx.session.view.HScroll1.SetMax(2);
+  fx.session.view.HScroll1.SetValue(2);
+  ShowCurrentFrame(fx.session);
+  EXPECT_EQ(fx.session.view.Text2, "#2 / 2");
+}
+
+TEST(SelectChannel, CaptionHighlightAndSelector) {
+  struct Case {
+    int slot;
+    const char* caption;
+  };
+  for (const Case& c : {Case{0, "Solar voltage X (mV)"}, Case{6, "Reboot count"}, Case{62, "MSE Temp BP"},
+                        Case{58, ""}, Case{25, "5v0 bus voltage  (mV)"}}) {
+    Fixture fx;
+    SelectChannel(fx.session, c.slot);
+    EXPECT_EQ(fx.session.view.Frame1, c.caption);
+    EXPECT_EQ(fx.session.store.selectedChannel, c.slot);
+  }
+  Fixture fx;
+  fx.session.view.Option1 = 3;
+  SelectChannel(fx.session, 65);  // no value box: every box whitened
+  for (int k = 0; k < 60; ++k) EXPECT_EQ(fx.session.view.Text1Back[k], kWhite);
+  EXPECT_EQ(fx.session.view.Option1, -1);
+  SelectChannel(fx.session, 4);
+  EXPECT_EQ(fx.session.view.Text1Back[4], kSelectedYellow);
+  EXPECT_EQ(fx.session.view.Text1Back[5], kWhite);
+}
+
+}  // namespace
+}  // namespace vantrel
