@@ -1,0 +1,78 @@
+#include <gtest/gtest.h>
+
+#include "cli/cli_support.h"
+
+namespace vantrel {
+namespace {
+
+using test::Frame;
+using test::MakeFrame;
+using test::RunCli;
+
+Frame WithPayloadText(std::uint8_t header, const std::string& text) {
+  Frame f = MakeFrame(header);
+  std::copy(text.begin(), text.end(), f.begin() + 56);
+  return f;
+}
+
+TEST(Cli, UsageErrorsExitWithTwo) {
+  for (const char* args : {"", "--bogus x.vantrelbin", "--format pdf x", "--show 0 x", "a.log b.csv"}) {
+    const auto r = RunCli(args);
+    EXPECT_EQ(r.status, 2) << args;
+    EXPECT_NE(r.err.find("usage: vantrel-decode"), std::string::npos) << args;
+  }
+}
+
+TEST(Cli, SummaryAndUnreadableFiles) {
+  const auto dir = test::FreshDir("cli-summary");
+  test::WriteBytes(dir / "B.vantrelbin", {MakeFrame(0x80), MakeFrame(0x40), MakeFrame(0x81)});
+  const auto r = RunCli("'" + (dir / "B.vantrelbin").string() + "' '" + (dir / "a.vantrelbin").string() + "'");
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(r.out, "2 frames, 0 WOD sets, 0 HRD sets\n");
+  EXPECT_EQ(r.err.rfind("Open Error: The following error with " + (dir / "a.vantrelbin").string() + " occured:", 0), 0u)
+      << r.err;
+}
+
+TEST(Cli, JsonLinesOfRecordsSetsAndMessages) {
+  const auto dir = test::FreshDir("cli-json");
+  std::vector<Frame> frames;
+  for (int t = 0; t <= 23; ++t) frames.push_back(MakeFrame(static_cast<std::uint8_t>(0x80 | t)));
+  frames[13] = WithPayloadText(0x8D, "Hi \"there\"");
+  test::SetBlockBits(frames[0], 1, 16, 4321);                   // slot 0
+  test::SetBlockBits(frames[0], 129, 8, 0x7F);                  // slot 8: -128
+  test::SetBlockBits(frames[0], 373, 8, 0);                     // slot 36: 183.899609267
+  frames[1][56] = 0xFF;                                         // WOD chunk 1: first bits of sample 9's tail
+  test::WriteBytes(dir / "pass.vantrelbin", frames);
+  const auto r = RunCli("--json '" + (dir / "pass.vantrelbin").string() + "'");
+  ASSERT_EQ(r.status, 0) << r.err;
+  const auto lines = r.OutLines();
+  ASSERT_EQ(lines.size(), 24u + 1 + 1 + 1);
+  EXPECT_EQ(lines[0].rfind("{\"record\": 1, \"time\": \"\", \"values\": [4321, 0, 0, 0, 0, 0, 0, 0, -128, ", 0), 0u)
+      << lines[0];
+  EXPECT_NE(lines[0].find(", 183.899609267, "), std::string::npos);
+  EXPECT_EQ(lines[24].rfind("{\"wod\": 1, \"time\": \"\", \"samples\": [[0, 0, 0, 0, ", 0), 0u);
+  EXPECT_EQ(lines[25].rfind("{\"hrd\": 1, \"time\": \"\", \"samples\": [[0, 0, 0, 0, 0, 0, 0], ", 0), 0u);
+  EXPECT_EQ(lines[26], "{\"messages\": \"FM1: Hi \\\"there\\\"\\r\\n\\r\\n\"}");
+}
+
+TEST(Cli, RawValuesAndFullSetStore) {
+  const auto dir = test::FreshDir("cli-raw");
+  std::vector<Frame> frames;
+  for (int i = 0; i < 2450; ++i) frames.push_back(MakeFrame(static_cast<std::uint8_t>(0x80 | (i % 24))));
+  Frame sat2 = MakeFrame(0x41);
+  test::SetBlockBits(sat2, 2, 10, 777);
+  frames.push_back(sat2);
+  test::WriteBytes(dir / "long.vantrelbin", frames);
+  const auto path = (dir / "long.vantrelbin").string();
+  const auto decoded = RunCli("'" + path + "'");
+  EXPECT_EQ(decoded.status, 0);
+  EXPECT_EQ(decoded.out, "2450 frames, 100 WOD sets, 100 HRD sets\n");
+  EXPECT_NE(decoded.err.find("Confirm: The store holds no more WOD or HRD sets"), std::string::npos) << decoded.err;
+
+  const auto raw = RunCli("--raw --show 1 '" + path + "'");
+  EXPECT_EQ(raw.status, 0) << raw.err;
+  EXPECT_NE(raw.out.find("01 | Solar voltage Y                 777"), std::string::npos) << raw.out;
+}
+
+}  // namespace
+}  // namespace vantrel
