@@ -1,7 +1,5 @@
 #include "export/report_layout.h"
 
-#include <cstdio>
-
 namespace vantrel {
 
 std::string PadRight(std::string_view text, int width) {
@@ -11,10 +9,14 @@ std::string PadRight(std::string_view text, int width) {
 }
 
 std::string ReportChannelLine(const ViewState& view, int k) {
-  char index[8];
-  std::snprintf(index, sizeof index, "%02d", k);
-  const std::string unit = HasLabel2(k) ? view.Label2[k] : std::string();
-  return std::string(index) + " | " + PadRight(view.Label1[k], 32) + PadRight(view.Text1[k], 10) + PadRight(unit, 10);
+  std::string line;
+  line += static_cast<char>('0' + k / 10 % 10);
+  line += static_cast<char>('0' + k % 10);
+  line += " | ";
+  line += PadRight(view.Label1.at(k), 32);
+  line += PadRight(view.Text1.at(k), 10);
+  line += PadRight(HasLabel2(k) ? std::string_view(view.Label2[k]) : std::string_view(), 10);
+  return line;
 }
 
 }  // namespace vantrel

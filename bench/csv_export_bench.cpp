@@ -1,0 +1,95 @@
+// Times the telemetry CSV export of a full store (50000 records) against one
+// large write of a buffer of the same size, in the same run.
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <random>
+#include <string>
+#include <vector>
+#include <unistd.h>
+
+#include "export/csv_export.h"
+#include "state/channel_catalogue.h"
+#include "state/headless_host.h"
+
+namespace {
+
+using namespace vantrel;
+using Clock = std::chrono::steady_clock;
+
+// Values of the kind a pass holds: millivolts and milliamps as whole numbers,
+// temperatures and light levels with decimals, flags, counters.
+void FillStore(TelemetryStore& store) {
+  std::mt19937_64 rng(20140620);
+  std::uniform_real_distribution<double> unit(0.0, 1.0);
+  for (int n = 1; n <= kMaxRecords; ++n) {
+    RealtimeRecord& record = store.AppendRecord();
+    const int seconds = 12 * 3600 + n * 4;
+    char time[32];
+    std::snprintf(time, sizeof time, "20.06.2014 %02d:%02d:%02d", seconds / 3600 % 24, seconds / 60 % 60, seconds % 60);
+    record.time = time;
+    for (int k = 0; k < kRealtimeSlots; ++k) {
+      double v;
+      if (k <= 5 || k == 23 || k == 25)
+        v = std::round(3000 + 1500 * unit(rng));  // mV, mA
+      else if ((k >= 8 && k <= 11) || (k >= 19 && k <= 22) || k == 28 || (k >= 34 && k <= 37))
+        v = -40 + 100 * unit(rng);  // temperatures
+      else if (k >= 16 && k <= 18)
+        v = 100000 * unit(rng);  // lux
+      else if (k >= 46 && k <= 57)
+        v = unit(rng) < 0.9 ? 1 : 0;  // flags
+      else
+        v = std::floor(300 * unit(rng));  // counters
+      record.values[k] = v;
+    }
+  }
+}
+
+double Milliseconds(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
+
+}  // namespace
+
+int main() {
+  const auto dir = std::filesystem::temp_directory_path() / ("vantrel-csv-bench-" + std::to_string(::getpid()));
+  std::filesystem::create_directories(dir);
+
+  HeadlessHost host;
+  Session session(host);
+  InitChannelLabels(session.view);
+  FillStore(session.store);
+  session.store.currentPath = (dir / "pass1.vantrelbin").string();
+  const auto csvPath = dir / "pass1.csv";
+  const auto plainPath = dir / "plain.csv";
+
+  if (!WriteCSVFile(session)) {
+    std::fprintf(stderr, "csv export failed: %s\n", session.view.Text4.c_str());
+    return 1;
+  }
+  const auto size = std::filesystem::file_size(csvPath);
+  const std::string buffer(size, 'x');
+
+  constexpr int kRounds = 7;
+  std::vector<double> exportMs, writeMs;
+  for (int round = 0; round < kRounds; ++round) {
+    auto start = Clock::now();
+    WriteCSVFile(session);
+    exportMs.push_back(Milliseconds(Clock::now() - start));
+
+    start = Clock::now();
+    std::FILE* f = std::fopen(plainPath.c_str(), "wb");
+    if (!f || std::fwrite(buffer.data(), 1, buffer.size(), f) != buffer.size() || std::fclose(f) != 0) {
+      std::fprintf(stderr, "plain write failed\n");
+      return 1;
+    }
+    writeMs.push_back(Milliseconds(Clock::now() - start));
+  }
+  std::sort(exportMs.begin(), exportMs.end());
+  std::sort(writeMs.begin(), writeMs.end());
+  const double x = exportMs[kRounds / 2], y = writeMs[kRounds / 2];  // medians
+  std::printf("%d records, %.1f MB\n", session.store.frameCount(), size / 1e6);
+  std::printf("csv export: %.1f ms, one write of the same size: %.1f ms, ratio %.2f (target <= 5)\n", x, y, x / y);
+  std::filesystem::remove_all(dir);
+  return x / y <= 5 ? 0 : 1;
+}

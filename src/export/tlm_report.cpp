@@ -1,0 +1,45 @@
+#include "export/tlm_report.h"
+
+#include "export/export_name.h"
+#include "export/output_file.h"
+#include "export/report_layout.h"
+
+namespace vantrel {
+
+bool WriteTLMFile(Session& session) {
+  const TelemetryStore& store = session.store;
+  ViewState& view = session.view;
+  if (store.currentPath.empty()) {
+    view.Text4 = "no input file";
+    return false;
+  }
+  const std::string name = ExportFileNameBeside(store.currentPath, view.List3, "report", ".tlm");
+
+  std::string text = "VANTrel-1 Telemetry Decoder\r\n";
+  text.append(55, '=');
+  text += "\r\n\r\nFile: ";
+  text += view.Text4;  // the status line as it is before this export
+  text += "\r\n";
+  if (!store.frameTimeText.empty()) {
+    text += "Time: ";
+    text += store.frameTimeText;
+    text += "\r\n";
+  }
+  text += "\r\n";
+  for (int k = 0; k < kRealtimeSlots; ++k) {
+    text += ReportChannelLine(view, k);
+    text += "\r\n";
+  }
+
+  OutputFile file(name);
+  file.Write(text);
+  if (!file.Commit()) {
+    view.Text4 = name + " could not be written";
+    ShowWriteError(session.host, name, file.error());
+    return false;
+  }
+  view.Text4 = name + " has been written";
+  return true;
+}
+
+}  // namespace vantrel
