@@ -6,8 +6,13 @@
 
 #include "cli/json_writer.h"
 #include "cli/options.h"
+#include "export/csv_export.h"
+#include "export/hrd_csv_export.h"
 #include "export/report_layout.h"
+#include "export/tlm_report.h"
+#include "export/wod_csv_export.h"
 #include "sources/batch.h"
+#include "sources/day_filter.h"
 #include "sources/raw_reader.h"
 #include "state/channel_catalogue.h"
 #include "state/headless_host.h"
@@ -58,10 +63,37 @@ int main(int argc, char** argv) {
 
   // Day filter.
   if (options.day) {
+    session.view.Combo1.text = *options.day;
+    if (!ApplyDayFilter(session, *options.day)) ++failed;
   }
 
   // Exports.
   if (options.csv || options.tlm || options.wod || options.hrd) {
+    // Each prints the status line it leaves; the set exports have none.
+    if (options.csv) {
+      if (!WriteCSVFile(session)) ++failed;
+      std::printf("%s\n", session.view.Text4.c_str());
+    }
+    if (options.tlm) {
+      session.view.HScroll1.SetValue(*options.tlm);
+      ShowCurrentFrame(session);
+      if (!WriteTLMFile(session)) ++failed;
+      std::printf("%s\n", session.view.Text4.c_str());
+    }
+    if (options.wod) {
+      session.view.HScroll2.value = *options.wod;  // unclamped: the export checks the number
+      if (MnuWriteWODCSV(session))
+        std::printf("%s has been written\n", kWodCsvFileName);
+      else
+        ++failed;
+    }
+    if (options.hrd) {
+      session.view.HScroll3.value = *options.hrd;
+      if (MnuWriteHRDCSVFile(session))
+        std::printf("%s has been written\n", kHrdCsvFileName);
+      else
+        ++failed;
+    }
   }
 
   if (options.json) {

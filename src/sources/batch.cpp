@@ -2,12 +2,17 @@
 
 #include <algorithm>
 #include <cctype>
+#include <filesystem>
 
 #include "sources/binary_reader.h"
+#include "sources/log_reader.h"
+#include "sources/satnogs_reader.h"
 #include "state/channel_catalogue.h"
 
 namespace vantrel {
 namespace {
+
+constexpr char kSeparator = static_cast<char>(std::filesystem::path::preferred_separator);
 
 bool LessIgnoringCase(const std::string& a, const std::string& b) {
   const auto lower = [](unsigned char c) { return std::tolower(c); };
@@ -22,13 +27,73 @@ bool LessIgnoringCase(const std::string& a, const std::string& b) {
 bool LoadOne(Session& session, SourceFormat format, const std::string& path) {
   switch (format) {
     case SourceFormat::Binary: return LoadBinaryFile(session, path);
-    case SourceFormat::Log:
-    case SourceFormat::Satnogs: break;
+    case SourceFormat::Log: return LoadLogFile(session, path);
+    case SourceFormat::Satnogs: return LoadSatnogsFile(session, path);
   }
   return false;
 }
 
+// Characters of a UTF-8 text (continuation bytes are not counted).
+std::size_t CharacterCount(std::string_view text) {
+  return static_cast<std::size_t>(
+      std::count_if(text.begin(), text.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
+}
+
+// The batch itself, with the load command already held.
+int LoadPaths(Session& session, SourceFormat format, std::vector<std::string> paths) {
+  if (format != SourceFormat::Satnogs) ResetForBatch(session);
+  session.view.List3 = SortBatchPaths(std::move(paths));
+  int failed = 0;
+  const std::vector<std::string> list = session.view.List3;
+  for (const std::string& path : list) {
+    session.store.currentPath = path;
+    session.view.Text4 = path;
+    session.host.PumpEvents();
+    if (!LoadOne(session, format, path)) ++failed;
+  }
+  return failed;
+}
+
 }  // namespace
+
+std::string_view FileDialogFilter(SourceFormat format) {
+  switch (format) {
+    case SourceFormat::Binary: return "Bin Files (*.vantrelbin)|*.vantrelbin|Text Files (*.txt)|*.txt|All Files (*.*)|*.*";
+    case SourceFormat::Log: return "Log Files (*.log)|*.log|Text Files (*.txt)|*.txt|All Files (*.*)|*.*";
+    case SourceFormat::Satnogs: return "CSV Files (*.csv)|*.csv|All Files (*.*)|*.*";
+  }
+  return {};
+}
+
+std::vector<std::string> SplitDialogNames(const std::string& text) {
+  if (text.find('\0') == std::string::npos) return {text};
+  const std::string r = text + '\0';
+  std::vector<std::string> paths;
+  std::string directory;
+  bool first = true;
+  for (std::size_t start = 0, nul; (nul = r.find('\0', start)) != std::string::npos; start = nul + 1) {
+    std::string piece = r.substr(start, nul - start);
+    if (first) {
+      directory = std::move(piece);
+      first = false;
+    } else {
+      paths.push_back(directory + kSeparator + piece);
+    }
+  }
+  return paths;
+}
+
+std::size_t DialogNameTextLength(const std::vector<std::string>& paths) {
+  if (paths.empty()) return 0;
+  if (paths.size() == 1) return CharacterCount(paths.front());
+  const std::filesystem::path directory = std::filesystem::path(paths.front()).parent_path();
+  std::size_t length = CharacterCount(directory.native());
+  for (const std::string& path : paths) {
+    const std::filesystem::path p(path);
+    length += 1 + CharacterCount(p.parent_path() == directory ? p.filename().native() : path);
+  }
+  return length;
+}
 
 std::vector<std::string> SortBatchPaths(std::vector<std::string> paths) {
   std::stable_sort(paths.begin(), paths.end(), LessIgnoringCase);
@@ -42,20 +107,31 @@ void ResetForBatch(Session& session) {
   session.view.Text3.clear();
 }
 
+int LoadFileBatch(Session& session, SourceFormat format, const FileDialogResult& choice) {
+  if (std::holds_alternative<DialogCancelled>(choice)) return 0;
+  LoadCommand command(session);
+  if (!command) return -1;
+  std::vector<std::string> paths;
+  std::size_t length = 0;
+  if (const auto* text = std::get_if<DialogNameText>(&choice)) {
+    length = CharacterCount(text->text);
+    if (length <= kNameBufferSize) paths = SplitDialogNames(text->text);
+  } else {
+    paths = std::get<std::vector<std::string>>(choice);
+    length = DialogNameTextLength(paths);
+  }
+  if (length > kNameBufferSize) {
+    session.host.ShowMessage(std::string(kTooManyFilesText), std::string(kProgramTitle), MessageIcon::Information);
+    return 0;
+  }
+  if (paths.empty()) return 0;  // nothing chosen: as a cancel
+  return LoadPaths(session, format, std::move(paths));
+}
+
 int LoadChosenFiles(Session& session, SourceFormat format, std::vector<std::string> paths) {
   LoadCommand command(session);
   if (!command) return -1;
-  if (format != SourceFormat::Satnogs) ResetForBatch(session);
-  session.view.List3 = SortBatchPaths(std::move(paths));
-  int failed = 0;
-  const std::vector<std::string> list = session.view.List3;
-  for (const std::string& path : list) {
-    session.store.currentPath = path;
-    session.view.Text4 = path;
-    session.host.PumpEvents();
-    if (!LoadOne(session, format, path)) ++failed;
-  }
-  return failed;
+  return LoadPaths(session, format, std::move(paths));
 }
 
 }  // namespace vantrel

@@ -1,7 +1,9 @@
 #pragma once
-// Loading a batch of chosen files: the resets of the command, the sorted
-// path list and the reader for each file.
+// Loading a batch of chosen files: the file dialog's filters and result, the
+// resets of the command, the sorted path list and the reader for each file.
 #include <string>
+#include <string_view>
+#include <variant>
 #include <vector>
 
 #include "state/session.h"
@@ -10,8 +12,38 @@ namespace vantrel {
 
 enum class SourceFormat { Binary, Log, Satnogs };
 
+inline constexpr std::string_view kProgramTitle = "VANTrel-1 Telemetry Decoder";
+// The file dialog's buffer for the returned names, in characters.
+inline constexpr std::size_t kNameBufferSize = 2048;
+inline constexpr std::string_view kTooManyFilesText = "Es wurden zu viele Dateien ausgewählt!";
+
+// The file dialog's filter of each open command.
+std::string_view FileDialogFilter(SourceFormat format);
+
+// What the file dialog returned: a cancel, the chosen paths as a list, or the
+// name text "directory NUL name NUL name ..." (one full path when a single
+// file was chosen).
+struct DialogCancelled {};
+struct DialogNameText {
+  std::string text;
+};
+using FileDialogResult = std::variant<DialogCancelled, std::vector<std::string>, DialogNameText>;
+
+// The paths of a name text, unsorted: without a NUL the text is one path;
+// otherwise the first piece is the directory and each later piece becomes
+// directory + separator + piece.
+std::vector<std::string> SplitDialogNames(const std::string& text);
+// The length in characters of the name text that a list of paths stands for.
+std::size_t DialogNameTextLength(const std::vector<std::string>& paths);
+
 // Paths in the order a batch loads them: alphabetical, letter case ignored.
 std::vector<std::string> SortBatchPaths(std::vector<std::string> paths);
+
+// One of the three open commands, after the dialog. A cancel, or a choice too
+// long for the name buffer (with its message), changes nothing; otherwise as
+// LoadChosenFiles. Returns the number of files that could not be read, 0 when
+// nothing was loaded, -1 when another load is running.
+int LoadFileBatch(Session& session, SourceFormat format, const FileDialogResult& choice);
 
 // Loads chosen files as one load command: the command's reset (binary and
 // log files only), List3 with the sorted paths, then each file with its

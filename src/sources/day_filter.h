@@ -1,0 +1,21 @@
+#pragma once
+// The day filter: the lines of one day of the current log file, read again
+// from record 1 (WOD and HRD sets and fitter messages are kept and added to).
+#include <filesystem>
+#include <string>
+
+#include "state/session.h"
+
+namespace vantrel {
+
+// temp.txt in the program's folder: the current file's first line, then its
+// lines whose field 2 begins with the day.
+std::filesystem::path DayFilterPath(const Session& session);
+
+// Runs when a day is picked in Combo1. Writes temp.txt completely first;
+// when the current file cannot be read or temp.txt cannot be written it shows
+// "Open Error", leaves the store as it was and gives false. False also when
+// another load is running.
+bool ApplyDayFilter(Session& session, const std::string& day);
+
+}  // namespace vantrel

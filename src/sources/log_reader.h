@@ -1,0 +1,26 @@
+#pragma once
+// Log files of another ground-station decoder: one comma-separated line per
+// frame, values already decoded, the payload in hexadecimal.
+#include <string>
+#include <string_view>
+
+#include "state/session.h"
+
+namespace vantrel {
+
+// Reads a log file: every line after the first that contains "VANtrel-1"
+// becomes a record, its payload goes to the payload assembly, and its day
+// joins Combo1's list. A file that cannot be read shows "Open Error" and
+// gives false; what was read before stays.
+bool LoadLogFile(Session& session, const std::string& path);
+
+// The value of a log field: the number at its start. Blanks, tabs and line
+// feeds are ignored wherever they stand; an optional sign, digits with one "."
+// as the decimal point (whatever the locale) and an optional exponent; no
+// number gives 0, and so does a number beyond the range of a double.
+double ReadLogNumber(std::string_view text);
+
+// The words the log writes for some values, replaced by their digits.
+std::string ReplaceLogWords(std::string_view field);
+
+}  // namespace vantrel

@@ -1,0 +1,67 @@
+#include "sources/satnogs_reader.h"
+
+#include <string_view>
+
+#include "decode/bit_text.h"
+#include "decode/frame_decoder.h"
+#include "sources/frame_file.h"
+#include "sources/reader_steps.h"
+#include "sources/text_file.h"
+#include "state/errors.h"
+
+namespace vantrel {
+namespace {
+
+constexpr std::size_t kTimeChars = 19;
+constexpr std::size_t kHexStart = 20;  // character 21: character 20 is a separator
+
+// frameBytes from the line's hex text, two digits a byte, a last single digit
+// as its own pair; false when the line holds fewer than 256 pairs.
+bool ReadFrameBytes(TelemetryStore& store, std::string_view line) {
+  const std::string_view hex = line.size() > kHexStart ? line.substr(kHexStart) : std::string_view();
+  if ((hex.size() + 1) / 2 < static_cast<std::size_t>(kFrameBytes)) return false;
+  for (std::size_t k = 0; k < static_cast<std::size_t>(kFrameBytes); ++k)
+    store.frameBytes[k] = static_cast<std::uint8_t>(HexToLong(hex.substr(2 * k, 2)));
+  return true;
+}
+
+}  // namespace
+
+bool LoadSatnogsFile(Session& session, const std::string& path) {
+  TelemetryStore& store = session.store;
+  ViewState& view = session.view;
+  session.readerPath = path;
+  SetBusy(session, true);
+  std::string text;
+  try {
+    text = ReadTextFile(path);
+  } catch (const VantrelError& error) {
+    session.host.ShowMessage(OpenErrorText(path, error), "Open Error", MessageIcon::Critical);
+    SetBusy(session, false);
+    return false;
+  }
+  const std::vector<std::string_view> lines = SplitLines(text);
+  const ProgressStep progress = [&] {
+    FrameProgressStep(session);
+    view.Label8 = store.Record(store.frameCount()).time;
+  };
+  for (std::size_t n = lines.size(); n-- > 0;) {
+    const std::string_view line = lines[n];
+    view.Text2 = std::to_string(n);
+    session.host.PumpEvents();
+    store.frameTimeText.assign(line.substr(0, kTimeChars));
+    if (!ReadFrameBytes(store, line)) continue;
+    try {
+      DecodeFrame(session, progress);
+    } catch (const VantrelError&) {
+      // A record refused by the full store: the frame keeps no record, and
+      // the next lines still reach the payload assembly.
+    }
+  }
+  view.HScroll1.enabled = true;
+  SetBusy(session, false);
+  FinishLoad(session, "no Vantrel-1 telemetry found");
+  return true;
+}
+
+}  // namespace vantrel
