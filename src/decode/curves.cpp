@@ -1,5 +1,6 @@
 #include "decode/curves.h"
 
+#include <array>
 #include <cmath>
 
 namespace vantrel {
@@ -14,5 +15,20 @@ double PaTempFromRaw(double x) {
 }
 
 double PowerFromRaw(double x) { return 0.005 * std::pow(x, 2.0629); }
+
+}  // namespace vantrel
+
+namespace vantrel {
+namespace {
+
+const std::array<double, 1024> kLuxTable = [] {
+  std::array<double, 1024> table{};
+  for (std::size_t x = 0; x < table.size(); ++x) table[x] = LuxFromRaw(static_cast<double>(x));
+  return table;
+}();
+
+}  // namespace
+
+double LuxFromRaw10(std::uint32_t raw) { return kLuxTable[raw & 1023u]; }
 
 }  // namespace vantrel

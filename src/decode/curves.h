@@ -1,5 +1,7 @@
 #pragma once
 // Calibration curves of the first satellite's sensors.
+#include <cstdint>
+
 namespace vantrel {
 
 // Sun sensor illuminance in lux; 0 for raw 0.
@@ -10,5 +12,8 @@ double AntennaTempFromRaw(double x);
 double PaTempFromRaw(double x);
 // Reverse and forward power in mW: 0.005 x^2.0629.
 double PowerFromRaw(double x);
+
+// LuxFromRaw of a 10-bit raw value (0..1023), looked up: the same double.
+double LuxFromRaw10(std::uint32_t raw);
 
 }  // namespace vantrel

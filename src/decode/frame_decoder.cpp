@@ -1,11 +1,15 @@
 #include "decode/frame_decoder.h"
 
 #include <array>
+#include <bit>
+#include <cstring>
+#include <string>
 #include <span>
 
 #include "decode/bit_text.h"
 #include "decode/curves.h"
 #include "decode/payload_assembler.h"
+#include "state/bit_seq.h"
 #include "state/errors.h"
 
 namespace vantrel {
@@ -15,98 +19,105 @@ constexpr int kPayloadOffset = 56;
 constexpr int kRealtimeOffset = 1;
 constexpr int kRealtimeBytes = 55;
 
-// How a real-time field becomes a value.
-enum class Rule { U, S8, Lux, Linear, Power, PaTemp, AntennaTemp };
-
-struct Field {
-  std::uint16_t firstBit;  // 1-based position in the 440-bit block
-  std::uint8_t width;
-  Rule rule;
-  double a = 0, b = 0;  // Linear: a + b * x
-};
-
-// Slots 0..57 in order; the fields follow each other without gaps.
-constexpr std::array<Field, 58> kFields = [] {
-  std::array<Field, 58> f{};
-  int slot = 0;
-  int bit = 1;
-  auto add = [&](int width, Rule rule, double a = 0, double b = 0) {
-    f[slot++] = Field{static_cast<std::uint16_t>(bit), static_cast<std::uint8_t>(width), rule, a, b};
-    bit += width;
-  };
-  for (int i = 0; i < 8; ++i) add(16, Rule::U);                 // 0..7
-  for (int i = 0; i < 4; ++i) add(8, Rule::S8);                 // 8..11
-  for (int i = 0; i < 4; ++i) add(8, Rule::U);                  // 12..15
-  for (int i = 0; i < 3; ++i) add(10, Rule::Lux);               // 16..18
-  add(10, Rule::Linear, 158.239, -0.2073);                      // 19
-  add(10, Rule::Linear, 159.227, -0.2083);                      // 20
-  add(10, Rule::Linear, 158.656, -0.2076);                      // 21
-  add(10, Rule::Linear, 159.045, -0.2087);                      // 22
-  add(10, Rule::Linear, 0, 4);                                  // 23
-  add(10, Rule::U);                                             // 24
-  add(10, Rule::Linear, 0, 6);                                  // 25
-  add(8, Rule::U);                                              // 26
-  add(8, Rule::U);                                              // 27
-  add(8, Rule::Linear, 193.672, -0.857);                        // 28
-  add(8, Rule::Linear, 0, 0.636);                               // 29
-  add(8, Rule::Linear, 0, 0.636);                               // 30
-  add(8, Rule::Linear, 0, 1.272);                               // 31
-  add(8, Rule::Power);                                          // 32
-  add(8, Rule::Power);                                          // 33
-  add(8, Rule::PaTemp);                                         // 34
-  add(8, Rule::Linear, 2.5435, 0.5496);                         // 35
-  add(8, Rule::AntennaTemp);                                    // 36
-  add(8, Rule::AntennaTemp);                                    // 37
-  for (int i = 0; i < 4; ++i) add(1, Rule::U);                  // 38..41
-  add(24, Rule::U);                                             // 42
-  add(6, Rule::U);                                              // 43
-  add(5, Rule::U);                                              // 44
-  for (int i = 0; i < 13; ++i) add(1, Rule::U);                 // 45..57
-  return f;
-}();
-static_assert(kFields[57].firstBit == 440 && kFields[57].width == 1, "the fields fill the 440-bit block");
-
-// The curves evaluated once per raw value, so the hot path does no pow().
+// The 8-bit curves evaluated once per raw value, so the hot path does no pow().
 template <std::size_t N>
 std::array<double, N> Tabulate(double (*curve)(double)) {
   std::array<double, N> table{};
   for (std::size_t x = 0; x < N; ++x) table[x] = curve(static_cast<double>(x));
   return table;
 }
+const auto kPowerTable = Tabulate<256>(PowerFromRaw);
+const auto kPaTempTable = Tabulate<256>(PaTempFromRaw);
+const auto kAntennaTable = Tabulate<256>(AntennaTempFromRaw);
 
-double Convert(const Field& field, std::uint32_t x) {
-  static const auto kLux = Tabulate<1024>(LuxFromRaw);
-  static const auto kPower = Tabulate<256>(PowerFromRaw);
-  static const auto kPaTemp = Tabulate<256>(PaTempFromRaw);
-  static const auto kAntenna = Tabulate<256>(AntennaTempFromRaw);
-  switch (field.rule) {
-    case Rule::U: return x;
-    case Rule::S8: return Signed8(x);
-    case Rule::Lux: return kLux[x];
-    case Rule::Linear: return field.a + field.b * x;
-    case Rule::Power: return kPower[x];
-    case Rule::PaTemp: return kPaTemp[x];
-    case Rule::AntennaTemp: return kAntenna[x];
+// Field of the real-time block read straight from the frame: eight bytes
+// from the field's first byte, big-endian, shifted into place. The frame
+// extends well past the block, so the eight bytes are always there.
+std::uint32_t ReadBlockField(const std::array<std::uint8_t, kFrameBytes>& frame, unsigned firstBit, unsigned width) {
+  const unsigned bit = firstBit - 1;
+  const std::uint64_t window = LoadBigEndian64(frame.data() + kRealtimeOffset + bit / 8);
+  return static_cast<std::uint32_t>((window << (bit % 8)) >> (64 - width));
+}
+
+// High bit of each byte of w set where the byte is a code 20..126, eight bytes
+// at once: the low seven bits plus 108 carry into the high bit from 20 on,
+// plus 1 only for 127, and bytes from 128 on are out.
+constexpr std::uint64_t PrintableMask(std::uint64_t w) {
+  constexpr std::uint64_t kHigh = 0x8080808080808080ull;
+  constexpr std::uint64_t kLow7 = 0x7F7F7F7F7F7F7F7Full;
+  const std::uint64_t low = w & kLow7;
+  const std::uint64_t atLeast20 = low + 0x6C6C6C6C6C6C6C6Cull;
+  const std::uint64_t is127 = low + 0x0101010101010101ull;
+  return atLeast20 & ~is127 & ~w & kHigh;
+}
+static_assert(PrintableMask(0x13147E7F80FF2041ull) == 0x0080800000008080ull);
+
+// The bytes with codes 20..126, in order, into out; returns their count.
+std::size_t CopyPrintable(std::span<const std::uint8_t> bytes, char* out) {
+  std::size_t n = 0, i = 0;
+  for (; i + 8 <= bytes.size(); i += 8) {
+    std::uint64_t w;
+    std::memcpy(&w, bytes.data() + i, 8);
+    if constexpr (std::endian::native == std::endian::big) w = __builtin_bswap64(w);  // byte k at bits 8k..8k+7
+    std::uint64_t mask = PrintableMask(w);
+    if (mask == 0x8080808080808080ull) {
+      std::memcpy(out + n, bytes.data() + i, 8);
+      n += 8;
+      continue;
+    }
+    for (; mask; mask &= mask - 1) out[n++] = static_cast<char>(bytes[i + std::countr_zero(mask) / 8]);
   }
-  return 0;
+  for (; i < bytes.size(); ++i)
+    if (bytes[i] >= 20 && bytes[i] <= 126) out[n++] = static_cast<char>(bytes[i]);
+  return n;
 }
 
 }  // namespace
 
 void PreparePayload(TelemetryStore& store) {
   const std::span<const std::uint8_t> payload(store.frameBytes.data() + kPayloadOffset, kFrameBytes - kPayloadOffset);
-  store.fitterText.clear();
-  for (std::uint8_t byte : payload)
-    if (byte >= 20 && byte <= 126) store.fitterText.push_back(static_cast<char>(byte));
+  char text[kFrameBytes - kPayloadOffset];
+  store.fitterText.assign(text, CopyPrintable(payload, text));
   store.bitBuffer.AssignBytes(payload);
 }
 
 void DecodeRealtimeBlock(TelemetryStore& store, RealtimeRecord& record) {
-  store.bitBuffer.AssignBytes(std::span<const std::uint8_t>(store.frameBytes.data() + kRealtimeOffset, kRealtimeBytes));
-  for (std::size_t slot = 0; slot < kFields.size(); ++slot) {
-    const Field& field = kFields[slot];
-    record.values[slot] = Convert(field, store.bitBuffer.Read(field.firstBit - 1u, field.width));
-  }
+  const auto& frame = store.frameBytes;
+  store.bitBuffer.AssignBytes(std::span<const std::uint8_t>(frame.data() + kRealtimeOffset, kRealtimeBytes));
+  // Field of the block by its first bit (1-based) and width; the fields
+  // follow each other without gaps and fill the 440 bits exactly.
+  const auto x = [&frame](unsigned firstBit, unsigned width) { return ReadBlockField(frame, firstBit, width); };
+  double* v = record.values.data();
+  for (unsigned n = 0; n < 8; ++n) v[n] = x(16 * n + 1, 16);       // bits 1..128
+  for (unsigned n = 8; n < 12; ++n) v[n] = Signed8(x(8 * n + 65, 8));  // bits 129..160
+  for (unsigned n = 12; n < 16; ++n) v[n] = x(8 * n + 65, 8);          // bits 161..192
+  v[16] = LuxFromRaw10(x(193, 10));
+  v[17] = LuxFromRaw10(x(203, 10));
+  v[18] = LuxFromRaw10(x(213, 10));
+  v[19] = 158.239 - 0.2073 * x(223, 10);
+  v[20] = 159.227 - 0.2083 * x(233, 10);
+  v[21] = 158.656 - 0.2076 * x(243, 10);
+  v[22] = 159.045 - 0.2087 * x(253, 10);
+  v[23] = 4.0 * x(263, 10);
+  v[24] = x(273, 10);
+  v[25] = 6.0 * x(283, 10);
+  v[26] = x(293, 8);
+  v[27] = x(301, 8);
+  v[28] = 193.672 - 0.857 * x(309, 8);
+  v[29] = 0.636 * x(317, 8);
+  v[30] = 0.636 * x(325, 8);
+  v[31] = 1.272 * x(333, 8);
+  v[32] = kPowerTable[x(341, 8)];
+  v[33] = kPowerTable[x(349, 8)];
+  v[34] = kPaTempTable[x(357, 8)];
+  v[35] = 0.5496 * x(365, 8) + 2.5435;
+  v[36] = kAntennaTable[x(373, 8)];
+  v[37] = kAntennaTable[x(381, 8)];
+  for (unsigned n = 38; n < 42; ++n) v[n] = x(351 + n, 1);  // bits 389..392
+  v[42] = x(393, 24);
+  v[43] = x(417, 6);
+  v[44] = x(423, 5);
+  for (unsigned n = 45; n < 58; ++n) v[n] = x(383 + n, 1);  // bits 428..440
 }
 
 bool DecodeFrame(Session& session, const ProgressStep& progress) {

@@ -28,23 +28,27 @@ constexpr std::array<SampleField, kHrdChannels> kHrdFields = {{
 }};
 constexpr int kHrdLuxChannels = 5;
 
-void CompleteWodSet(Session& session) {
+bool CompleteWodSet(Session& session) {
   TelemetryStore& store = session.store;
+  if (!store.CanAppendWodSet()) return false;
   WodSet& set = store.AppendWodSet();
   session.view.HScroll2.SetMax(store.wodCount());
   session.view.Label4 = SetPositionText(session.view.HScroll2);
   set.time = store.frameTimeText;
   UnpackWodSamples(JoinWodChunks(store), set, true);
+  return true;
 }
 
-void CompleteHrdSet(Session& session) {
+bool CompleteHrdSet(Session& session) {
   TelemetryStore& store = session.store;
+  if (!store.CanAppendHrdSet()) return false;
   HrdSet& set = store.AppendHrdSet();
   session.view.HScroll3.SetMax(store.hrdCount());
   session.view.Label7 = SetPositionText(session.view.HScroll3);
   session.host.PumpEvents();
   set.time = store.frameTimeText;
   UnpackHrdSamples(JoinHrdChunks(store), set, true);
+  return true;
 }
 
 }  // namespace
@@ -80,7 +84,7 @@ void UnpackHrdSamples(const BitSeq& joined, HrdSet& set, bool calibrated) {
     for (int c = 0; c < kHrdChannels; ++c) {
       const SampleField& f = kHrdFields[c];
       const std::uint32_t raw = joined.Read(start + f.offset, f.width);
-      set.samples[c][s] = calibrated && c < kHrdLuxChannels ? LuxFromRaw(raw) : static_cast<double>(raw);
+      set.samples[c][s] = calibrated && c < kHrdLuxChannels ? LuxFromRaw10(raw) : static_cast<double>(raw);
     }
   }
 }
@@ -106,41 +110,40 @@ void AppendFitterMessage(Session& session, std::string_view prefix, std::string_
   box.append("\r\n\r\n");
 }
 
-void AssemblePayload(Session& session) {
+bool TryAssemblePayload(Session& session) {
   TelemetryStore& store = session.store;
   const int type = store.frameType;
   if (type >= 0 && type <= 11) {
     if (type == 0) ResetWodChunks(store);
     store.wodChunks[type] = store.bitBuffer;
-    if (type == 11) CompleteWodSet(session);
-    return;
+    return type != 11 || CompleteWodSet(session);
   }
   switch (type) {
     case 12:
       ResetHrdChunks(store);
       store.hrdChunks[1] = store.bitBuffer;
-      return;
+      return true;
     case 16:
       store.hrdChunks[2] = store.bitBuffer;
-      return;
+      return true;
     case 20:
       store.hrdChunks[3] = store.bitBuffer;
-      CompleteHrdSet(session);
-      return;
+      return CompleteHrdSet(session);
     default:
       break;
   }
   const std::string_view prefix = FitterPrefix(type);
   if (!prefix.empty() && !store.fitterText.empty()) AppendFitterMessage(session, prefix, store.fitterText);
+  return true;
+}
+
+void AssemblePayload(Session& session) {
+  if (!TryAssemblePayload(session))
+    throw VantrelError(kErrStoreFull, "Subscript out of range: the store holds no more WOD or HRD sets");
 }
 
 void AssemblePayloadKeepingRecords(Session& session) {
-  try {
-    AssemblePayload(session);
-  } catch (const VantrelError& e) {
-    if (e.number() != kErrStoreFull) throw;
-    NoteSetRefused(session);
-  }
+  if (!TryAssemblePayload(session)) NoteSetRefused(session);
 }
 
 }  // namespace vantrel

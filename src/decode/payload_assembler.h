@@ -10,6 +10,8 @@ namespace vantrel {
 // frameTimeText. Raises the store-full error when a set is refused; then the
 // counters, scroll bars, labels and sets stay as they were.
 void AssemblePayload(Session& session);
+// AssemblePayload that returns false instead of raising when a set is refused.
+bool TryAssemblePayload(Session& session);
 // AssemblePayload for readers that keep decoding when the store holds no more
 // sets: a refused set skips this payload only and is noted for the user.
 void AssemblePayloadKeepingRecords(Session& session);

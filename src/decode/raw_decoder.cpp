@@ -98,9 +98,10 @@ void DecodeRawRealtimeBlock(const TelemetryStore& store, RealtimeRecord& record)
   record.values[57] = std::sqrt(a * a + b * b + c * c);
 }
 
-void AssembleRawPayload(Session& session) {
+bool AssembleRawPayload(Session& session) {
   TelemetryStore& store = session.store;
   const int type = store.frameType;
+  if ((type == 0 && !store.CanAppendWodSet()) || (type == 12 && !store.CanAppendHrdSet())) return false;
   const BitSeq bits = BitSeq::FromBytes(Payload(store));
   if (type == 0) {
     WodSet& set = store.AppendWodSet();
@@ -127,6 +128,7 @@ void AssembleRawPayload(Session& session) {
     for (std::uint8_t byte : Payload(store)) hex += ByteToHex(byte);
     AppendFitterMessage(session, prefix, hex);
   }
+  return true;
 }
 
 }  // namespace vantrel

@@ -8,8 +8,8 @@ namespace vantrel {
 // All 60 values of the record from the 440 bits of frameBytes 1..55.
 void DecodeRawRealtimeBlock(const TelemetryStore& store, RealtimeRecord& record);
 // Acts on the payload of the second-satellite frame in frameBytes by its
-// frame type; bitBuffer and fitterText are left alone. Raises the store-full
-// error when a set is refused.
-void AssembleRawPayload(Session& session);
+// frame type; bitBuffer and fitterText are left alone. Returns false, having
+// changed nothing, when the store refuses the set the frame completes.
+bool AssembleRawPayload(Session& session);
 
 }  // namespace vantrel

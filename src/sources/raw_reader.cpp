@@ -28,12 +28,7 @@ bool LoadRawFrames(Session& session) {
       const std::uint8_t header = store.frameBytes[0];
       store.frameType = static_cast<std::int16_t>(header & 0x3F);
       if (!IsSecondSatelliteHeader(header)) continue;
-      try {
-        AssembleRawPayload(session);
-      } catch (const VantrelError& error) {
-        if (error.number() != kErrStoreFull) throw;
-        NoteSetRefused(session);
-      }
+      if (!AssembleRawPayload(session)) NoteSetRefused(session);
       DecodeRawRealtimeBlock(store, store.AppendRecord());
     }
   } catch (const VantrelError& error) {

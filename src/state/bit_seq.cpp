@@ -55,7 +55,13 @@ void BitSeq::Append(const BitSeq& other) {
 }
 
 std::uint32_t BitSeq::Read(std::size_t pos, unsigned width) const {
-  if (pos >= bits_ || width == 0) return 0;
+  if (width == 0) return 0;
+  if (pos + width <= bits_ && pos / 8 + 8 <= bytes_.size()) {
+    // The usual case: an eight-byte big-endian window holds the whole field.
+    const std::uint64_t window = LoadBigEndian64(bytes_.data() + pos / 8);
+    return static_cast<std::uint32_t>((window << (pos % 8)) >> (64 - width));
+  }
+  if (pos >= bits_) return 0;
   const std::size_t avail = std::min<std::size_t>(width, bits_ - pos);
   const std::size_t first = pos / 8;
   const std::size_t last = (pos + avail - 1) / 8;

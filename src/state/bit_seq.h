@@ -2,7 +2,9 @@
 // A packed run of bits, most significant bit of each byte first. This is the
 // working form of the payload and real-time bit runs; the "0"/"1" text form
 // is only produced on request (ToText) for interfaces and tests.
+#include <bit>
 #include <cstddef>
+#include <cstring>
 #include <cstdint>
 #include <span>
 #include <string>
@@ -10,6 +12,14 @@
 #include <vector>
 
 namespace vantrel {
+
+// Eight bytes from p as one big-endian number.
+inline std::uint64_t LoadBigEndian64(const std::uint8_t* p) {
+  std::uint64_t v;
+  std::memcpy(&v, p, sizeof v);
+  if constexpr (std::endian::native == std::endian::little) v = __builtin_bswap64(v);
+  return v;
+}
 
 class BitSeq {
  public:

@@ -58,6 +58,8 @@ class TelemetryStore {
   // Appends an empty record or set and hands it out for writing; raises the
   // store-full error when the capacity is reached.
   RealtimeRecord& AppendRecord();
+  bool CanAppendWodSet() const { return wodCount() < kMaxWodSets; }
+  bool CanAppendHrdSet() const { return hrdCount() < kMaxHrdSets; }
   WodSet& AppendWodSet();
   HrdSet& AppendHrdSet();
 
