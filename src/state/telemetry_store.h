@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "state/bit_seq.h"
+#include "state/large_block_allocator.h"
 
 namespace vantrel {
 
@@ -81,7 +82,7 @@ class TelemetryStore {
   std::string imagePath;
 
  private:
-  std::vector<RealtimeRecord> realtimeRecords_;
+  std::vector<RealtimeRecord, LargeBlockAllocator<RealtimeRecord>> realtimeRecords_;
   std::vector<WodSet> wodSets_;
   std::vector<HrdSet> hrdSets_;
 };
