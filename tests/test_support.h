@@ -48,11 +48,21 @@ inline void SetPayloadBits(Frame& f, int pos, int width, std::uint32_t value) {
   }
 }
 
-// A fresh, empty directory under the system's temporary folder.
+// A fresh, empty directory under the system's temporary folder, removed
+// again when the test program ends.
 inline std::filesystem::path FreshDir(const std::string& name) {
+  struct Cleanup {
+    std::vector<std::filesystem::path> dirs;
+    ~Cleanup() {
+      std::error_code ec;
+      for (const auto& d : dirs) std::filesystem::remove_all(d, ec);
+    }
+  };
+  static Cleanup cleanup;
   const auto dir = std::filesystem::temp_directory_path() / ("vantrel-test-" + name + "-" + std::to_string(::getpid()));
   std::filesystem::remove_all(dir);
   std::filesystem::create_directories(dir);
+  cleanup.dirs.push_back(dir);
   return dir;
 }
 
