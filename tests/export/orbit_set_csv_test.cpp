@@ -1,0 +1,125 @@
+#include <gtest/gtest.h>
+
+#include "export/export_test_support.h"
+#include "export/hrd_csv_export.h"
+#include "export/wod_csv_export.h"
+#include "state/headless_host.h"
+#include "test_support.h"
+
+namespace vantrel {
+namespace {
+
+const std::string kWodHeader =
+    "MSETemp1;MSETemp2;MSETemp3;MSETemp4;PanelTemp PX;PanelTemp MX;PanelTemp PY;PanelTemp MY;Panel Volt 1; "
+    "Panel Volt 2; Panel Volt 3; Total Panel Curr; Battery Volt; Total System Curr\r\n";
+const std::string kHrdHeader = "Sun PX; Sun PY; Sun MY; Sun PZ; Sun MZ; Total Panel Curr; Battery Volt\r\n";
+
+std::string Repeat(const std::string& text, int times) {
+  std::string out;
+  for (int i = 0; i < times; ++i) out += text;
+  return out;
+}
+
+struct OrbitFixture {
+  explicit OrbitFixture(const std::string& name) : dir(test::FreshDir(name)), session(host) {}
+  std::filesystem::path dir;
+  HeadlessHost host;
+  Session session;
+};
+
+TEST(ExportOrbitCsv, WodWithoutSetsGivesLinesOfZeros) {
+  OrbitFixture f("wod-empty");
+  ASSERT_TRUE(MnuWriteWODCSV(f.session, f.dir));
+  EXPECT_EQ(test::ReadFile(f.dir / "vantrel2_wod.csv"), kWodHeader + Repeat("0;0;0;0;0;0;0;0;0;0;0;0;0;0\r\n", 104));
+  EXPECT_TRUE(f.session.view.Text4.empty());
+  EXPECT_TRUE(f.host.messages.empty());
+}
+
+TEST(ExportOrbitCsv, WodWritesTheSetOfTheScrollBar) {
+  for (const std::string sep : {".", ","}) {
+    OrbitFixture f("wod-sets");
+    f.host.SetDecimalSeparator(sep);
+    for (int n = 1; n <= 3; ++n) {
+      WodSet& set = f.session.store.AppendWodSet();
+      set.time = "ignored";
+      set.samples[0][0] = n;
+      set.samples[13][103] = -n;
+      if (n != 2) continue;
+      set.samples[1][0] = 1.5;
+      set.samples[2][0] = -20;
+      set.samples[3][0] = 0.25;
+      set.samples[4][0] = 1e20;
+      set.samples[5][0] = 123456789012345678.0;
+      set.samples[6][0] = 1.0 / 3;
+      set.samples[7][0] = 0.00001;
+      set.samples[8][0] = -0.0;
+      set.samples[9][0] = 3812;
+    }
+    f.session.view.HScroll2.value = 2;
+    ASSERT_TRUE(MnuWriteWODCSV(f.session, f.dir));
+    const std::string zeros = "0;0;0;0;0;0;0;0;0;0;0;0;0;0\r\n";
+    EXPECT_EQ(test::ReadFile(f.dir / "vantrel2_wod.csv"),
+              kWodHeader + "2;1" + sep + "5;-20;0" + sep + "25;1E+20;1" + sep + "23456789012346E+17;0" + sep +
+                  "333333333333333;1E-05;0;3812;0;0;0;0\r\n" + Repeat(zeros, 102) +
+                  "0;0;0;0;0;0;0;0;0;0;0;0;0;-2\r\n");
+
+    f.session.view.HScroll2.value = 3;  // another set replaces the file
+    ASSERT_TRUE(MnuWriteWODCSV(f.session, f.dir));
+    EXPECT_EQ(test::ReadFile(f.dir / "vantrel2_wod.csv"), kWodHeader + "3;0;0;0;0;0;0;0;0;0;0;0;0;0\r\n" +
+                                                              Repeat(zeros, 102) + "0;0;0;0;0;0;0;0;0;0;0;0;0;-3\r\n");
+    EXPECT_EQ(test::FolderEntries(f.dir), (std::vector<std::string>{"vantrel2_wod.csv"}));
+  }
+}
+
+TEST(ExportOrbitCsv, HrdWritesSevenChannelsOfSixtySamples) {
+  OrbitFixture f("hrd");
+  f.session.store.AppendHrdSet();
+  HrdSet& set = f.session.store.AppendHrdSet();
+  for (int c = 0; c < kHrdChannels; ++c) set.samples[c][59] = c + 0.5;
+  f.session.view.HScroll3.value = 2;
+  ASSERT_TRUE(MnuWriteHRDCSVFile(f.session, f.dir));
+  EXPECT_EQ(test::ReadFile(f.dir / "vantrel2_hrd.csv"),
+            kHrdHeader + Repeat("0;0;0;0;0;0;0\r\n", 59) + "0.5;1.5;2.5;3.5;4.5;5.5;6.5\r\n");
+  EXPECT_TRUE(f.session.view.Text4.empty());
+}
+
+TEST(ExportOrbitCsv, ASetNumberOutsideTheStoreIsNeverRead) {
+  for (int number : {0, -1, 101, 32767}) {
+    OrbitFixture f("orbit-range");
+    f.session.view.HScroll2.value = number;
+    f.session.view.HScroll3.value = number;
+    EXPECT_FALSE(MnuWriteWODCSV(f.session, f.dir));
+    EXPECT_FALSE(MnuWriteHRDCSVFile(f.session, f.dir));
+    EXPECT_TRUE(test::FolderEntries(f.dir).empty());
+    ASSERT_EQ(f.host.messages.size(), 2u);
+    EXPECT_EQ(f.host.messages[0].text,
+              "There is no WOD set " + std::to_string(number) + ": sets are numbered 1 to 100. Nothing has been written.");
+    EXPECT_EQ(f.host.messages[1].title, "Write Error");
+    EXPECT_TRUE(f.session.view.Text4.empty());
+  }
+}
+
+TEST(ExportOrbitCsv, AFailedWriteKeepsWhatWasThere) {
+  OrbitFixture f("orbit-fail");
+  // A folder where the file should go: the rename fails, the folder stays.
+  std::filesystem::create_directory(f.dir / "vantrel2_wod.csv");
+  test::WriteBytes(f.dir / "vantrel2_wod.csv" / "inside", {}, 1);
+  EXPECT_FALSE(MnuWriteWODCSV(f.session, f.dir));
+  EXPECT_EQ(test::ReadFile(f.dir / "vantrel2_wod.csv" / "inside"), "\x55");
+  // A regular file where the folder should be.
+  test::WriteBytes(f.dir / "notafolder", {});
+  EXPECT_FALSE(MnuWriteHRDCSVFile(f.session, f.dir / "notafolder"));
+  // A disk that fills up while writing.
+  std::ofstream(f.dir / "vantrel2_hrd.csv", std::ios::binary) << "earlier";
+  {
+    test::FileSizeLimit limit(100);
+    EXPECT_FALSE(MnuWriteHRDCSVFile(f.session, f.dir));
+  }
+  EXPECT_EQ(test::ReadFile(f.dir / "vantrel2_hrd.csv"), "earlier");
+  EXPECT_EQ(test::FolderEntries(f.dir), (std::vector<std::string>{"notafolder", "vantrel2_hrd.csv", "vantrel2_wod.csv"}));
+  ASSERT_EQ(f.host.messages.size(), 3u);
+  for (const HostMessage& m : f.host.messages) EXPECT_EQ(m.title, "Write Error");
+}
+
+}  // namespace
+}  // namespace vantrel

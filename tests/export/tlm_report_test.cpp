@@ -1,0 +1,127 @@
+#include <gtest/gtest.h>
+
+#include "export/export_test_support.h"
+#include "export/report_layout.h"
+#include "export/tlm_report.h"
+#include "sources/batch.h"
+#include "state/channel_catalogue.h"
+#include "state/headless_host.h"
+#include "test_support.h"
+#include "view/frame_view.h"
+
+namespace vantrel {
+namespace {
+
+struct ReportFixture {
+  explicit ReportFixture(const std::string& name) : dir(test::FreshDir(name)), session(host) {
+    InitChannelLabels(session.view);
+    session.store.currentPath = (dir / "pass1.log").string();
+    session.view.Text4 = session.store.currentPath;
+  }
+  std::string Report() const { return test::ReadFile(dir / "pass1.tlm"); }
+  std::filesystem::path dir;
+  HeadlessHost host;
+  Session session;
+};
+
+// The lines of channels 0 to 59 when every value box shows text.
+std::string ChannelLines(const std::array<const char*, kRealtimeSlots>& values) {
+  std::string lines;
+  for (int k = 0; k < kRealtimeSlots; ++k) {
+    char index[3] = {static_cast<char>('0' + k / 10), static_cast<char>('0' + k % 10), 0};
+    lines += std::string(index) + " | " + PadRight(ChannelName(k), 32) + PadRight(values[k], 10) +
+             PadRight(ChannelUnit(k), 10) + "\r\n";
+  }
+  return lines;
+}
+
+TEST(ExportReport, WritesTheShownFrame) {
+  ReportFixture f("report-golden");
+  f.host.SetDecimalSeparator(",");
+  f.session.store.frameTimeText = "20.06.2014 12:00:04";
+  RealtimeRecord& record = f.session.store.AppendRecord();
+  record.values[4] = 3812.5;
+  record.values[7] = 3;
+  record.values[14] = 3;
+  record.values[21] = 12.3456;
+  record.values[47] = 1;
+  record.values[55] = -1;
+  f.session.view.HScroll1.SetMax(1);
+  ShowCurrentFrame(f.session);
+  ASSERT_TRUE(WriteTLMFile(f.session));
+
+  std::array<const char*, kRealtimeSlots> values;
+  values.fill("0");
+  for (int k : {16, 17, 18, 19, 20, 22, 28, 32, 33, 34, 35, 36, 37}) values[k] = "0,00";
+  for (int k = 46; k <= 54; ++k) values[k] = "False";
+  values[4] = "3812";
+  values[7] = "3";
+  values[14] = "Watchdog";
+  values[21] = "12,35";
+  values[47] = "True";
+  values[55] = "ON";
+  values[56] = "OFF";
+  const std::string expected = "VANTrel-1 Telemetry Decoder\r\n" + std::string(55, '=') + "\r\n\r\nFile: " +
+                               (f.dir / "pass1.log").string() + "\r\nTime: 20.06.2014 12:00:04\r\n\r\n" +
+                               ChannelLines(values);
+  EXPECT_EQ(f.Report(), expected);
+  EXPECT_EQ(f.session.view.Text4, (f.dir / "pass1.tlm").string() + " has been written");
+}
+
+TEST(ExportReport, ColumnsWidenForLongTextsOnly) {
+  ViewState view;
+  InitChannelLabels(view);
+  view.Text1[7] = "3";
+  const std::string line7 = ReportChannelLine(view, 7);
+  EXPECT_EQ(line7, "07 | EPS software errors" + std::string(13, ' ') + "3" + std::string(9, ' ') + std::string(10, ' '));
+  EXPECT_EQ(line7.size(), 57u);
+  view.Text1[16] = "12345678,50";  // 11 characters: written whole, the unit one column later
+  EXPECT_EQ(ReportChannelLine(view, 16), "16 | Sun Sensor X+" + std::string(19, ' ') + "12345678,50lux" + std::string(7, ' '));
+  view.Text1[4].clear();  // before any frame is shown
+  EXPECT_EQ(ReportChannelLine(view, 4), "04 | Battery Voltage" + std::string(17, ' ') + std::string(10, ' ') + "mV" +
+                                            std::string(8, ' '));
+  EXPECT_EQ(ReportChannelLine(view, 58), "58 | " + std::string(52, ' '));
+}
+
+TEST(ExportReport, HasNoTimeLineAfterABinaryFile) {
+  ReportFixture f("report-binary");
+  const auto input = f.dir / "pass1.vantrelbin";
+  test::WriteBytes(input, {test::MakeFrame(0x80)});
+  f.session.store.frameTimeText = "left from an earlier load";
+  ASSERT_EQ(LoadChosenFiles(f.session, SourceFormat::Binary, {input.string()}), 0);
+  ASSERT_TRUE(WriteTLMFile(f.session));
+  const auto lines = test::CrLfLines(f.Report());
+  ASSERT_EQ(lines.size(), 65u);  // 4 header lines, the empty line, 60 channels
+  EXPECT_EQ(lines[3], "File: " + input.string());
+  EXPECT_EQ(lines[4], "");
+  EXPECT_EQ(lines[5].substr(0, 20), "00 | Solar voltage X");
+}
+
+TEST(ExportReport, ASecondReportNamesTheFirstOnItsFileLine) {
+  ReportFixture f("report-twice");
+  ASSERT_TRUE(WriteTLMFile(f.session));
+  ASSERT_TRUE(WriteTLMFile(f.session));
+  const auto lines = test::CrLfLines(f.Report());
+  ASSERT_GE(lines.size(), 4u);
+  EXPECT_EQ(lines[3], "File: " + (f.dir / "pass1.tlm").string() + " has been written");
+  EXPECT_EQ(test::FolderEntries(f.dir), (std::vector<std::string>{"pass1.tlm"}));
+}
+
+TEST(ExportReport, FailuresWriteNothingAndSaySo) {
+  ReportFixture f("report-fail");
+  f.session.store.currentPath.clear();
+  EXPECT_FALSE(WriteTLMFile(f.session));
+  EXPECT_EQ(f.session.view.Text4, "no input file");
+  EXPECT_TRUE(f.host.messages.empty());
+
+  test::WriteBytes(f.dir / "rx", {});  // a regular file where the folder should be
+  f.session.store.currentPath = (f.dir / "rx" / "pass1.log").string();
+  EXPECT_FALSE(WriteTLMFile(f.session));
+  ASSERT_EQ(f.host.messages.size(), 1u);
+  EXPECT_EQ(f.host.messages[0].title, "Write Error");
+  EXPECT_EQ(f.session.view.Text4, (f.dir / "rx" / "pass1.tlm").string() + " could not be written");
+  EXPECT_EQ(test::FolderEntries(f.dir), (std::vector<std::string>{"rx"}));
+}
+
+}  // namespace
+}  // namespace vantrel
