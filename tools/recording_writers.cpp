@@ -1,0 +1,193 @@
+#include "recording_writers.h"
+
+#include <charconv>
+#include <cstdio>
+#include <fstream>
+#include <functional>
+#include <stdexcept>
+#include <system_error>
+#include <unistd.h>
+
+#include "decode/frame_decoder.h"
+#include "state/channel_catalogue.h"
+#include "utc_time.h"
+
+namespace vantrel::gen {
+namespace {
+
+constexpr char kHexDigits[] = "0123456789ABCDEF";
+constexpr const char* kCrLf = "\r\n";
+constexpr int kFirstValueField = 5, kLastValueField = 79;
+
+void AppendHex(std::string& out, const std::uint8_t* bytes, std::size_t count) {
+  for (std::size_t i = 0; i < count; ++i) {
+    out.push_back(kHexDigits[bytes[i] >> 4]);
+    out.push_back(kHexDigits[bytes[i] & 0x0F]);
+  }
+}
+
+// Writes through a temporary file in the same folder, renamed when complete.
+void WriteAtomically(const std::filesystem::path& path, const std::function<void(std::ofstream&)>& body) {
+  std::filesystem::path temp = path;
+  temp += ".part" + std::to_string(::getpid());
+  {
+    std::ofstream out(temp, std::ios::binary | std::ios::trunc);
+    if (!out) throw std::runtime_error("cannot create " + temp.string());
+    body(out);
+    out.flush();
+    if (!out) {
+      out.close();
+      std::error_code ignored;
+      std::filesystem::remove(temp, ignored);
+      throw std::runtime_error("cannot write " + path.string());
+    }
+  }
+  std::error_code ec;
+  std::filesystem::rename(temp, path, ec);
+  if (ec) {
+    std::error_code ignored;
+    std::filesystem::remove(temp, ignored);
+    throw std::runtime_error("cannot write " + path.string() + ": " + ec.message());
+  }
+}
+
+// The channel a log field holds, or -1 for the fields between them.
+std::array<int, kLogFieldCount> FieldChannels() {
+  std::array<int, kLogFieldCount> channels;
+  channels.fill(-1);
+  for (int c = 0; c < 58; ++c) channels[LogFieldOfChannel(c)] = c;
+  return channels;
+}
+
+// What a decoder writes for a channel: a few flags and modes as words.
+std::string ValueText(int channel, double value) {
+  const bool one = value == 1, zero = value == 0;
+  switch (channel) {
+    case 14: if (value == 3) return "Watchdog"; break;
+    case 15: if (one) return "MPPT"; break;
+    case 38: case 39: case 40: case 41:
+      if (one) return "Deployed";
+      if (zero) return "Disabled";
+      break;
+    case 46: case 47: case 48: case 49: case 50: case 51: case 52:
+      if (one) return "OK";
+      if (zero) return "FAIL";
+      break;
+    case 53: case 54: case 55: case 56: case 57:
+      if (one) return "ON";
+      if (zero) return "OFF";
+      break;
+    default: break;
+  }
+  return ExactNumberText(value);
+}
+
+// The text of a field that the log carries between the values: the unit of
+// the value before it.
+std::string FillerText(int field, const std::array<int, kLogFieldCount>& channels) {
+  for (int f = field - 1; f >= kFirstValueField; --f)
+    if (channels[f] >= 0) {
+      const std::string_view unit = ChannelUnit(channels[f]);
+      return unit.empty() ? "-" : std::string(unit);
+    }
+  return "-";
+}
+
+std::string HeaderLine(const std::array<int, kLogFieldCount>& channels) {
+  std::string line = "Receiver,Serial,Date,Satellite,Type Counter Time";
+  for (int f = kFirstValueField; f <= kLastValueField; ++f) {
+    line += ',';
+    line += channels[f] >= 0 ? std::string(ChannelName(channels[f])) : "Unit";
+  }
+  line += ",Payload,Check";
+  return line;
+}
+
+std::string StatusLine(int serial, std::int64_t t, const std::string& text) {
+  return "RX1," + std::to_string(serial) + "," + DayText(t) + ",STATUS," + TimeOfDayText(t) + " " + text;
+}
+
+}  // namespace
+
+int LogFieldOfChannel(int channel) {
+  if (channel <= 16) return channel + 5;
+  if (channel <= 25) return 23 + 2 * (channel - 17);
+  if (channel <= 28) return 41 + (channel - 26);
+  if (channel <= 32) return 45 + (channel - 29);
+  if (channel <= 37) return 50 + 2 * (channel - 33);
+  return channel + 22;
+}
+
+std::string ExactNumberText(double value) {
+  char buf[400];
+  const auto result = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::fixed);
+  return std::string(buf, result.ptr);
+}
+
+std::array<double, 60> DecodedRealtime(const FrameBytes& bytes) {
+  static thread_local TelemetryStore store;
+  std::copy(bytes.begin(), bytes.end(), store.frameBytes.begin());
+  RealtimeRecord record;
+  DecodeRealtimeBlock(store, record);
+  return record.values;
+}
+
+void WriteBinaryRecording(const std::filesystem::path& path, const SimPass& pass) {
+  WriteAtomically(path, [&](std::ofstream& out) {
+    for (const SimFrame& frame : pass.frames)
+      out.write(reinterpret_cast<const char*>(frame.bytes.data()), static_cast<std::streamsize>(frame.bytes.size()));
+  });
+}
+
+void WriteSatnogsRecording(const std::filesystem::path& path, const SimPass& pass) {
+  WriteAtomically(path, [&](std::ofstream& out) {
+    std::string line;
+    for (auto it = pass.frames.rbegin(); it != pass.frames.rend(); ++it) {
+      line = IsoText(it->timeOfReception);
+      line += ',';
+      AppendHex(line, it->bytes.data(), it->bytes.size());
+      line += kCrLf;
+      out << line;
+    }
+  });
+}
+
+void WriteDecoderLog(const std::filesystem::path& path, const SimPass& pass) {
+  const std::array<int, kLogFieldCount> channels = FieldChannels();
+  std::array<std::string, kLogFieldCount> filler;
+  for (int f = kFirstValueField; f <= kLastValueField; ++f)
+    if (channels[f] < 0) filler[f] = FillerText(f, channels);
+
+  WriteAtomically(path, [&](std::ofstream& out) {
+    out << HeaderLine(channels) << kCrLf;
+    std::int64_t first = pass.frames.empty() ? 0 : pass.frames.front().timeOfReception;
+    out << StatusLine(0, first, "AOS Vantrel-1 elevation 2.1 deg azimuth 187 deg") << kCrLf;
+    int serial = 0;
+    const int counterStart = 1204000;
+    std::string line;
+    for (const SimFrame& frame : pass.frames) {
+      if (frame.satellite != 1) continue;
+      ++serial;
+      const std::int64_t t = frame.timeOfReception;
+      if (serial % 100 == 0) out << StatusLine(serial, t, "signal lost for 2 s") << kCrLf;
+      const std::array<double, 60> values = DecodedRealtime(frame.bytes);
+      char head[64];
+      std::snprintf(head, sizeof head, "%2d %07d %s", frame.frameType, (counterStart + serial) % 10000000,
+                    TimeOfDayText(t).c_str());
+      line = "RX1," + std::to_string(serial) + "," + DayText(t) + "," + kLogSatelliteName + "," + head;
+      for (int f = kFirstValueField; f <= kLastValueField; ++f) {
+        line += ',';
+        line += channels[f] >= 0 ? ValueText(channels[f], values[channels[f]]) : filler[f];
+      }
+      line += ',';
+      AppendHex(line, frame.bytes.data() + 56, 200);
+      line += ",CRC OK";
+      line += kCrLf;
+      out << line;
+    }
+    const std::int64_t last = pass.frames.empty() ? 0 : pass.frames.back().timeOfReception;
+    out << StatusLine(serial, last, "LOS") << kCrLf;
+  });
+}
+
+}  // namespace vantrel::gen
