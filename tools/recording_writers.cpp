@@ -1,6 +1,8 @@
 #include "recording_writers.h"
 
+#include <cerrno>
 #include <charconv>
+#include <cstring>
 #include <cstdio>
 #include <fstream>
 #include <functional>
@@ -32,7 +34,7 @@ void WriteAtomically(const std::filesystem::path& path, const std::function<void
   temp += ".part" + std::to_string(::getpid());
   {
     std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-    if (!out) throw std::runtime_error("cannot create " + temp.string());
+    if (!out) throw std::runtime_error("cannot write " + path.string() + ": " + std::strerror(errno));
     body(out);
     out.flush();
     if (!out) {
