@@ -5,6 +5,9 @@
 #include <cmath>
 #include <cstring>
 #include <vector>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "decode/bit_text.h"
 #include "decode/payload_assembler.h"
@@ -81,20 +84,6 @@ double ReadNumberExactly(const char* p, const char* expEnd) {
   return result.ec == std::errc() ? value : 0.0;
 }
 
-// One byte from a pair of characters as HexToLong reads them: the leading
-// hexadecimal digits, 0 when there are none.
-std::uint8_t PairValue(char a, char b) {
-  const int high = HexDigit(a);
-  if (high < 0) return 0;
-  const int low = HexDigit(b);
-  return static_cast<std::uint8_t>(low < 0 ? high : high * 16 + low);
-}
-
-std::uint8_t SingleValue(char a) {
-  const int d = HexDigit(a);
-  return static_cast<std::uint8_t>(d < 0 ? 0 : d);
-}
-
 bool IsFitterType(int type) {
   switch (type) {
     case 13: case 14: case 15: case 17: case 18: case 19: case 21: case 22: case 23: return true;
@@ -102,19 +91,32 @@ bool IsFitterType(int type) {
   }
 }
 
+// Splits at "," up to field 80. Commas are found 16 bytes at a time.
 int SplitFields(std::string_view line, std::array<std::string_view, kFieldsRead>& fields) {
   int n = 0;
-  const char* p = line.data();
-  const char* const end = p + line.size();
-  while (n < kFieldsRead) {
-    const char* comma = static_cast<const char*>(std::memchr(p, ',', static_cast<std::size_t>(end - p)));
-    if (!comma) {
-      fields[n++] = std::string_view(p, static_cast<std::size_t>(end - p));
-      break;
+  const char* const data = line.data();
+  const std::size_t size = line.size();
+  std::size_t fieldStart = 0;
+  std::size_t i = 0;
+  const auto comma = [&](std::size_t at) {
+    fields[n++] = std::string_view(data + fieldStart, at - fieldStart);
+    fieldStart = at + 1;
+    return n == kFieldsRead;
+  };
+#if defined(__SSE2__)
+  const __m128i commas = _mm_set1_epi8(',');
+  for (; i + 16 <= size; i += 16) {
+    const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + i));
+    unsigned mask = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(block, commas)));
+    while (mask) {
+      if (comma(i + static_cast<std::size_t>(__builtin_ctz(mask)))) return n;
+      mask &= mask - 1;
     }
-    fields[n++] = std::string_view(p, static_cast<std::size_t>(comma - p));
-    p = comma + 1;
   }
+#endif
+  for (; i < size; ++i)
+    if (data[i] == ',' && comma(i)) return n;
+  fields[n++] = std::string_view(data + fieldStart, size - fieldStart);
   return n;
 }
 
@@ -139,6 +141,14 @@ void AddDay(ViewState& view, std::string_view day, LineScratch& scratch) {
   scratch.lastDay = static_cast<int>(items.size()) - 1;
 }
 
+// A field that is one of the words is its digit; no earlier word occurs
+// inside a later one, so the replacements in order give the same.
+double ReadFieldWithWords(std::string_view field) {
+  for (const WordReplacement& r : kWords)
+    if (field == r.word) return r.digit[0] - '0';
+  return ReadLogNumber(ReplaceLogWords(field));
+}
+
 // Two characters of field 4, blanks trimmed, read as a number and rounded
 // to a whole number (halves to the even neighbour).
 void ReadFrameType(TelemetryStore& store, std::string_view timeField) {
@@ -152,16 +162,16 @@ void ReadPayloadField(TelemetryStore& store, std::string_view hex, LineScratch& 
   if (IsFitterType(store.frameType)) {
     store.fitterText.clear();
     for (std::size_t i = 0; i + 1 < hex.size(); i += 2) {
-      const std::uint8_t code = PairValue(hex[i], hex[i + 1]);
+      const std::uint8_t code = HexPairByte(hex[i], hex[i + 1]);
       if (code >= 20 && code <= 126) store.fitterText.push_back(static_cast<char>(code));
     }
     return;
   }
   std::vector<std::uint8_t>& bytes = scratch.payload;
-  bytes.clear();
-  std::size_t i = 0;
-  for (; i + 1 < hex.size(); i += 2) bytes.push_back(PairValue(hex[i], hex[i + 1]));
-  if (i < hex.size()) bytes.push_back(SingleValue(hex[i]));
+  bytes.resize((hex.size() + 1) / 2);
+  const std::size_t pairs = hex.size() / 2;
+  for (std::size_t k = 0; k < pairs; ++k) bytes[k] = HexPairByte(hex[2 * k], hex[2 * k + 1]);
+  if (hex.size() % 2) bytes[pairs] = HexSingleByte(hex.back());
   store.bitBuffer.AssignBytes(bytes);
 }
 
@@ -198,7 +208,7 @@ void ReadFrameLine(Session& session, std::string_view line, LineScratch& scratch
       const int channel = kChannelOfField[f];
       if (channel < 0) continue;
       const std::string_view field = fields[f];
-      record->values[channel] = MayHoldWord(field) ? ReadLogNumber(ReplaceLogWords(field)) : ReadLogNumber(field);
+      record->values[channel] = MayHoldWord(field) ? ReadFieldWithWords(field) : ReadLogNumber(field);
     }
   }
 
@@ -235,22 +245,21 @@ double ReadLogNumber(std::string_view text) {
   }
   std::uint64_t mantissa = 0;
   int exp10 = 0;
-  bool anyDigit = false, point = false, exact = true;
-  for (skip(); p < end; skip()) {
-    const char c = *p;
-    if (c >= '0' && c <= '9') {
+  int point = 0;  // 1 once the decimal point has been read
+  bool anyDigit = false, exact = true;
+  for (; p < end; ++p) {
+    const unsigned digit = static_cast<unsigned char>(*p) - static_cast<unsigned>('0');
+    if (digit < 10) {
       anyDigit = true;
       if (mantissa < kMantissaLimit) {
-        mantissa = mantissa * 10 + static_cast<unsigned>(c - '0');
-        if (point) --exp10;
+        mantissa = mantissa * 10 + digit;
+        exp10 -= point;
       } else {
-        exact = false;
+        exact = false;  // the exact conversion below reads every digit
       }
-      ++p;
-    } else if (c == '.' && !point) {
-      point = true;
-      ++p;
-    } else {
+    } else if (*p == '.' && !point) {
+      point = 1;
+    } else if (!IsIgnoredInNumber(*p)) {
       break;
     }
   }

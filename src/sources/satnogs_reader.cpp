@@ -2,7 +2,6 @@
 
 #include <string_view>
 
-#include "decode/bit_text.h"
 #include "decode/frame_decoder.h"
 #include "sources/frame_file.h"
 #include "sources/reader_steps.h"
@@ -21,7 +20,7 @@ bool ReadFrameBytes(TelemetryStore& store, std::string_view line) {
   const std::string_view hex = line.size() > kHexStart ? line.substr(kHexStart) : std::string_view();
   if ((hex.size() + 1) / 2 < static_cast<std::size_t>(kFrameBytes)) return false;
   for (std::size_t k = 0; k < static_cast<std::size_t>(kFrameBytes); ++k)
-    store.frameBytes[k] = static_cast<std::uint8_t>(HexToLong(hex.substr(2 * k, 2)));
+    store.frameBytes[k] = 2 * k + 1 < hex.size() ? HexPairByte(hex[2 * k], hex[2 * k + 1]) : HexSingleByte(hex[2 * k]);
   return true;
 }
 

@@ -1,6 +1,7 @@
 #include "sources/text_file.h"
 
 #include <cerrno>
+#include <algorithm>
 #include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -88,9 +89,15 @@ std::string ReadTextFile(const std::string& path) {
   std::string text;
   try {
     struct stat st {};
-    if (::fstat(fd, &st) == 0 && st.st_size > 0) text.reserve(static_cast<std::size_t>(st.st_size));
-    std::vector<char> block(kBlockBytes);
-    while (const std::size_t n = ReadSome(fd, block.data(), block.size())) text.append(block.data(), n);
+    std::size_t size = 0;
+    if (::fstat(fd, &st) == 0 && st.st_size > 0) size = static_cast<std::size_t>(st.st_size);
+    text.resize(size + 1);  // one more byte shows whether the file grew
+    std::size_t end = 0;
+    while (const std::size_t n = ReadSome(fd, text.data() + end, text.size() - end)) {
+      end += n;
+      if (end == text.size()) text.resize(std::max(text.size() * 2, kBlockBytes));
+    }
+    text.resize(end);
   } catch (...) {
     ::close(fd);
     throw;
