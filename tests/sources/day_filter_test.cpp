@@ -84,6 +84,7 @@ TEST(ApplyDayFilter, FilesThatAreNoLogGoOn) {
       {"short fields", LogText({"no,fields", "a,b", LogLine("2021-03-04").Text(), "x"})},
       {"empty", ""},
       {"binary", std::string("\x80\x00\x13,\n\r\xff,,\x00", 10) + std::string(600, '\x81')},
+      {"a line longer than a read block", "a,b,2021-03-05" + std::string(3 << 20, ',') + "\nVANtrel-1,x\r\n"},
   };
   for (const Case& c : cases) {
     Fixture fx;
