@@ -31,31 +31,31 @@ bool LoadSatnogsFile(Session& session, const std::string& path) {
   ViewState& view = session.view;
   session.readerPath = path;
   SetBusy(session, true);
-  std::string text;
-  try {
-    text = ReadTextFile(path);
-  } catch (const VantrelError& error) {
-    session.host.ShowMessage(OpenErrorText(path, error), "Open Error", MessageIcon::Critical);
-    SetBusy(session, false);
-    return false;
-  }
-  const std::vector<std::string_view> lines = SplitLines(text);
   const ProgressStep progress = [&] {
     FrameProgressStep(session);
     view.Label8 = store.Record(store.frameCount()).time;
   };
-  for (std::size_t n = lines.size(); n-- > 0;) {
-    const std::string_view line = lines[n];
-    view.Text2 = std::to_string(n);
-    session.host.PumpEvents();
-    store.frameTimeText.assign(line.substr(0, kTimeChars));
-    if (!ReadFrameBytes(store, line)) continue;
-    try {
-      DecodeFrame(session, progress);
-    } catch (const VantrelError&) {
-      // A record refused by the full store: the frame keeps no record, and
-      // the next lines still reach the payload assembly.
+  try {
+    ReverseTextLines lines(path);
+    std::size_t number = lines.count();
+    std::string_view line;
+    while (lines.Previous(line)) {
+      view.Text2 = std::to_string(--number);
+      session.host.PumpEvents();
+      store.frameTimeText.assign(line.substr(0, kTimeChars));
+      if (!ReadFrameBytes(store, line)) continue;
+      try {
+        DecodeFrame(session, progress);
+      } catch (const VantrelError&) {
+        // A failed step, such as a record refused by the full store, skips
+        // the rest of this frame; the next lines are still read.
+      }
     }
+  } catch (const VantrelError& error) {
+    session.host.ShowMessage(OpenErrorText(path, error), "Open Error", MessageIcon::Critical);
+    SetBusy(session, false);
+    ReportRefusedSets(session);
+    return false;
   }
   view.HScroll1.enabled = true;
   SetBusy(session, false);

@@ -84,38 +84,65 @@ bool TextLines::Next(std::string_view& line) {
   }
 }
 
-std::string ReadTextFile(const std::string& path) {
-  const int fd = OpenForReading(path);
-  std::string text;
+ReverseTextLines::ReverseTextLines(const std::string& path) : fd_(OpenForReading(path)), buffer_(kBlockBytes) {
+  // A first pass counts the lines and finds the end of the file.
+  std::size_t size = 0, lineFeeds = 0;
+  char last = '\n';
   try {
-    struct stat st {};
-    std::size_t size = 0;
-    if (::fstat(fd, &st) == 0 && st.st_size > 0) size = static_cast<std::size_t>(st.st_size);
-    text.resize(size + 1);  // one more byte shows whether the file grew
-    std::size_t end = 0;
-    while (const std::size_t n = ReadSome(fd, text.data() + end, text.size() - end)) {
-      end += n;
-      if (end == text.size()) text.resize(std::max(text.size() * 2, kBlockBytes));
+    while (const std::size_t n = ReadSome(fd_, buffer_.data(), buffer_.size())) {
+      lineFeeds += static_cast<std::size_t>(std::count(buffer_.data(), buffer_.data() + n, '\n'));
+      last = buffer_[n - 1];
+      size += n;
     }
-    text.resize(end);
   } catch (...) {
-    ::close(fd);
+    ::close(fd_);
     throw;
   }
-  ::close(fd);
-  return text;
+  // The empty piece after a final line end is no line.
+  count_ = lineFeeds + (last == '\n' ? 0 : 1);
+  lineEnd_ = last == '\n' && size > 0 ? size - 1 : size;
+  bufferStart_ = lineEnd_;
+  done_ = size == 0;
 }
 
-std::vector<std::string_view> SplitLines(std::string_view text) {
-  std::vector<std::string_view> lines;
-  std::size_t start = 0;
-  while (start < text.size()) {
-    std::size_t lf = text.find('\n', start);
-    if (lf == std::string_view::npos) lf = text.size();
-    lines.push_back(WithoutCr(text.substr(start, lf - start)));
-    start = lf + 1;
+ReverseTextLines::~ReverseTextLines() {
+  if (fd_ >= 0) ::close(fd_);
+}
+
+bool ReverseTextLines::Fill() {
+  if (bufferStart_ == 0) return false;
+  const std::size_t pending = lineEnd_ - bufferStart_;
+  const std::size_t more = std::min(bufferStart_, std::max(kBlockBytes, pending));
+  if (buffer_.size() < pending + more) buffer_.resize(pending + more);
+  std::memmove(buffer_.data() + more, buffer_.data(), pending);
+  const std::size_t start = bufferStart_ - more;
+  for (std::size_t got = 0; got < more;) {
+    const ssize_t n = ::pread(fd_, buffer_.data() + got, more - got, static_cast<off_t>(start + got));
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) throw FileError(n < 0 ? errno : EIO, false);  // shrunk meanwhile: as a failed read
+    got += static_cast<std::size_t>(n);
   }
-  return lines;
+  bufferStart_ = start;
+  return true;
+}
+
+bool ReverseTextLines::Previous(std::string_view& line) {
+  if (done_) return false;
+  for (;;) {
+    const std::size_t length = lineEnd_ - bufferStart_;
+    const void* lf = ::memrchr(buffer_.data(), '\n', length);
+    if (lf) {
+      const char* begin = static_cast<const char*>(lf) + 1;
+      line = WithoutCr(std::string_view(begin, static_cast<std::size_t>(buffer_.data() + length - begin)));
+      lineEnd_ = bufferStart_ + static_cast<std::size_t>(static_cast<const char*>(lf) - buffer_.data());
+      return true;
+    }
+    if (!Fill()) {
+      line = WithoutCr(std::string_view(buffer_.data(), length));
+      done_ = true;
+      return true;
+    }
+  }
 }
 
 }  // namespace vantrel

@@ -32,12 +32,31 @@ class TextLines {
   bool eof_ = false;
 };
 
-// The whole file as one text; raises on an open or read failure.
-std::string ReadTextFile(const std::string& path);
+// The lines of a file from the last to the first, read backwards in large
+// blocks. Lines are cut as TextLines cuts them.
+class ReverseTextLines {
+ public:
+  explicit ReverseTextLines(const std::string& path);  // raises on open or read failure
+  ~ReverseTextLines();
+  ReverseTextLines(const ReverseTextLines&) = delete;
+  ReverseTextLines& operator=(const ReverseTextLines&) = delete;
 
-// Lines of a text: cut at every LF, a CR right before it dropped; a last piece
-// without a line end is a line, the empty piece after a final line end is not.
-std::vector<std::string_view> SplitLines(std::string_view text);
+  // Number of lines of the file.
+  std::size_t count() const { return count_; }
+  // The line before the one handed out last (first the file's last line);
+  // false when the first line has been handed out. The view lives until the
+  // next call. Raises on a read failure.
+  bool Previous(std::string_view& line);
+
+ private:
+  bool Fill();
+  int fd_ = -1;
+  std::vector<char> buffer_;  // buffer_[0] holds the byte at bufferStart_
+  std::size_t bufferStart_ = 0;
+  std::size_t lineEnd_ = 0;  // the next line ends here (its LF, or the end of the file)
+  std::size_t count_ = 0;
+  bool done_ = false;
+};
 
 // Value of each character as a hexadecimal digit, -1 for the others.
 inline constexpr std::array<std::int8_t, 256> kHexDigitValue = [] {

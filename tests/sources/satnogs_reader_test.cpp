@@ -54,6 +54,17 @@ TEST(LoadSatnogsFile, LinesAreTakenFromTheLastToTheFirst) {
   }
 }
 
+TEST(LoadSatnogsFile, ManyLinesAcrossReadBlocks) {
+  Fixture fx;
+  std::string text;
+  constexpr int kLines = 2500;  // about 1.3 MB: lines cross the reader's blocks
+  for (int n = 1; n <= kLines; ++n) text += SatnogsLine(Time(n % 10), Numbered(n)) + (n % 3 ? "\r\n" : "\n");
+  ASSERT_EQ(fx.Load({fx.Write("long.csv", text)}), 0);
+  ASSERT_EQ(fx.session.store.frameCount(), kLines);
+  for (int r = 1; r <= kLines; ++r) ASSERT_EQ(fx.Record(r).values[0], kLines + 1 - r) << r;
+  EXPECT_EQ(fx.Record(kLines).time, Time(1));
+}
+
 TEST(LoadSatnogsFile, PassesOverOtherSatellitesAndShortLines) {
   Frame message = MakeFrame(0x4D);  // second satellite, type 13 with a text
   message[56] = 'H';
