@@ -3,30 +3,18 @@
 #include "decode/frame_decoder.h"
 #include "sources/frame_file.h"
 #include "sources/reader_steps.h"
-#include "view/frame_view.h"
 
 namespace vantrel {
 
 bool LoadBinaryFile(Session& session, const std::string& path) {
-  TelemetryStore& store = session.store;
-  ViewState& view = session.view;
-  session.readerPath = path;
-  SetBusy(session, true);
-  try {
+  return ReadFileWith(session, path, "no Vantrel-1 telemetry found", [&] {
+    TelemetryStore& store = session.store;
     FrameFile file(path);
-    view.Text4 = path;
+    session.view.Text4 = path;
     store.frameTimeText.clear();
     const ProgressStep progress = [&] { FrameProgressStep(session); };
     while (file.Next(store.frameBytes)) DecodeFrame(session, progress);
-  } catch (const VantrelError& error) {
-    session.host.ShowMessage(OpenErrorText(path, error), "Open Error", MessageIcon::Critical);
-    SetBusy(session, false);
-    ReportRefusedSets(session);
-    return false;
-  }
-  SetBusy(session, false);
-  FinishLoad(session, "no Vantrel-1 telemetry found");
-  return true;
+  });
 }
 
 }  // namespace vantrel

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include "sources/frame_file.h"
+#include "sources/reader_steps.h"
 #include "sources/log_reader.h"
 #include "sources/text_file.h"
 #include "state/errors.h"
@@ -102,10 +103,10 @@ bool ApplyDayFilter(Session& session, const std::string& day) {
       if (DayOfLine(line, lineDay) && lineDay == day) out.WriteLine(line);
     out.Commit();
   } catch (const WriteError& error) {
-    session.host.ShowMessage(OpenErrorText(target.string(), error), "Open Error", MessageIcon::Critical);
+    ShowOpenError(session, target.string(), error);
     return false;
   } catch (const VantrelError& error) {
-    session.host.ShowMessage(OpenErrorText(source, error), "Open Error", MessageIcon::Critical);
+    ShowOpenError(session, source, error);
     return false;
   }
 

@@ -314,28 +314,16 @@ std::string ReplaceLogWords(std::string_view field) {
 }
 
 bool LoadLogFile(Session& session, const std::string& path) {
-  ViewState& view = session.view;
-  session.readerPath = path;
-  SetBusy(session, true);
-  view.MnuShowOnlyValidData = false;
-  try {
+  session.view.MnuShowOnlyValidData = false;
+  return ReadFileWith(session, path, "no Vantrel-1 telemetry found", [&] {
     TextLines lines(path);
-    view.Text4 = path;
+    session.view.Text4 = path;
     std::string_view line;
-    if (lines.Next(line)) {  // the first line is a header, never a frame
-      LineScratch scratch;
-      while (lines.Next(line))
-        if (line.find(kFrameMarker) != std::string_view::npos) ReadFrameLine(session, line, scratch);
-    }
-  } catch (const VantrelError& error) {
-    session.host.ShowMessage(OpenErrorText(path, error), "Open Error", MessageIcon::Critical);
-    SetBusy(session, false);
-    ReportRefusedSets(session);
-    return false;
-  }
-  SetBusy(session, false);
-  FinishLoad(session, "no Vantrel-1 telemetry found");
-  return true;
+    if (!lines.Next(line)) return;  // the first line is a header, never a frame
+    LineScratch scratch;
+    while (lines.Next(line))
+      if (line.find(kFrameMarker) != std::string_view::npos) ReadFrameLine(session, line, scratch);
+  });
 }
 
 }  // namespace vantrel

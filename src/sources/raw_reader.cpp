@@ -32,7 +32,7 @@ bool LoadRawFrames(Session& session) {
       DecodeRawRealtimeBlock(store, store.AppendRecord());
     }
   } catch (const VantrelError& error) {
-    session.host.ShowMessage(OpenErrorText(path, error), "Open Error", MessageIcon::Critical);
+    ShowOpenError(session, path, error);
     ReportRefusedSets(session);
     return false;
   }

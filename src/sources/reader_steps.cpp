@@ -1,5 +1,6 @@
 #include "sources/reader_steps.h"
 
+#include "sources/frame_file.h"
 #include "view/frame_view.h"
 
 namespace vantrel {
@@ -22,6 +23,27 @@ void FinishLoad(Session& session, const std::string& noTelemetryText) {
   if (session.store.frameCount() == 0)
     session.host.ShowMessage(noTelemetryText, "Confirm", MessageIcon::Information);
   ReportRefusedSets(session);
+}
+
+void ShowOpenError(Session& session, const std::string& path, const VantrelError& error) {
+  session.host.ShowMessage(OpenErrorText(path, error), "Open Error", MessageIcon::Critical);
+}
+
+bool ReadFileWith(Session& session, const std::string& path, const std::string& noTelemetryText,
+                  const std::function<void()>& body) {
+  session.readerPath = path;
+  SetBusy(session, true);
+  try {
+    body();
+  } catch (const VantrelError& error) {
+    ShowOpenError(session, path, error);
+    SetBusy(session, false);
+    ReportRefusedSets(session);
+    return false;
+  }
+  SetBusy(session, false);
+  FinishLoad(session, noTelemetryText);
+  return true;
 }
 
 }  // namespace vantrel

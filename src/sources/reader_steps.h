@@ -1,7 +1,9 @@
 #pragma once
 // Steps that every reader shares.
+#include <functional>
 #include <string>
 
+#include "state/errors.h"
 #include "state/session.h"
 
 namespace vantrel {
@@ -12,5 +14,12 @@ void FrameProgressStep(Session& session);
 // Channel 5 chosen, current frame shown, then the "no telemetry" message when
 // the store holds no record, and the note of refused sets.
 void FinishLoad(Session& session, const std::string& noTelemetryText);
+// "Open Error" naming the file, with the error's number and description.
+void ShowOpenError(Session& session, const std::string& path, const VantrelError& error);
+// One file of a load: the busy pointer while body reads it, then FinishLoad.
+// An error raised by body ends the file with ShowOpenError; what was decoded
+// before stays. Returns false then.
+bool ReadFileWith(Session& session, const std::string& path, const std::string& noTelemetryText,
+                  const std::function<void()>& body);
 
 }  // namespace vantrel

@@ -27,15 +27,13 @@ bool ReadFrameBytes(TelemetryStore& store, std::string_view line) {
 }  // namespace
 
 bool LoadSatnogsFile(Session& session, const std::string& path) {
-  TelemetryStore& store = session.store;
-  ViewState& view = session.view;
-  session.readerPath = path;
-  SetBusy(session, true);
-  const ProgressStep progress = [&] {
-    FrameProgressStep(session);
-    view.Label8 = store.Record(store.frameCount()).time;
-  };
-  try {
+  return ReadFileWith(session, path, "no Vantrel-1 telemetry found", [&] {
+    TelemetryStore& store = session.store;
+    ViewState& view = session.view;
+    const ProgressStep progress = [&] {
+      FrameProgressStep(session);
+      view.Label8 = store.Record(store.frameCount()).time;
+    };
     ReverseTextLines lines(path);
     std::size_t number = lines.count();
     std::string_view line;
@@ -51,16 +49,8 @@ bool LoadSatnogsFile(Session& session, const std::string& path) {
         // the rest of this frame; the next lines are still read.
       }
     }
-  } catch (const VantrelError& error) {
-    session.host.ShowMessage(OpenErrorText(path, error), "Open Error", MessageIcon::Critical);
-    SetBusy(session, false);
-    ReportRefusedSets(session);
-    return false;
-  }
-  view.HScroll1.enabled = true;
-  SetBusy(session, false);
-  FinishLoad(session, "no Vantrel-1 telemetry found");
-  return true;
+    view.HScroll1.enabled = true;
+  });
 }
 
 }  // namespace vantrel
