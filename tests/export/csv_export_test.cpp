@@ -5,6 +5,7 @@
 #include "state/channel_catalogue.h"
 #include "state/headless_host.h"
 #include "test_support.h"
+#include "view/number_text.h"
 
 namespace vantrel {
 namespace {
@@ -76,6 +77,27 @@ TEST(ExportCsv, ASecondExportReplacesTheFirst) {
   EXPECT_EQ(test::FolderEntries(f.dir), (std::vector<std::string>{"pass1.csv"}));  // no temporary file left
 }
 
+TEST(ExportCsv, ALargeStoreKeepsItsRecordOrder) {
+  CsvFixture f("csv-large");
+  constexpr int kCount = 5001;  // large enough to be formatted by two threads
+  for (int n = 1; n <= kCount; ++n) {
+    RealtimeRecord& record = f.session.store.AppendRecord();
+    record.time = std::to_string(n);
+    record.values[0] = n / 100.0;
+    record.values[59] = -n;
+  }
+  ASSERT_TRUE(WriteCSVFile(f.session));
+  const auto lines = test::CrLfLines(test::ReadFile(f.dir / "pass1.csv"));
+  ASSERT_EQ(lines.size(), kCount + 1u);
+  for (int n = 1; n <= kCount; ++n) {
+    const std::string& line = lines[n];
+    const std::string start = std::to_string(n) + ";" + TwoDecimalText(n / 100.0, ".") + ";0.00;";
+    const std::string end = ";" + std::to_string(-n) + ".00;";
+    ASSERT_EQ(line.substr(0, start.size()), start) << n;
+    ASSERT_EQ(line.substr(line.size() - end.size()), end) << n;
+  }
+}
+
 TEST(ExportCsv, WithoutInputWritesNothing) {
   CsvFixture f("csv-no-input");
   f.session.store.currentPath.clear();
@@ -115,7 +137,7 @@ TEST(ExportCsv, AFailedWriteLeavesTheEarlierFileWhole) {
   CsvFixture f("csv-disk-full");
   const std::string earlier = "time;earlier export\r\n";
   std::ofstream(f.dir / "pass1.csv", std::ios::binary) << earlier;
-  for (int n = 0; n < 40; ++n) f.AddTwoRecords();  // far more than the limit below
+  for (int n = 0; n < 1100; ++n) f.AddTwoRecords();  // far more than the limit below, and two threads
   {
     test::FileSizeLimit limit(4096);
     EXPECT_FALSE(WriteCSVFile(f.session));

@@ -62,7 +62,11 @@ TEST(ExportTwoDecimalText, FastPathEqualsExactConversion) {
       for (double w : {v, std::nextafter(v, -1e300), std::nextafter(v, 1e300), static_cast<double>(k) * 1234.5 / 1000})
         ASSERT_EQ(Fast(w, sep), Reference(w, sep)) << w;
     }
-    for (double w : {1e11 / 100 - 0.005, 99999999.995, 999999.995, 1e300, -1e300, 5e-324, HUGE_VAL, -HUGE_VAL})
+    // Where the number of digits changes.
+    for (double power = 0.01; power < 1e7; power *= 10)
+      for (double w : {power, power - 0.01, power - 0.004, power - 0.006, -power, power + 0.004})
+        ASSERT_EQ(Fast(w, sep), Reference(w, sep)) << w;
+    for (double w : {999999.989, 999999.99, 999999.994, 999999.996, 999999.999, 1000000.004, 99999999.995, 999999.995, 1e300, -1e300, 5e-324, HUGE_VAL, -HUGE_VAL})
       ASSERT_EQ(Fast(w, sep), Reference(w, sep)) << w;
   }
 }
