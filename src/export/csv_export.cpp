@@ -15,7 +15,7 @@ namespace vantrel {
 namespace {
 
 constexpr std::size_t kFlushBytes = 256 << 10;
-// From this many records on, a helper thread formats the second half.
+// From this many records on, a helper thread formats the later records.
 constexpr int kParallelRecords = 2000;
 
 // Lines are built into one buffer. With a file, the buffer goes to the file
@@ -102,6 +102,11 @@ bool WriteCSVFile(Session& session) {
   const std::string sep = session.host.DecimalSeparator();
 
   OutputFile file(name);
+  if (!file.ok()) {
+    view.Text4 = name + " could not be written";
+    ShowWriteError(session.host, name, file.error());
+    return false;
+  }
   LineBuffer buffer(&file);
   std::string header = "time;";
   for (int k = 0; k < kRealtimeSlots; ++k) {

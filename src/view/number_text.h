@@ -30,8 +30,9 @@ void AppendGeneralNumberText(std::string& out, double v, std::string_view decima
 // (sign, 309 integer digits, two decimals).
 inline constexpr std::size_t kMaxTwoDecimalChars = 312;
 // Writes the two-decimal text at out, which must have room for
-// kMaxTwoDecimalChars plus the separator; returns the end of the text.
-// Inline: writers of millions of values call it in their inner loop.
+// kMaxTwoDecimalChars plus the separator; returns the end of the text. Bytes
+// of that room after the end may be overwritten. Inline: writers of millions
+// of values call it in their inner loop.
 inline char* WriteTwoDecimalText(char* out, double v, std::string_view decimalSeparator);
 
 namespace number_text_detail {
