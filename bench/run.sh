@@ -88,7 +88,13 @@ bench_format "SatNOGS CSV" "$tmp/pass.csv" satnogs 15
 if [ -x "$BUILD/csv_export_bench" ]; then
   echo
   echo "== telemetry CSV export"
-  (cd "$tmp" && "$BUILD/csv_export_bench") || echo "   csv_export_bench exited with status $?"
+  csv_out=$(cd "$tmp" && "$BUILD/csv_export_bench") || echo "   csv_export_bench exited with status $?"
+  echo "$csv_out"
+  # The program prints "... ratio R (target <= 5)"; count a miss like the others.
+  csv_ratio=$(grep -o 'ratio [0-9.]*' <<<"$csv_out" | awk '{print $2}' | tail -n 1)
+  if [ -n "$csv_ratio" ] && ! awk -v r="$csv_ratio" 'BEGIN { exit !(r <= 5) }'; then
+    failures=$((failures + 1))
+  fi
 fi
 
 echo
