@@ -132,7 +132,9 @@ TEST(ApplyDayFilter, RefusedWhileALoadRuns) {
   fx.session.store.currentPath = path;
   int pumps = 0;
   fx.host.onPump = [&] {
-    if (pumps++ == 3) EXPECT_FALSE(ApplyDayFilter(fx.session, "2021-03-04"));
+    if (pumps++ == 3) {
+      EXPECT_FALSE(ApplyDayFilter(fx.session, "2021-03-04"));
+    }
   };
   ASSERT_EQ(fx.Load({path}), 0);
   EXPECT_EQ(fx.session.store.frameCount(), 25);
