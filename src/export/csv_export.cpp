@@ -7,7 +7,7 @@
 #include <system_error>
 
 #include "export/export_name.h"
-#include "export/output_file.h"
+#include "state/output_file.h"
 #include "state/large_block_allocator.h"
 #include "view/number_text.h"
 

@@ -1,6 +1,6 @@
 #include "export/orbit_set_csv.h"
 
-#include "export/output_file.h"
+#include "state/output_file.h"
 #include "state/telemetry_store.h"
 
 namespace vantrel {

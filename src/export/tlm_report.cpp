@@ -1,7 +1,7 @@
 #include "export/tlm_report.h"
 
 #include "export/export_name.h"
-#include "export/output_file.h"
+#include "state/output_file.h"
 #include "export/report_layout.h"
 
 namespace vantrel {

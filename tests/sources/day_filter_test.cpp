@@ -116,9 +116,10 @@ TEST(ApplyDayFilter, FailuresLeaveTheStoreAsItWas) {
     EXPECT_EQ(fx.session.store.wodCount(), 2);
     EXPECT_EQ(fx.session.view.Label9, "");
     ASSERT_EQ(fx.host.messages.size(), 1u) << fault;
-    EXPECT_EQ(fx.host.messages[0].title, "Open Error");
-    EXPECT_EQ(fx.host.messages[0].text.rfind("The following error with " + named + " occured: ", 0), 0u)
-        << fx.host.messages[0].text;
+    const bool reading = fault == NoCurrentFile;
+    EXPECT_EQ(fx.host.messages[0].title, reading ? "Open Error" : "Write Error");
+    const std::string start = reading ? "The following error with " + named + " occured: " : named + " could not be written";
+    EXPECT_EQ(fx.host.messages[0].text.rfind(start, 0), 0u) << fx.host.messages[0].text;
     if (fault != NoProgramFolder) {
       const auto left = fx.FilesInProgramFolder();
       EXPECT_EQ(left, fault == TempIsAFolder ? std::vector<std::string>{"temp.txt"} : std::vector<std::string>{});

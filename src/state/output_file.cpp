@@ -1,4 +1,4 @@
-#include "export/output_file.h"
+#include "state/output_file.h"
 
 #include <atomic>
 #include <cerrno>

@@ -1,5 +1,5 @@
 #pragma once
-// Writing an export file whole or not at all: the bytes go to a temporary
+// Writing a file whole or not at all: the bytes go to a temporary
 // file beside the target, which replaces the target only after everything has
 // been written and closed. A failure leaves an earlier file of the target's
 // name as it was and removes the temporary file.
@@ -40,7 +40,7 @@ class OutputFile {
   std::string error_;
 };
 
-// The message box of a failed export: "<target> could not be written: <error>",
+// The message box of a failed write: "<target> could not be written: <error>",
 // titled "Write Error".
 void ShowWriteError(Host& host, const std::filesystem::path& target, const std::string& error);
 
