@@ -7,6 +7,7 @@
 #include <system_error>
 
 #include "export/export_name.h"
+#include "export/export_steps.h"
 #include "state/output_file.h"
 #include "state/large_block_allocator.h"
 #include "view/number_text.h"
@@ -94,19 +95,12 @@ void FormatRecords(const TelemetryStore& store, int first, int last, std::string
 bool WriteCSVFile(Session& session) {
   const TelemetryStore& store = session.store;
   ViewState& view = session.view;
-  if (store.currentPath.empty()) {
-    view.Text4 = "no input file";
-    return false;
-  }
+  if (!HasInputFile(session)) return false;
   const std::string name = ExportFileNameBeside(store.currentPath, view.List3, "telemetry", ".csv");
   const std::string sep = session.host.DecimalSeparator();
 
   OutputFile file(name);
-  if (!file.ok()) {
-    view.Text4 = name + " could not be written";
-    ShowWriteError(session.host, name, file.error());
-    return false;
-  }
+  if (!file.ok()) return CommitExport(session, file, name);  // reports the failure
   LineBuffer buffer(&file);
   std::string header = "time;";
   for (int k = 0; k < kRealtimeSlots; ++k) {
@@ -140,13 +134,7 @@ bool WriteCSVFile(Session& session) {
   }
   buffer.Flush();
 
-  if (!file.Commit()) {
-    view.Text4 = name + " could not be written";
-    ShowWriteError(session.host, name, file.error());
-    return false;
-  }
-  view.Text4 = name + " has been written";
-  return true;
+  return CommitExport(session, file, name);
 }
 
 }  // namespace vantrel

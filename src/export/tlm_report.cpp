@@ -1,6 +1,7 @@
 #include "export/tlm_report.h"
 
 #include "export/export_name.h"
+#include "export/export_steps.h"
 #include "state/output_file.h"
 #include "export/report_layout.h"
 
@@ -9,10 +10,7 @@ namespace vantrel {
 bool WriteTLMFile(Session& session) {
   const TelemetryStore& store = session.store;
   ViewState& view = session.view;
-  if (store.currentPath.empty()) {
-    view.Text4 = "no input file";
-    return false;
-  }
+  if (!HasInputFile(session)) return false;
   const std::string name = ExportFileNameBeside(store.currentPath, view.List3, "report", ".tlm");
 
   std::string text = "VANTrel-1 Telemetry Decoder\r\n";
@@ -33,13 +31,7 @@ bool WriteTLMFile(Session& session) {
 
   OutputFile file(name);
   file.Write(text);
-  if (!file.Commit()) {
-    view.Text4 = name + " could not be written";
-    ShowWriteError(session.host, name, file.error());
-    return false;
-  }
-  view.Text4 = name + " has been written";
-  return true;
+  return CommitExport(session, file, name);
 }
 
 }  // namespace vantrel
