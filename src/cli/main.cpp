@@ -69,28 +69,30 @@ int main(int argc, char** argv) {
 
   // Exports.
   if (options.csv || options.tlm || options.wod || options.hrd) {
-    // Each prints the status line it leaves; the set exports have none.
+    // Each prints the status line it leaves; the set exports have none. With
+    // --json, standard output holds the JSON Lines alone.
+    std::FILE* status = options.json ? stderr : stdout;
     if (options.csv) {
       if (!WriteCSVFile(session)) ++failed;
-      std::printf("%s\n", session.view.Text4.c_str());
+      std::fprintf(status, "%s\n", session.view.Text4.c_str());
     }
     if (options.tlm) {
       session.view.HScroll1.SetValue(*options.tlm);
       ShowCurrentFrame(session);
       if (!WriteTLMFile(session)) ++failed;
-      std::printf("%s\n", session.view.Text4.c_str());
+      std::fprintf(status, "%s\n", session.view.Text4.c_str());
     }
     if (options.wod) {
       session.view.HScroll2.value = *options.wod;  // unclamped: the export checks the number
       if (MnuWriteWODCSV(session))
-        std::printf("%s has been written\n", kWodCsvFileName);
+        std::fprintf(status, "%s has been written\n", kWodCsvFileName);
       else
         ++failed;
     }
     if (options.hrd) {
       session.view.HScroll3.value = *options.hrd;
       if (MnuWriteHRDCSVFile(session))
-        std::printf("%s has been written\n", kHrdCsvFileName);
+        std::fprintf(status, "%s has been written\n", kHrdCsvFileName);
       else
         ++failed;
     }
