@@ -203,35 +203,26 @@ FrameBytes EncodeSecondSatelliteFrame(int frameType, const std::array<std::uint3
   return Assemble(static_cast<std::uint8_t>(0x40 | (frameType & 0x3F)), block, payload);
 }
 
-std::array<Payload, 12> PackWod(const WodRaw& raws) {
-  BitWriter bits(12 * 200);
-  for (int s = 0; s < kWodSampleCount; ++s) {
-    std::size_t pos = static_cast<std::size_t>(s) * kWodSampleBits;
-    for (int c = 0; c < kWodChannelCount; ++c) {
-      const int width = kWodWidths[c];
-      bits.Put(pos, width, std::min(raws[s][c], MaxRaw(width)));
-      pos += width;
+// Samples packed back to back, each field at its width, then cut into
+// 200-byte payloads.
+template <std::size_t Chunks, typename Raws, std::size_t Channels>
+std::array<Payload, Chunks> PackSamples(const Raws& raws, const std::array<int, Channels>& widths, int sampleBits) {
+  BitWriter bits(Chunks * 200);
+  for (std::size_t s = 0; s < raws.size(); ++s) {
+    std::size_t pos = s * static_cast<std::size_t>(sampleBits);
+    for (std::size_t c = 0; c < Channels; ++c) {
+      bits.Put(pos, widths[c], std::min(raws[s][c], MaxRaw(widths[c])));
+      pos += widths[c];
     }
   }
-  std::array<Payload, 12> chunks{};
-  for (int i = 0; i < 12; ++i) std::copy_n(bits.bytes().begin() + i * 200, 200, chunks[i].begin());
+  std::array<Payload, Chunks> chunks{};
+  for (std::size_t i = 0; i < Chunks; ++i) std::copy_n(bits.bytes().begin() + i * 200, 200, chunks[i].begin());
   return chunks;
 }
 
-std::array<Payload, 3> PackHrd(const HrdRaw& raws) {
-  BitWriter bits(3 * 200);
-  for (int s = 0; s < kHrdSampleCount; ++s) {
-    std::size_t pos = static_cast<std::size_t>(s) * kHrdSampleBits;
-    for (int c = 0; c < kHrdChannelCount; ++c) {
-      const int width = kHrdWidths[c];
-      bits.Put(pos, width, std::min(raws[s][c], MaxRaw(width)));
-      pos += width;
-    }
-  }
-  std::array<Payload, 3> chunks{};
-  for (int i = 0; i < 3; ++i) std::copy_n(bits.bytes().begin() + i * 200, 200, chunks[i].begin());
-  return chunks;
-}
+std::array<Payload, 12> PackWod(const WodRaw& raws) { return PackSamples<12>(raws, kWodWidths, kWodSampleBits); }
+
+std::array<Payload, 3> PackHrd(const HrdRaw& raws) { return PackSamples<3>(raws, kHrdWidths, kHrdSampleBits); }
 
 double MseTempBase(int channel) { return kMseBases.at(channel); }
 
