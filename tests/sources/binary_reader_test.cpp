@@ -4,8 +4,7 @@
 
 #include "sources/batch.h"
 #include "sources/raw_reader.h"
-#include "state/headless_host.h"
-#include "test_support.h"
+#include "sources/reader_fixture.h"
 
 namespace vantrel {
 namespace {
@@ -13,19 +12,11 @@ namespace {
 using test::Frame;
 using test::MakeFrame;
 
-struct Fixture {
-  HeadlessHost host;
-  Session session{host};
-  std::filesystem::path dir = test::FreshDir("binary");
+struct Fixture : test::ReaderFixture {
+  Fixture() : ReaderFixture("binary", SourceFormat::Binary) {}
   std::string Write(const std::string& name, const std::vector<Frame>& frames, std::size_t extra = 0) {
     test::WriteBytes(dir / name, frames, extra);
     return (dir / name).string();
-  }
-  int Load(std::vector<std::string> paths) { return LoadChosenFiles(session, SourceFormat::Binary, std::move(paths)); }
-  std::vector<std::string> Titles() const {
-    std::vector<std::string> titles;
-    for (const auto& m : host.messages) titles.push_back(m.title);
-    return titles;
   }
 };
 

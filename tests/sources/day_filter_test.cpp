@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "sources/batch.h"
-#include "sources/log_text.h"
+#include "sources/reader_fixture.h"
 #include "state/headless_host.h"
 
 namespace vantrel {
@@ -12,17 +12,10 @@ namespace {
 using test::LogLine;
 using test::LogText;
 
-struct Fixture {
-  HeadlessHost host;
-  Session session{host};
-  std::filesystem::path dir = test::FreshDir("day");
-  Fixture() { session.programFolder = dir / "program"; std::filesystem::create_directories(session.programFolder); }
-  std::string Write(const std::string& name, const std::string& text) { return test::WriteText(dir / name, text); }
-  int Load(std::vector<std::string> paths) { return LoadChosenFiles(session, SourceFormat::Log, std::move(paths)); }
-  std::vector<std::string> Times() const {
-    std::vector<std::string> times;
-    for (int n = 1; n <= session.store.frameCount(); ++n) times.push_back(session.store.Record(n).time);
-    return times;
+struct Fixture : test::ReaderFixture {
+  Fixture() : ReaderFixture("day", SourceFormat::Log) {
+    session.programFolder = dir / "program";
+    std::filesystem::create_directories(session.programFolder);
   }
   std::vector<std::string> FilesInProgramFolder() const {
     std::vector<std::string> names;

@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "sources/batch.h"
-#include "sources/log_text.h"
+#include "sources/reader_fixture.h"
 #include "state/headless_host.h"
 
 namespace vantrel {
@@ -14,13 +14,8 @@ namespace {
 using test::LogLine;
 using test::LogText;
 
-struct Fixture {
-  HeadlessHost host;
-  Session session{host};
-  std::filesystem::path dir = test::FreshDir("log");
-  std::string Write(const std::string& name, const std::string& text) { return test::WriteText(dir / name, text); }
-  int Load(std::vector<std::string> paths) { return LoadChosenFiles(session, SourceFormat::Log, std::move(paths)); }
-  const RealtimeRecord& Record(int n) const { return session.store.Record(n); }
+struct Fixture : test::ReaderFixture {
+  Fixture() : ReaderFixture("log", SourceFormat::Log) {}
 };
 
 TEST(ReadLogNumber, ReadsTheNumberAtTheStart) {

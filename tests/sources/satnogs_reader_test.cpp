@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "sources/batch.h"
-#include "sources/log_text.h"
+#include "sources/reader_fixture.h"
 #include "state/headless_host.h"
 
 namespace vantrel {
@@ -13,13 +13,8 @@ using test::Frame;
 using test::MakeFrame;
 using test::SatnogsLine;
 
-struct Fixture {
-  HeadlessHost host;
-  Session session{host};
-  std::filesystem::path dir = test::FreshDir("satnogs");
-  std::string Write(const std::string& name, const std::string& text) { return test::WriteText(dir / name, text); }
-  int Load(std::vector<std::string> paths) { return LoadChosenFiles(session, SourceFormat::Satnogs, std::move(paths)); }
-  const RealtimeRecord& Record(int n) const { return session.store.Record(n); }
+struct Fixture : test::ReaderFixture {
+  Fixture() : ReaderFixture("satnogs", SourceFormat::Satnogs) {}
 };
 
 // A first-satellite frame whose real-time slot 0 holds n.

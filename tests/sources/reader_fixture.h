@@ -1,0 +1,39 @@
+#pragma once
+// A session with a headless host and a scratch folder, for the reader tests.
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "sources/batch.h"
+#include "sources/log_text.h"
+#include "state/headless_host.h"
+
+namespace vantrel::test {
+
+struct ReaderFixture {
+  ReaderFixture(const std::string& name, SourceFormat format) : dir(FreshDir(name)), format_(format) {}
+
+  HeadlessHost host;
+  Session session{host};
+  std::filesystem::path dir;
+
+  std::string Write(const std::string& name, const std::string& text) { return WriteText(dir / name, text); }
+  // The paths as one batch of this fixture's format.
+  int Load(std::vector<std::string> paths) { return LoadChosenFiles(session, format_, std::move(paths)); }
+  const RealtimeRecord& Record(int n) const { return session.store.Record(n); }
+  std::vector<std::string> Times() const {
+    std::vector<std::string> times;
+    for (int n = 1; n <= session.store.frameCount(); ++n) times.push_back(session.store.Record(n).time);
+    return times;
+  }
+  std::vector<std::string> Titles() const {
+    std::vector<std::string> titles;
+    for (const auto& m : host.messages) titles.push_back(m.title);
+    return titles;
+  }
+
+ private:
+  SourceFormat format_;
+};
+
+}  // namespace vantrel::test
