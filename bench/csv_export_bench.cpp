@@ -12,7 +12,7 @@
 
 #include "export/csv_export.h"
 #include "state/channel_catalogue.h"
-#include "state/headless_host.h"
+#include "cli/headless_host.h"
 
 namespace {
 
@@ -59,12 +59,12 @@ int main() {
   Session session(host);
   InitChannelLabels(session.view);
   FillStore(session.store);
-  session.store.currentPath = (dir / "pass1.vantrelbin").string();
+  session.currentPath = (dir / "pass1.vantrelbin").string();
   const auto csvPath = dir / "pass1.csv";
   const auto plainPath = dir / "plain.csv";
 
   if (!WriteCSVFile(session)) {
-    std::fprintf(stderr, "csv export failed: %s\n", session.view.Text4.c_str());
+    std::fprintf(stderr, "csv export failed: %s\n", session.view.Text4->c_str());
     return 1;
   }
   const auto size = std::filesystem::file_size(csvPath);

@@ -8,6 +8,7 @@
 #include <vector>
 #include <unistd.h>
 
+#include "state/decode_context.h"
 #include "state/telemetry_store.h"
 
 namespace vantrel::test {

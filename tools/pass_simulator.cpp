@@ -1,8 +1,12 @@
 #include "pass_simulator.h"
 
+#include "decode/payload_assembler.h"
+
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+
+#include "decode/payload_assembler.h"
 
 namespace vantrel::gen {
 namespace {
@@ -296,7 +300,7 @@ class SecondSatellite {
       frame.chunk = (type - 12) / 4 + 1;
       return hrd_[frame.chunk - 1];
     }
-    if (IsMessageType(type)) {
+    if (IsMessageFrameType(type)) {
       frame.payload = PayloadKind::Message;
       frame.message = "V2: " + Messages()[rng_.Below(static_cast<int>(Messages().size()))];
       return TextPayload(frame.message);
@@ -312,13 +316,6 @@ class SecondSatellite {
 };
 
 }  // namespace
-
-bool IsMessageType(int frameType) {
-  switch (frameType) {
-    case 13: case 14: case 15: case 17: case 18: case 19: case 21: case 22: return true;
-    default: return false;
-  }
-}
 
 SimPass SimulatePass(const SimConfig& config) {
   SimPass pass;
@@ -382,7 +379,7 @@ SimPass SimulatePass(const SimConfig& config) {
       frame.payload = PayloadKind::Hrd;
       frame.chunk = (type - 12) / 4 + 1;
       payload = hrdChunks[frame.chunk - 1];
-    } else if (IsMessageType(type)) {
+    } else if (IsMessageFrameType(type)) {
       frame.payload = PayloadKind::Message;
       frame.message = Messages()[messageIndex];
       messageIndex = (messageIndex + 1) % static_cast<int>(Messages().size());

@@ -54,7 +54,5 @@ struct SimPass {
 // Deterministic for a given config: the same seed gives the same bytes.
 SimPass SimulatePass(const SimConfig& config);
 
-// Frame types whose payload is a message: 13, 14, 15, 17, 18, 19, 21, 22.
-bool IsMessageType(int frameType);
 
 }  // namespace vantrel::gen

@@ -127,10 +127,10 @@ std::string ExactNumberText(double value) {
 }
 
 std::array<double, 60> DecodedRealtime(const FrameBytes& bytes) {
-  static thread_local TelemetryStore store;
-  std::copy(bytes.begin(), bytes.end(), store.frameBytes.begin());
+  static thread_local DecodeContext context;
+  std::copy(bytes.begin(), bytes.end(), context.frameBytes.begin());
   RealtimeRecord record;
-  DecodeRealtimeBlock(store, record);
+  DecodeRealtimeBlock(context, record);
   return record.values;
 }
 

@@ -4,19 +4,14 @@
 #include <filesystem>
 #include <unistd.h>
 
+#include "cli/headless_host.h"
 #include "cli/json_writer.h"
 #include "cli/options.h"
-#include "export/csv_export.h"
+#include "commands/commands.h"
 #include "export/hrd_csv_export.h"
 #include "export/report_layout.h"
-#include "export/tlm_report.h"
 #include "export/wod_csv_export.h"
-#include "sources/batch.h"
-#include "sources/day_filter.h"
-#include "sources/raw_reader.h"
 #include "state/channel_catalogue.h"
-#include "state/headless_host.h"
-#include "view/frame_view.h"
 
 namespace {
 
@@ -34,10 +29,9 @@ std::string LocaleDecimalSeparator() {
 }
 
 void PrintFrame(Session& session, int n) {
-  session.view.HScroll1.SetValue(n);
-  ShowCurrentFrame(session);
-  std::printf("frame %s  %s  %s\n", session.view.Text2.c_str(), session.view.Label3.c_str(),
-              session.view.Label8.c_str());
+  cmd::HScroll1Change(session, n);
+  std::printf("frame %s  %s  %s\n", session.view.Text2->c_str(), session.view.Label3->c_str(),
+              session.view.Label8->c_str());
   for (int k = 0; k < kRealtimeSlots; ++k) std::printf("%s\n", ReportChannelLine(session.view, k).c_str());
 }
 
@@ -58,14 +52,11 @@ int main(int argc, char** argv) {
   session.programFolder = ProgramFolder();
   InitChannelLabels(session.view);
 
-  int failed = LoadChosenFiles(session, *options.format, options.files);
-  if (options.raw && !LoadRawFrames(session)) ++failed;
+  int failed = cmd::OpenFiles(session, *options.format, options.files);
+  if (options.raw && !cmd::MnuShowRawValues(session)) ++failed;
 
   // Day filter.
-  if (options.day) {
-    session.view.Combo1.text = *options.day;
-    if (!ApplyDayFilter(session, *options.day)) ++failed;
-  }
+  if (options.day && !cmd::Combo1Click(session, *options.day)) ++failed;
 
   // Exports.
   if (options.csv || options.tlm || options.wod || options.hrd) {
@@ -73,25 +64,23 @@ int main(int argc, char** argv) {
     // --json, standard output holds the JSON Lines alone.
     std::FILE* status = options.json ? stderr : stdout;
     if (options.csv) {
-      if (!WriteCSVFile(session)) ++failed;
-      std::fprintf(status, "%s\n", session.view.Text4.c_str());
+      if (!cmd::WriteCSVFile(session)) ++failed;
+      std::fprintf(status, "%s\n", session.view.Text4->c_str());
     }
     if (options.tlm) {
-      session.view.HScroll1.SetValue(*options.tlm);
-      ShowCurrentFrame(session);
-      if (!WriteTLMFile(session)) ++failed;
-      std::fprintf(status, "%s\n", session.view.Text4.c_str());
+      cmd::HScroll1Change(session, *options.tlm);
+      if (!cmd::WriteTLMFile(session)) ++failed;
+      std::fprintf(status, "%s\n", session.view.Text4->c_str());
     }
     if (options.wod) {
-      session.view.HScroll2.value = *options.wod;  // unclamped: the export checks the number
-      if (MnuWriteWODCSV(session))
+      // The working directory, and the number as given: the export checks it.
+      if (cmd::MnuWriteWODCSV(session, *options.wod, std::filesystem::path()))
         std::fprintf(status, "%s has been written\n", kWodCsvFileName);
       else
         ++failed;
     }
     if (options.hrd) {
-      session.view.HScroll3.value = *options.hrd;
-      if (MnuWriteHRDCSVFile(session))
+      if (cmd::MnuWriteHRDCSVFile(session, *options.hrd, std::filesystem::path()))
         std::fprintf(status, "%s has been written\n", kHrdCsvFileName);
       else
         ++failed;

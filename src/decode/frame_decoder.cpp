@@ -8,16 +8,13 @@
 
 #include "decode/bit_text.h"
 #include "decode/curves.h"
+#include "decode/frame_layout.h"
 #include "decode/payload_assembler.h"
 #include "state/bit_seq.h"
 #include "state/errors.h"
 
 namespace vantrel {
 namespace {
-
-constexpr int kPayloadOffset = 56;
-constexpr int kRealtimeOffset = 1;
-constexpr int kRealtimeBytes = 55;
 
 // The 8-bit curves evaluated once per raw value, so the hot path does no pow().
 template <std::size_t N>
@@ -29,15 +26,6 @@ std::array<double, N> Tabulate(double (*curve)(double)) {
 const auto kPowerTable = Tabulate<256>(PowerFromRaw);
 const auto kPaTempTable = Tabulate<256>(PaTempFromRaw);
 const auto kAntennaTable = Tabulate<256>(AntennaTempFromRaw);
-
-// Field of the real-time block read straight from the frame: eight bytes
-// from the field's first byte, big-endian, shifted into place. The frame
-// extends well past the block, so the eight bytes are always there.
-std::uint32_t ReadBlockField(const std::array<std::uint8_t, kFrameBytes>& frame, unsigned firstBit, unsigned width) {
-  const unsigned bit = firstBit - 1;
-  const std::uint64_t window = LoadBigEndian64(frame.data() + kRealtimeOffset + bit / 8);
-  return static_cast<std::uint32_t>((window << (bit % 8)) >> (64 - width));
-}
 
 // High bit of each byte of w set where the byte is a code 20..126, eight bytes
 // at once: the low seven bits plus 108 carry into the high bit from 20 on,
@@ -74,16 +62,16 @@ std::size_t CopyPrintable(std::span<const std::uint8_t> bytes, char* out) {
 
 }  // namespace
 
-void PreparePayload(TelemetryStore& store) {
-  const std::span<const std::uint8_t> payload(store.frameBytes.data() + kPayloadOffset, kFrameBytes - kPayloadOffset);
+void PreparePayload(DecodeContext& context) {
+  const std::span<const std::uint8_t> payload = PayloadBytes(context);
   char text[kFrameBytes - kPayloadOffset];
-  store.fitterText.assign(text, CopyPrintable(payload, text));
-  store.bitBuffer.AssignBytes(payload);
+  context.fitterText.assign(text, CopyPrintable(payload, text));
+  context.bitBuffer.AssignBytes(payload);
 }
 
-void DecodeRealtimeBlock(TelemetryStore& store, RealtimeRecord& record) {
-  const auto& frame = store.frameBytes;
-  store.bitBuffer.AssignBytes(std::span<const std::uint8_t>(frame.data() + kRealtimeOffset, kRealtimeBytes));
+void DecodeRealtimeBlock(DecodeContext& context, RealtimeRecord& record) {
+  const auto& frame = context.frameBytes;
+  context.bitBuffer.AssignBytes(std::span<const std::uint8_t>(frame.data() + kRealtimeOffset, kRealtimeBytes));
   // Field of the block by its first bit (1-based) and width; the fields
   // follow each other without gaps and fill the 440 bits exactly.
   const auto x = [&frame](unsigned firstBit, unsigned width) { return ReadBlockField(frame, firstBit, width); };
@@ -121,16 +109,17 @@ void DecodeRealtimeBlock(TelemetryStore& store, RealtimeRecord& record) {
 }
 
 bool DecodeFrame(Session& session, const ProgressStep& progress) {
-  TelemetryStore& store = session.store;
-  const std::uint8_t header = store.frameBytes[0];
+  DecodeContext& context = session.decode;
+  const std::uint8_t header = context.frameBytes[0];
   if (!IsFirstSatelliteHeader(header)) return false;
-  PreparePayload(store);
-  store.frameType = static_cast<std::int16_t>(header & 0x3F);
+  PreparePayload(context);
+  context.frameType = static_cast<std::int16_t>(header & 0x3F);
   AssemblePayloadKeepingRecords(session);
-  RealtimeRecord& record = store.AppendRecord();
-  record.time = store.frameTimeText;
+  RealtimeRecord& record = session.store.AppendRecord();
+  record.time = context.frameTimeText;
+  DecodeRealtimeBlock(context, record);
+  // The progress step lets window events run: only with the record complete.
   if (progress) progress();
-  DecodeRealtimeBlock(store, record);
   return true;
 }
 

@@ -7,8 +7,7 @@
 
 namespace vantrel {
 
-// The reader's progress step, run after the record is added and before its
-// real-time block is decoded.
+// The reader's progress step, run once the frame's record is complete.
 using ProgressStep = std::function<void()>;
 
 // Frame header: bits 7..6 name the satellite, bits 5..0 the frame type.
@@ -16,9 +15,9 @@ constexpr bool IsFirstSatelliteHeader(std::uint8_t header) { return (header >> 6
 constexpr bool IsSecondSatelliteHeader(std::uint8_t header) { return (header >> 6) == 0b01; }
 
 // fitterText and bitBuffer from payload bytes 56..255.
-void PreparePayload(TelemetryStore& store);
+void PreparePayload(DecodeContext& context);
 // bitBuffer := the 440 real-time bits; values 0..57 of the record by the table.
-void DecodeRealtimeBlock(TelemetryStore& store, RealtimeRecord& record);
+void DecodeRealtimeBlock(DecodeContext& context, RealtimeRecord& record);
 // Decodes frameBytes. Frames that are not of the first satellite change
 // nothing. A set refused by the full store skips only the payload assembly;
 // a record refused by the full store raises the store-full error. Returns

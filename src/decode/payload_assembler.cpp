@@ -32,10 +32,10 @@ bool CompleteWodSet(Session& session) {
   TelemetryStore& store = session.store;
   if (!store.CanAppendWodSet()) return false;
   WodSet& set = store.AppendWodSet();
+  set.time = session.decode.frameTimeText;
+  UnpackWodSamples(JoinWodChunks(session.decode), set, true);
   session.view.HScroll2.SetMax(store.wodCount());
   session.view.Label4 = SetPositionText(session.view.HScroll2);
-  set.time = store.frameTimeText;
-  UnpackWodSamples(JoinWodChunks(store), set, true);
   return true;
 }
 
@@ -43,25 +43,24 @@ bool CompleteHrdSet(Session& session) {
   TelemetryStore& store = session.store;
   if (!store.CanAppendHrdSet()) return false;
   HrdSet& set = store.AppendHrdSet();
+  set.time = session.decode.frameTimeText;
+  UnpackHrdSamples(JoinHrdChunks(session.decode), set, true);
   session.view.HScroll3.SetMax(store.hrdCount());
   session.view.Label7 = SetPositionText(session.view.HScroll3);
-  session.host.PumpEvents();
-  set.time = store.frameTimeText;
-  UnpackHrdSamples(JoinHrdChunks(store), set, true);
   return true;
 }
 
 }  // namespace
 
-BitSeq JoinWodChunks(const TelemetryStore& store) {
+BitSeq JoinWodChunks(const DecodeContext& context) {
   BitSeq joined;
-  for (const BitSeq& chunk : store.wodChunks) joined.Append(chunk);
+  for (const BitSeq& chunk : context.wodChunks) joined.Append(chunk);
   return joined;
 }
 
-BitSeq JoinHrdChunks(const TelemetryStore& store) {
+BitSeq JoinHrdChunks(const DecodeContext& context) {
   BitSeq joined;
-  for (int i = 1; i <= kHrdChunkCount; ++i) joined.Append(store.hrdChunks[i]);
+  for (int i = 1; i <= kHrdChunkCount; ++i) joined.Append(context.hrdChunks[i]);
   return joined;
 }
 
@@ -104,36 +103,36 @@ std::string_view FitterPrefix(int frameType) {
 }
 
 void AppendFitterMessage(Session& session, std::string_view prefix, std::string_view text) {
-  std::string& box = session.view.Text3;
-  box.append(prefix);
-  box.append(text);
-  box.append("\r\n\r\n");
+  std::string message;
+  message.reserve(prefix.size() + text.size() + 4);
+  message.append(prefix).append(text).append("\r\n\r\n");
+  session.view.Text3.Append(message);
 }
 
 bool TryAssemblePayload(Session& session) {
-  TelemetryStore& store = session.store;
-  const int type = store.frameType;
+  DecodeContext& context = session.decode;
+  const int type = context.frameType;
   if (type >= 0 && type <= 11) {
-    if (type == 0) ResetWodChunks(store);
-    store.wodChunks[type] = store.bitBuffer;
+    if (type == 0) ResetWodChunks(context);
+    context.wodChunks[type] = context.bitBuffer;
     return type != 11 || CompleteWodSet(session);
   }
   switch (type) {
     case 12:
-      ResetHrdChunks(store);
-      store.hrdChunks[1] = store.bitBuffer;
+      ResetHrdChunks(context);
+      context.hrdChunks[1] = context.bitBuffer;
       return true;
     case 16:
-      store.hrdChunks[2] = store.bitBuffer;
+      context.hrdChunks[2] = context.bitBuffer;
       return true;
     case 20:
-      store.hrdChunks[3] = store.bitBuffer;
+      context.hrdChunks[3] = context.bitBuffer;
       return CompleteHrdSet(session);
     default:
       break;
   }
   const std::string_view prefix = FitterPrefix(type);
-  if (!prefix.empty() && !store.fitterText.empty()) AppendFitterMessage(session, prefix, store.fitterText);
+  if (!prefix.empty() && !context.fitterText.empty()) AppendFitterMessage(session, prefix, context.fitterText);
   return true;
 }
 

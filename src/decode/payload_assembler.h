@@ -18,6 +18,10 @@ void AssemblePayloadKeepingRecords(Session& session);
 
 // "FM1: ".."FM8: " for the message frame types, empty for any other type.
 std::string_view FitterPrefix(int frameType);
+// The frame types whose payload is a fitter message: 13, 14, 15, 17, 18, 19,
+// 21 and 22. Their payload is read as text and the bit buffer keeps the bits
+// of the frame before.
+inline bool IsMessageFrameType(int frameType) { return !FitterPrefix(frameType).empty(); }
 // Appends prefix + text + two line ends to the fitter messages.
 void AppendFitterMessage(Session& session, std::string_view prefix, std::string_view text);
 
@@ -25,7 +29,7 @@ void AppendFitterMessage(Session& session, std::string_view prefix, std::string_
 // sets apply the temperature and lux curves; raw sets keep the integers.
 void UnpackWodSamples(const BitSeq& joined, WodSet& set, bool calibrated);
 void UnpackHrdSamples(const BitSeq& joined, HrdSet& set, bool calibrated);
-BitSeq JoinWodChunks(const TelemetryStore& store);
-BitSeq JoinHrdChunks(const TelemetryStore& store);
+BitSeq JoinWodChunks(const DecodeContext& context);
+BitSeq JoinHrdChunks(const DecodeContext& context);
 
 }  // namespace vantrel

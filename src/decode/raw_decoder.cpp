@@ -5,6 +5,7 @@
 #include <span>
 
 #include "decode/bit_text.h"
+#include "decode/frame_layout.h"
 #include "decode/payload_assembler.h"
 
 namespace vantrel {
@@ -68,27 +69,11 @@ constexpr std::array<RawField, 59> kRawFields = [] {
   return f;
 }();
 
-constexpr int kPayloadOffset = 56;
-
-std::span<const std::uint8_t> Payload(const TelemetryStore& store) {
-  return {store.frameBytes.data() + kPayloadOffset, kFrameBytes - kPayloadOffset};
-}
-
-std::uint32_t ReadBlockBits(const std::array<std::uint8_t, kFrameBytes>& frame, int firstBit, int width) {
-  std::uint32_t value = 0;
-  for (int p = firstBit; p < firstBit + width; ++p) {
-    const int byte = 1 + (p - 1) / 8;
-    const int bit = 7 - (p - 1) % 8;
-    value = (value << 1) | ((frame[byte] >> bit) & 1u);
-  }
-  return value;
-}
-
 }  // namespace
 
-void DecodeRawRealtimeBlock(const TelemetryStore& store, RealtimeRecord& record) {
+void DecodeRawRealtimeBlock(const DecodeContext& context, RealtimeRecord& record) {
   for (const RawField& f : kRawFields) {
-    const std::uint32_t x = ReadBlockBits(store.frameBytes, f.firstBit, f.width);
+    const std::uint32_t x = ReadBlockField(context.frameBytes, f.firstBit, f.width);
     double value = x;
     if (f.rule == RawRule::S8) value = Signed8(x);
     if (f.rule == RawRule::S16) value = Signed16(x);
@@ -100,32 +85,36 @@ void DecodeRawRealtimeBlock(const TelemetryStore& store, RealtimeRecord& record)
 
 bool AssembleRawPayload(Session& session) {
   TelemetryStore& store = session.store;
-  const int type = store.frameType;
+  DecodeContext& context = session.decode;
+  const int type = context.frameType;
   if ((type == 0 && !store.CanAppendWodSet()) || (type == 12 && !store.CanAppendHrdSet())) return false;
-  const BitSeq bits = BitSeq::FromBytes(Payload(store));
+  const BitSeq bits = BitSeq::FromBytes(PayloadBytes(context));
   if (type == 0) {
     WodSet& set = store.AppendWodSet();
     session.view.HScroll2.SetMax(store.wodCount());
     session.view.Label4 = SetPositionText(session.view.HScroll2);
-    UnpackWodSamples(JoinWodChunks(store), set, false);
-    ResetWodChunks(store);
-    store.wodChunks[0] = bits;
+    UnpackWodSamples(JoinWodChunks(context), set, false);
+    ResetWodChunks(context);
+    context.wodChunks[0] = bits;
   } else if (type >= 1 && type <= 11) {
-    store.wodChunks[type] = bits;
+    context.wodChunks[type] = bits;
   } else if (type == 12) {
     HrdSet& set = store.AppendHrdSet();
+    // Label7 keeps its text: the raw path has never written it (scripts and
+    // screenshots of raw sessions show it so), and the next move of HScroll3
+    // sets it from the scroll bar again.
     session.view.HScroll3.SetMax(store.hrdCount());
-    UnpackHrdSamples(JoinHrdChunks(store), set, false);
-    ResetHrdChunks(store);
-    store.hrdChunks[1] = bits;
+    UnpackHrdSamples(JoinHrdChunks(context), set, false);
+    ResetHrdChunks(context);
+    context.hrdChunks[1] = bits;
   } else if (type == 16) {
-    store.hrdChunks[2] = bits;
+    context.hrdChunks[2] = bits;
   } else if (type == 20) {
-    store.hrdChunks[3] = bits;
+    context.hrdChunks[3] = bits;
   } else if (const std::string_view prefix = FitterPrefix(type); !prefix.empty()) {
     std::string hex;
     hex.reserve(2 * (kFrameBytes - kPayloadOffset));
-    for (std::uint8_t byte : Payload(store)) hex += ByteToHex(byte);
+    for (std::uint8_t byte : PayloadBytes(context)) hex += ByteToHex(byte);
     AppendFitterMessage(session, prefix, hex);
   }
   return true;

@@ -6,7 +6,7 @@
 namespace vantrel {
 
 // All 60 values of the record from the 440 bits of frameBytes 1..55.
-void DecodeRawRealtimeBlock(const TelemetryStore& store, RealtimeRecord& record);
+void DecodeRawRealtimeBlock(const DecodeContext& context, RealtimeRecord& record);
 // Acts on the payload of the second-satellite frame in frameBytes by its
 // frame type; bitBuffer and fitterText are left alone. Returns false, having
 // changed nothing, when the store refuses the set the frame completes.

@@ -96,7 +96,7 @@ bool WriteCSVFile(Session& session) {
   const TelemetryStore& store = session.store;
   ViewState& view = session.view;
   if (!HasInputFile(session)) return false;
-  const std::string name = ExportFileNameBeside(store.currentPath, view.List3, "telemetry", ".csv");
+  const std::string name = ExportFileNameBeside(session.currentPath, view.List3, "telemetry", ".csv");
   const std::string sep = session.host.DecimalSeparator();
 
   OutputFile file(name);

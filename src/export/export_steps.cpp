@@ -3,7 +3,7 @@
 namespace vantrel {
 
 bool HasInputFile(Session& session) {
-  if (!session.store.currentPath.empty()) return true;
+  if (!session.currentPath.empty()) return true;
   session.view.Text4 = "no input file";
   return false;
 }

@@ -4,8 +4,8 @@
 
 namespace vantrel {
 
-bool MnuWriteHRDCSVFile(Session& session, const std::filesystem::path& folder) {
-  const int number = session.view.HScroll3.value;
+bool MnuWriteHRDCSVFile(Session& session, const std::filesystem::path& folder, std::optional<int> setNumber) {
+  const int number = setNumber.value_or(session.view.HScroll3.value());
   if (!CheckOrbitSetNumber(session.host, "HRD", number)) return false;
   const std::string text =
       OrbitSetCsvText("Sun PX; Sun PY; Sun MY; Sun PZ; Sun MZ; Total Panel Curr; Battery Volt",

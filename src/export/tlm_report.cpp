@@ -11,16 +11,16 @@ bool WriteTLMFile(Session& session) {
   const TelemetryStore& store = session.store;
   ViewState& view = session.view;
   if (!HasInputFile(session)) return false;
-  const std::string name = ExportFileNameBeside(store.currentPath, view.List3, "report", ".tlm");
+  const std::string name = ExportFileNameBeside(session.currentPath, view.List3, "report", ".tlm");
 
   std::string text = "VANTrel-1 Telemetry Decoder\r\n";
   text.append(55, '=');
   text += "\r\n\r\nFile: ";
   text += view.Text4;  // the status line as it is before this export
   text += "\r\n";
-  if (!store.frameTimeText.empty()) {
+  if (!session.decode.frameTimeText.empty()) {
     text += "Time: ";
-    text += store.frameTimeText;
+    text += session.decode.frameTimeText;
     text += "\r\n";
   }
   text += "\r\n";

@@ -4,8 +4,8 @@
 
 namespace vantrel {
 
-bool MnuWriteWODCSV(Session& session, const std::filesystem::path& folder) {
-  const int number = session.view.HScroll2.value;
+bool MnuWriteWODCSV(Session& session, const std::filesystem::path& folder, std::optional<int> setNumber) {
+  const int number = setNumber.value_or(session.view.HScroll2.value());
   if (!CheckOrbitSetNumber(session.host, "WOD", number)) return false;
   const std::string text = OrbitSetCsvText(
       "MSETemp1;MSETemp2;MSETemp3;MSETemp4;PanelTemp PX;PanelTemp MX;PanelTemp PY;PanelTemp MY;Panel Volt 1; "

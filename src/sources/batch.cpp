@@ -7,7 +7,7 @@
 #include "sources/binary_reader.h"
 #include "sources/log_reader.h"
 #include "sources/satnogs_reader.h"
-#include "state/channel_catalogue.h"
+#include "sources/reader_steps.h"
 
 namespace vantrel {
 namespace {
@@ -46,7 +46,7 @@ int LoadPaths(Session& session, SourceFormat format, std::vector<std::string> pa
   int failed = 0;
   const std::vector<std::string> list = session.view.List3;
   for (const std::string& path : list) {
-    session.store.currentPath = path;
+    session.currentPath = path;
     session.view.Text4 = path;
     session.host.PumpEvents();
     if (!LoadOne(session, format, path)) ++failed;
@@ -101,10 +101,9 @@ std::vector<std::string> SortBatchPaths(std::vector<std::string> paths) {
 }
 
 void ResetForBatch(Session& session) {
-  InitChannelLabels(session.view);
-  for (int k = 0; k < kRealtimeSlots; ++k) session.view.Text1[k].clear();
-  ResetStore(session.store);
-  session.view.Text3.clear();
+  ClearForLoad(session);
+  ResetStore(session);
+  session.view.Text3.Clear();
 }
 
 int LoadFileBatch(Session& session, SourceFormat format, const FileDialogResult& choice) {

@@ -8,12 +8,12 @@ namespace vantrel {
 
 bool LoadBinaryFile(Session& session, const std::string& path) {
   return ReadFileWith(session, path, "no Vantrel-1 telemetry found", [&] {
-    TelemetryStore& store = session.store;
+    DecodeContext& context = session.decode;
     FrameFile file(path);
     session.view.Text4 = path;
-    store.frameTimeText.clear();
+    context.frameTimeText.clear();
     const ProgressStep progress = [&] { FrameProgressStep(session); };
-    while (file.Next(store.frameBytes)) DecodeFrame(session, progress);
+    while (file.Next(context.frameBytes)) DecodeFrame(session, progress);
   });
 }
 

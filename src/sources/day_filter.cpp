@@ -1,6 +1,8 @@
 #include "sources/day_filter.h"
 
+#include <cstdlib>
 #include <string_view>
+#include <unistd.h>
 
 #include "sources/log_reader.h"
 #include "sources/reader_steps.h"
@@ -9,31 +11,28 @@
 #include "state/output_file.h"
 
 namespace vantrel {
-namespace {
 
-constexpr std::size_t kDayChars = 10;
-
-// The first 10 characters of field 2; false when the line has no field 2.
-bool DayOfLine(std::string_view line, std::string_view& day) {
-  const std::size_t first = line.find(',');
-  if (first == std::string_view::npos) return false;
-  const std::size_t second = line.find(',', first + 1);
-  if (second == std::string_view::npos) return false;
-  const std::size_t third = line.find(',', second + 1);
-  const std::string_view field = line.substr(second + 1, third == std::string_view::npos ? std::string_view::npos
-                                                                                           : third - second - 1);
-  day = field.substr(0, kDayChars);
-  return true;
+std::filesystem::path DayFilterPath(const Session& session) {
+  namespace fs = std::filesystem;
+  // An installed program's folder is not writable: then the user's cache.
+  if (::access(session.programFolder.c_str(), W_OK) == 0) return session.programFolder / "temp.txt";
+  fs::path cache;
+  if (const char* xdg = std::getenv("XDG_CACHE_HOME"); xdg && *xdg == '/')
+    cache = xdg;
+  else if (const char* home = std::getenv("HOME"); home && *home)
+    cache = fs::path(home) / ".cache";
+  else
+    cache = fs::temp_directory_path();
+  const fs::path folder = cache / "vantrel-decoder";
+  std::error_code ec;
+  fs::create_directories(folder, ec);
+  return folder / "temp.txt";
 }
-
-}  // namespace
-
-std::filesystem::path DayFilterPath(const Session& session) { return session.programFolder / "temp.txt"; }
 
 bool ApplyDayFilter(Session& session, const std::string& day) {
   LoadCommand command(session);
   if (!command) return false;
-  const std::string source = session.store.currentPath;
+  const std::string source = session.currentPath;
   const std::filesystem::path target = DayFilterPath(session);
 
   // temp.txt is written completely before the store changes. The first line
@@ -46,7 +45,7 @@ bool ApplyDayFilter(Session& session, const std::string& day) {
     std::string_view line;
     std::string_view lineDay;
     for (bool first = true; lines.Next(line) && out.ok(); first = false) {
-      if (!first && !(DayOfLine(line, lineDay) && lineDay == day)) continue;
+      if (!first && !(DayOfLogLine(line, lineDay) && lineDay == day)) continue;
       buffer.append(line).append("\r\n");
       if (buffer.size() >= (1 << 20)) {
         out.Write(buffer);
@@ -63,8 +62,18 @@ bool ApplyDayFilter(Session& session, const std::string& day) {
     return false;
   }
 
-  session.view.Label9 = day;
-  session.store.ClearRecords();
+  // The store then holds exactly the chosen day: its records, and the sets
+  // and messages its lines complete, with the set selectors back at 1.
+  ViewState& view = session.view;
+  view.Label9 = day;
+  session.store.ClearAll();
+  ResetWodChunks(session.decode);
+  ResetHrdChunks(session.decode);
+  view.Text3.Clear();
+  view.HScroll2.SetMax(1);
+  view.HScroll3.SetMax(1);
+  view.Label4 = SetPositionText(view.HScroll2);
+  view.Label7 = SetPositionText(view.HScroll3);
   return LoadLogFile(session, target.string());
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 // The day filter: the lines of one day of the current log file, read again
-// from record 1 (WOD and HRD sets and fitter messages are kept and added to).
+// into an emptied store (records, WOD and HRD sets, fitter messages).
 #include <filesystem>
 #include <string>
 
@@ -8,8 +8,10 @@
 
 namespace vantrel {
 
-// temp.txt in the program's folder: the current file's first line, then its
-// lines whose field 2 begins with the day.
+// temp.txt in the program's folder, or in the user's cache folder
+// ($XDG_CACHE_HOME or ~/.cache, then vantrel-decoder/) when the program's
+// folder cannot be written: the current file's first line, then its lines
+// whose field 2 begins with the day.
 std::filesystem::path DayFilterPath(const Session& session);
 
 // Runs when a day is picked in Combo1. Writes temp.txt completely first;

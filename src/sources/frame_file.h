@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "state/errors.h"
-#include "state/telemetry_store.h"
+#include "state/decode_context.h"
 
 namespace vantrel {
 

@@ -1,5 +1,6 @@
 #include "sources/log_reader.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -84,12 +85,10 @@ double ReadNumberExactly(const char* p, const char* expEnd) {
   return result.ec == std::errc() ? value : 0.0;
 }
 
-bool IsFitterType(int type) {
-  switch (type) {
-    case 13: case 14: case 15: case 17: case 18: case 19: case 21: case 22: case 23: return true;
-    default: return false;
-  }
-}
+// The log's payload is message text for the message frame types and for
+// type 23, which the other decoder logs the same way; type 23 has no message
+// prefix, so its text is set aside and never shown.
+bool IsFitterType(int type) { return IsMessageFrameType(type) || type == 23; }
 
 // Splits at "," up to field 80. Commas are found 16 bytes at a time.
 int SplitFields(std::string_view line, std::array<std::string_view, kFieldsRead>& fields) {
@@ -128,17 +127,11 @@ struct LineScratch {
 };
 
 void AddDay(ViewState& view, std::string_view day, LineScratch& scratch) {
-  std::vector<std::string>& items = view.Combo1.items;
+  const std::vector<std::string>& items = view.Combo1.items();
   if (scratch.lastDay >= 0 && scratch.lastDay < static_cast<int>(items.size()) && items[scratch.lastDay] == day)
     return;
-  for (std::size_t i = 0; i < items.size(); ++i) {
-    if (items[i] == day) {
-      scratch.lastDay = static_cast<int>(i);
-      return;
-    }
-  }
-  items.emplace_back(day);
-  scratch.lastDay = static_cast<int>(items.size()) - 1;
+  view.Combo1.AddItem(day);
+  scratch.lastDay = static_cast<int>(std::find(items.begin(), items.end(), day) - items.begin());
 }
 
 // A field that is one of the words is its digit; no earlier word occurs
@@ -151,19 +144,19 @@ double ReadFieldWithWords(std::string_view field) {
 
 // Two characters of field 4, blanks trimmed, read as a number and rounded
 // to a whole number (halves to the even neighbour).
-void ReadFrameType(TelemetryStore& store, std::string_view timeField) {
+void ReadFrameType(DecodeContext& context, std::string_view timeField) {
   std::string_view text = timeField.substr(0, 2);
   while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
   while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
-  store.frameType = static_cast<std::int16_t>(std::nearbyint(ReadLogNumber(text)));
+  context.frameType = static_cast<std::int16_t>(std::nearbyint(ReadLogNumber(text)));
 }
 
-void ReadPayloadField(TelemetryStore& store, std::string_view hex, LineScratch& scratch) {
-  if (IsFitterType(store.frameType)) {
-    store.fitterText.clear();
+void ReadPayloadField(DecodeContext& context, std::string_view hex, LineScratch& scratch) {
+  if (IsFitterType(context.frameType)) {
+    context.fitterText.clear();
     for (std::size_t i = 0; i + 1 < hex.size(); i += 2) {
       const std::uint8_t code = HexPairByte(hex[i], hex[i + 1]);
-      if (code >= 20 && code <= 126) store.fitterText.push_back(static_cast<char>(code));
+      if (code >= 20 && code <= 126) context.fitterText.push_back(static_cast<char>(code));
     }
     return;
   }
@@ -172,33 +165,30 @@ void ReadPayloadField(TelemetryStore& store, std::string_view hex, LineScratch& 
   const std::size_t pairs = hex.size() / 2;
   for (std::size_t k = 0; k < pairs; ++k) bytes[k] = HexPairByte(hex[2 * k], hex[2 * k + 1]);
   if (hex.size() % 2) bytes[pairs] = HexSingleByte(hex.back());
-  store.bitBuffer.AssignBytes(bytes);
+  context.bitBuffer.AssignBytes(bytes);
 }
 
 void ReadFrameLine(Session& session, std::string_view line, LineScratch& scratch) {
   TelemetryStore& store = session.store;
+  DecodeContext& context = session.decode;
   ViewState& view = session.view;
 
   // A full store refuses the record: the line's time and values are not
   // stored, its payload still goes to the assembly.
-  int number = 0;
+  RealtimeRecord* record = nullptr;
   try {
-    store.AppendRecord();
-    number = store.frameCount();
+    record = &store.AppendRecord();
   } catch (const VantrelError& error) {
     if (error.number() != kErrStoreFull) throw;
   }
-  FrameProgressStep(session);
-  // Window events may have run: look the record up again.
-  RealtimeRecord* record = number >= 1 && number <= store.frameCount() ? &store.MutableRecord(number) : nullptr;
 
   std::array<std::string_view, kFieldsRead>& fields = scratch.fields;
   const int count = SplitFields(line, fields);
 
   if (count > kTimeField) {
-    store.frameTimeText.assign(fields[kTimeField]).append(" UTC");
-    if (record) record->time = store.frameTimeText;
-    view.Label8 = store.frameTimeText;
+    context.frameTimeText.assign(fields[kTimeField]).append(" UTC");
+    if (record) record->time = context.frameTimeText;
+    view.Label8 = context.frameTimeText;
   }
   if (count > kDayField) AddDay(view, fields[kDayField].substr(0, kDayChars), scratch);
 
@@ -212,20 +202,22 @@ void ReadFrameLine(Session& session, std::string_view line, LineScratch& scratch
     }
   }
 
-  if (count > kTimeField) ReadFrameType(store, fields[kTimeField]);
+  if (count > kTimeField) ReadFrameType(context, fields[kTimeField]);
 
   // The payload: a message text for the message types, otherwise the bits.
-  if (IsFitterType(store.frameType))
-    store.fitterText.clear();
+  if (IsFitterType(context.frameType))
+    context.fitterText.clear();
   else
-    store.bitBuffer.clear();
-  if (count > kPayloadField) ReadPayloadField(store, fields[kPayloadField], scratch);
+    context.bitBuffer.clear();
+  if (count > kPayloadField) ReadPayloadField(context, fields[kPayloadField], scratch);
 
   try {
     AssemblePayloadKeepingRecords(session);
   } catch (const VantrelError&) {
     // Any other failure of the assembly skips this line's payload only.
   }
+  // Counter, scroll bar and window events once the line's record is complete.
+  FrameProgressStep(session);
 }
 
 }  // namespace
@@ -311,6 +303,17 @@ std::string ReplaceLogWords(std::string_view field) {
     }
   }
   return text;
+}
+
+bool DayOfLogLine(std::string_view line, std::string_view& day) {
+  const std::size_t first = line.find(',');
+  if (first == std::string_view::npos) return false;
+  const std::size_t second = line.find(',', first + 1);
+  if (second == std::string_view::npos) return false;
+  const std::size_t third = line.find(',', second + 1);
+  const std::size_t end = third == std::string_view::npos ? line.size() : third;
+  day = line.substr(second + 1, std::min(end - second - 1, kDayChars));
+  return true;
 }
 
 bool LoadLogFile(Session& session, const std::string& path) {

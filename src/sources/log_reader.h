@@ -20,6 +20,10 @@ bool LoadLogFile(Session& session, const std::string& path);
 // number gives 0, and so does a number beyond the range of a double.
 double ReadLogNumber(std::string_view text);
 
+// The day text of a log line: the first 10 characters of field 2. False when
+// the line has no field 2.
+bool DayOfLogLine(std::string_view line, std::string_view& day);
+
 // The words the log writes for some values, replaced by their digits.
 std::string ReplaceLogWords(std::string_view field);
 

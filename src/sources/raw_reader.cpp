@@ -4,7 +4,6 @@
 #include "decode/raw_decoder.h"
 #include "sources/frame_file.h"
 #include "sources/reader_steps.h"
-#include "state/channel_catalogue.h"
 
 namespace vantrel {
 
@@ -12,24 +11,23 @@ bool LoadRawFrames(Session& session) {
   LoadCommand command(session);
   if (!command) return false;
   TelemetryStore& store = session.store;
+  DecodeContext& context = session.decode;
   ViewState& view = session.view;
-  const std::string path = store.currentPath;
-  session.readerPath = path;
+  const std::string path = session.currentPath;
+  SetReaderPath(session, path);
 
-  store.rawMode = true;
+  session.rawMode = true;
   view.Text4 = path;
-  InitChannelLabels(view);
-  for (int k = 0; k < kRealtimeSlots; ++k) view.Text1[k].clear();
-  store.ClearAll();  // counters and slots; the chunks and fitter messages stay
+  ClearForLoad(session);  // the chunks and fitter messages stay
 
   try {
     FrameFile file(path);
-    while (file.Next(store.frameBytes)) {
-      const std::uint8_t header = store.frameBytes[0];
-      store.frameType = static_cast<std::int16_t>(header & 0x3F);
+    while (file.Next(context.frameBytes)) {
+      const std::uint8_t header = context.frameBytes[0];
+      context.frameType = static_cast<std::int16_t>(header & 0x3F);
       if (!IsSecondSatelliteHeader(header)) continue;
       if (!AssembleRawPayload(session)) NoteSetRefused(session);
-      DecodeRawRealtimeBlock(store, store.AppendRecord());
+      DecodeRawRealtimeBlock(context, store.AppendRecord());
     }
   } catch (const VantrelError& error) {
     ShowOpenError(session, path, error);

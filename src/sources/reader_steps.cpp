@@ -1,6 +1,7 @@
 #include "sources/reader_steps.h"
 
 #include "sources/frame_file.h"
+#include "state/channel_catalogue.h"
 #include "view/frame_view.h"
 
 namespace vantrel {
@@ -8,6 +9,12 @@ namespace vantrel {
 void SetBusy(Session& session, bool busy) {
   session.view.busy = busy;
   session.host.SetBusy(busy);
+}
+
+void ClearForLoad(Session& session) {
+  InitChannelLabels(session.view);
+  for (int k = 0; k < kRealtimeSlots; ++k) session.view.Text1[k] = std::string();
+  session.store.ClearAll();
 }
 
 void FrameProgressStep(Session& session) {
@@ -31,7 +38,7 @@ void ShowOpenError(Session& session, const std::string& path, const VantrelError
 
 bool ReadFileWith(Session& session, const std::string& path, const std::string& noTelemetryText,
                   const std::function<void()>& body) {
-  session.readerPath = path;
+  SetReaderPath(session, path);
   SetBusy(session, true);
   try {
     body();

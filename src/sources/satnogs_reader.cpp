@@ -16,11 +16,11 @@ constexpr std::size_t kHexStart = 20;  // character 21: character 20 is a separa
 
 // frameBytes from the line's hex text, two digits a byte, a last single digit
 // as its own pair; false when the line holds fewer than 256 pairs.
-bool ReadFrameBytes(TelemetryStore& store, std::string_view line) {
+bool ReadFrameBytes(DecodeContext& context, std::string_view line) {
   const std::string_view hex = line.size() > kHexStart ? line.substr(kHexStart) : std::string_view();
   if ((hex.size() + 1) / 2 < static_cast<std::size_t>(kFrameBytes)) return false;
   for (std::size_t k = 0; k < static_cast<std::size_t>(kFrameBytes); ++k)
-    store.frameBytes[k] = 2 * k + 1 < hex.size() ? HexPairByte(hex[2 * k], hex[2 * k + 1]) : HexSingleByte(hex[2 * k]);
+    context.frameBytes[k] = 2 * k + 1 < hex.size() ? HexPairByte(hex[2 * k], hex[2 * k + 1]) : HexSingleByte(hex[2 * k]);
   return true;
 }
 
@@ -28,7 +28,8 @@ bool ReadFrameBytes(TelemetryStore& store, std::string_view line) {
 
 bool LoadSatnogsFile(Session& session, const std::string& path) {
   return ReadFileWith(session, path, "no Vantrel-1 telemetry found", [&] {
-    TelemetryStore& store = session.store;
+    const TelemetryStore& store = session.store;
+    DecodeContext& context = session.decode;
     ViewState& view = session.view;
     const ProgressStep progress = [&] {
       FrameProgressStep(session);
@@ -39,17 +40,21 @@ bool LoadSatnogsFile(Session& session, const std::string& path) {
     std::string_view line;
     while (lines.Previous(line)) {
       view.Text2 = std::to_string(--number);
-      session.host.PumpEvents();
-      store.frameTimeText.assign(line.substr(0, kTimeChars));
-      if (!ReadFrameBytes(store, line)) continue;
+      context.frameTimeText.assign(line.substr(0, kTimeChars));
+      // Window events run once a line: in the progress step of a decoded
+      // frame, here for a line passed over.
+      if (!ReadFrameBytes(context, line)) {
+        session.host.PumpEvents();
+        continue;
+      }
       try {
-        DecodeFrame(session, progress);
+        if (!DecodeFrame(session, progress)) session.host.PumpEvents();
       } catch (const VantrelError&) {
         // A failed step, such as a record refused by the full store, skips
         // the rest of this frame; the next lines are still read.
       }
     }
-    view.HScroll1.enabled = true;
+    view.HScroll1.SetEnabled(true);
   });
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 // The three charts of the main window as data; the Qt window draws them.
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,7 @@ struct Chart {
   int rowCount = 0;
   std::vector<std::string> rowLabels;  // one per row
   std::vector<ChartSeries> series;
+  std::uint64_t revision = 0;  // moves with every draw of this chart
 };
 
 struct ChartState {

@@ -1,37 +1,62 @@
 #pragma once
-// Everything a command works on: the store, the controls, the charts and the
-// host. One session lives as long as the program (or one CLI run, or a test).
+// Everything a command works on: the decoded data, the readers' working
+// fields, the controls, the charts and the host. One session lives as long as
+// the program (or one CLI run, or a test).
+#include <cstdint>
 #include <filesystem>
 #include <string>
 
 #include "state/chart_state.h"
+#include "state/decode_context.h"
 #include "state/host.h"
 #include "state/telemetry_store.h"
 #include "state/view_state.h"
 
 namespace vantrel {
 
-struct Session {
+class Session {
+ public:
   explicit Session(Host& h) : host(h) {}
+  Session(const Session&) = delete;
+  Session& operator=(const Session&) = delete;
 
-  TelemetryStore store;
-  ViewState view;
-  ChartState charts;
+  TelemetryStore store;   // decoded data only
+  DecodeContext decode;   // the frame being decoded (readers only)
+  ViewState view;         // the main window's controls
+  ChartState charts;      // the three charts
   Host& host;
-  std::filesystem::path programFolder;  // holds conf.ini and the day filter's temp.txt
+
+  std::filesystem::path programFolder;  // holds conf.ini
+  std::string currentPath;              // file being loaded or last loaded
+  bool rawMode = false;                 // the store holds raw second-satellite values
+  std::int16_t selectedChannel = 0;     // slot chosen with Option1
+  std::string imagePath;                // folder prefix of screenshots
+
+  // Whether a load command runs (its pumps let window events run).
+  bool loading() const { return loading_; }
+
+ private:
+  friend bool BeginLoadCommand(Session&);
+  friend void EndLoadCommand(Session&);
+  friend void SetReaderPath(Session&, const std::string&);
+  friend void NoteSetRefused(Session&);
+  friend void ReportRefusedSets(Session&);
 
   // Set while a load runs, so that a second load started from a window event
   // is refused instead of interleaving in the store.
-  bool loading = false;
-
+  bool loading_ = false;
   // A set refused by the full store is reported once per load command.
-  std::string readerPath;        // file the running reader is reading
-  std::string setsRefusedPath;   // first file where a set was refused, until reported
-  bool setsRefusedReported = false;
+  std::string readerPath_;       // file the running reader is reading
+  std::string setsRefusedPath_;  // first file where a set was refused, until reported
+  bool setsRefusedReported_ = false;
 };
 
+// Counters 0, record and set slots emptied, rawMode false, chunk slots
+// refilled; the other working fields and the session's settings stay.
+void ResetStore(Session& session);
+
 // Starts a load command: clears the once-per-command notices. Returns false
-// (and changes nothing) when another load is running.
+// (and changes nothing but a message) when another load is running.
 bool BeginLoadCommand(Session& session);
 void EndLoadCommand(Session& session);
 
@@ -51,7 +76,9 @@ class LoadCommand {
   bool active_;
 };
 
-// Notes that the store refused a WOD or HRD set while readerPath was read.
+// The file a reader starts on, named in the note of refused sets.
+void SetReaderPath(Session& session, const std::string& path);
+// Notes that the store refused a WOD or HRD set while that file was read.
 void NoteSetRefused(Session& session);
 // Shows the note once per load command, at the end of the file where it happened.
 void ReportRefusedSets(Session& session);

@@ -16,7 +16,6 @@ TelemetryStore::TelemetryStore() {
   realtimeRecords_.reserve(kMaxRecords);
   wodSets_.reserve(kMaxWodSets);
   hrdSets_.reserve(kMaxHrdSets);
-  ResetStore(*this);
 }
 
 const RealtimeRecord& TelemetryStore::Record(int n) const {
@@ -53,23 +52,12 @@ HrdSet& TelemetryStore::AppendHrdSet() {
 
 void TelemetryStore::ClearAll() {
   realtimeRecords_.clear();
+  ClearSets();
+}
+
+void TelemetryStore::ClearSets() {
   wodSets_.clear();
   hrdSets_.clear();
-}
-
-void ResetWodChunks(TelemetryStore& store) {
-  for (auto& chunk : store.wodChunks) chunk = BitSeq::Zeros(kChunkBits);
-}
-
-void ResetHrdChunks(TelemetryStore& store) {
-  for (int i = 1; i <= kHrdChunkCount; ++i) store.hrdChunks[i] = BitSeq::Zeros(kChunkBits);
-}
-
-void ResetStore(TelemetryStore& store) {
-  store.ClearAll();
-  store.rawMode = false;
-  ResetWodChunks(store);
-  ResetHrdChunks(store);
 }
 
 }  // namespace vantrel

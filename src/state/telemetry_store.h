@@ -1,12 +1,12 @@
 #pragma once
 // The one in-memory model of decoded telemetry: real-time records, WOD and HRD
-// sets (all numbered from 1), and the working fields of the frame being decoded.
+// sets, all numbered from 1. Readers append, ResetStore empties, views and
+// exports only read.
 #include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
 
-#include "state/bit_seq.h"
 #include "state/large_block_allocator.h"
 
 namespace vantrel {
@@ -19,10 +19,6 @@ inline constexpr int kWodChannels = 14;
 inline constexpr int kWodSamples = 104;
 inline constexpr int kHrdChannels = 7;
 inline constexpr int kHrdSamples = 60;
-inline constexpr int kFrameBytes = 256;
-inline constexpr int kChunkBits = 1600;  // 200 payload bytes
-inline constexpr int kWodChunkCount = 12;
-inline constexpr int kHrdChunkCount = 3;
 
 struct RealtimeRecord {
   std::string time;  // empty for sources without a time
@@ -67,30 +63,13 @@ class TelemetryStore {
   // Sets frameCount to 0 and nothing else (the day filter's re-read).
   void ClearRecords() { realtimeRecords_.clear(); }
   void ClearAll();  // counters 0, slots emptied
-
-  // Working state of the frame being decoded.
-  std::array<BitSeq, kWodChunkCount> wodChunks;  // index = frame type 0..11
-  std::array<BitSeq, kHrdChunkCount + 1> hrdChunks;  // index 1..3 (0 unused)
-  std::array<std::uint8_t, kFrameBytes> frameBytes{};
-  BitSeq bitBuffer;
-  std::int16_t frameType = 0;
-  std::string fitterText;
-  std::string frameTimeText;
-  std::string currentPath;
-  bool rawMode = false;
-  std::int16_t selectedChannel = 0;
-  std::string imagePath;
+  // Sets 0 and nothing else.
+  void ClearSets();
 
  private:
   std::vector<RealtimeRecord, LargeBlockAllocator<RealtimeRecord>> realtimeRecords_;
   std::vector<WodSet> wodSets_;
   std::vector<HrdSet> hrdSets_;
 };
-
-void ResetWodChunks(TelemetryStore& store);
-void ResetHrdChunks(TelemetryStore& store);
-// Counters to 0, slots emptied, rawMode false, chunk slots refilled; the
-// working fields, currentPath, selectedChannel and imagePath stay.
-void ResetStore(TelemetryStore& store);
 
 }  // namespace vantrel

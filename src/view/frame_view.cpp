@@ -30,7 +30,7 @@ void ShowFrame(Session& session, int n) {
   ViewState& view = session.view;
   const std::string sep = session.host.DecimalSeparator();
   for (int k = 0; k < kRealtimeSlots; ++k)
-    view.Text1[k] = ChannelDisplayText(k, record.values[k], session.store.rawMode, sep);
+    view.Text1[k] = ChannelDisplayText(k, record.values[k], session.rawMode, sep);
   const bool valid = IsValidRecord(record);
   view.Shape1 = valid ? kLampGreen : kLampRed;
   view.Label3 = valid ? "telemetry valid" : "telemetry invalid";
@@ -39,32 +39,25 @@ void ShowFrame(Session& session, int n) {
 
 void ShowCurrentFrame(Session& session) {
   session.view.Text2 = FrameCounterText(session.view, session.store.frameCount());
-  ShowFrame(session, session.view.HScroll1.value);
+  ShowFrame(session, session.view.HScroll1.value());
 }
 
 void SelectChannel(Session& session, int index) {
+  if (index < 0 || index >= kChannelSlots) return;  // no such button
   ViewState& view = session.view;
-  session.store.selectedChannel = static_cast<std::int16_t>(index);
-  const bool inRange = index >= 0 && index < kControlSlots;
-  if (inRange) {
-    const std::string& name = view.Label1[index];
-    const bool hasUnit = HasLabel2(index) && !view.Label2[index].empty();
-    view.Frame1 = hasUnit ? name + " (" + view.Label2[index] + ")" : name;
-  }
-  for (int i = 0; i < kControlSlots; ++i) {
-    if (i == index) continue;
-    if (HasText1(i)) view.Text1Back[i] = kWhite;
-    if (view.Option1 == i) view.Option1 = -1;
-  }
-  if (index <= 93) {
-    if (HasText1(index)) view.Text1Back[index] = kSelectedYellow;
-    DrawChannelChart(session, index);
-  }
+  session.selectedChannel = static_cast<std::int16_t>(index);
+  const std::string& name = view.Label1[index];
+  const bool hasUnit = HasLabel2(index) && !view.Label2[index]->empty();
+  view.Frame1 = hasUnit ? name + " (" + view.Label2[index].get() + ")" : name;
+  for (int i = 0; i < kChannelSlots; ++i)
+    if (HasText1(i)) view.Text1Back[i] = i == index ? kSelectedYellow : kWhite;
+  // Exactly one button is chosen: the one of the slot.
+  view.Option1 = index;
+  DrawChannelChart(session, index);
 }
 
 void ShowLoadResult(Session& session) {
   SelectChannel(session, 5);
-  session.view.Option1 = 5;
   ShowCurrentFrame(session);
 }
 

@@ -6,7 +6,7 @@
 
 #include "decode/bit_text.h"
 #include "decode/curves.h"
-#include "state/headless_host.h"
+#include "cli/headless_host.h"
 #include "test_support.h"
 
 namespace vantrel {
@@ -20,7 +20,7 @@ struct Fixture {
   HeadlessHost host;
   Session session{host};
   bool Decode(const Frame& f, const ProgressStep& progress = {}) {
-    session.store.frameBytes = f;
+    session.decode.frameBytes = f;
     return DecodeFrame(session, progress);
   }
 };
@@ -30,46 +30,46 @@ TEST(DecodeFrame, PassesOverFramesOfOtherHeadersUnchanged) {
     Fixture fx;
     Frame f = MakeFrame(header);
     f[100] = 'A';
-    fx.session.store.fitterText = "before";
-    fx.session.store.frameType = 5;
+    fx.session.decode.fitterText = "before";
+    fx.session.decode.frameType = 5;
     EXPECT_FALSE(fx.Decode(f));
     EXPECT_EQ(fx.session.store.frameCount(), 0);
-    EXPECT_EQ(fx.session.store.fitterText, "before");
-    EXPECT_EQ(fx.session.store.frameType, 5);
-    EXPECT_TRUE(fx.session.store.bitBuffer.empty());
+    EXPECT_EQ(fx.session.decode.fitterText, "before");
+    EXPECT_EQ(fx.session.decode.frameType, 5);
+    EXPECT_TRUE(fx.session.decode.bitBuffer.empty());
   }
 }
 
 TEST(DecodeFrame, ReadsFrameTypeAndAddsRecordForAnyType) {
   Fixture fx;
   EXPECT_TRUE(fx.Decode(MakeFrame(0x8B)));
-  EXPECT_EQ(fx.session.store.frameType, 11);
+  EXPECT_EQ(fx.session.decode.frameType, 11);
   EXPECT_TRUE(fx.Decode(MakeFrame(0xBF)));
-  EXPECT_EQ(fx.session.store.frameType, 63);
+  EXPECT_EQ(fx.session.decode.frameType, 63);
   EXPECT_EQ(fx.session.store.frameCount(), 2);
   EXPECT_EQ(fx.session.store.Record(2).values[58], 0);
   EXPECT_EQ(fx.session.store.Record(2).values[59], 0);
 }
 
-TEST(DecodeFrame, ProgressRunsBetweenAppendAndRealtimeDecoding) {
+TEST(DecodeFrame, ProgressRunsOnceTheRecordIsComplete) {
   Fixture fx;
   Frame f = MakeFrame(0x80);
   f[1] = 0x12;  // slot 0 high byte
-  fx.session.store.frameTimeText = "2026-03-14 12:00:00";
+  fx.session.decode.frameTimeText = "2026-03-14 12:00:00";
   int calls = 0;
   fx.Decode(f, [&] {
     ++calls;
     EXPECT_EQ(fx.session.store.frameCount(), 1);
-    EXPECT_EQ(fx.session.store.Record(1).values[0], 0);
+    EXPECT_EQ(fx.session.store.Record(1).values[0], 0x1200);  // window events see a whole record
     EXPECT_EQ(fx.session.store.Record(1).time, "2026-03-14 12:00:00");
   });
   EXPECT_EQ(calls, 1);
   EXPECT_EQ(fx.session.store.Record(1).values[0], 0x1200);
-  EXPECT_EQ(fx.session.store.bitBuffer.size(), 440u);  // the real-time bits of the frame
+  EXPECT_EQ(fx.session.decode.bitBuffer.size(), 440u);  // the real-time bits of the frame
 }
 
 TEST(PreparePayload, KeepsPrintableBytesAndAllBits) {
-  TelemetryStore store;
+  DecodeContext store;
   store.frameBytes.fill(0);
   PreparePayload(store);
   EXPECT_EQ(store.fitterText, "");

@@ -5,7 +5,7 @@
 #include "decode/curves.h"
 #include "decode/frame_decoder.h"
 #include "state/errors.h"
-#include "state/headless_host.h"
+#include "cli/headless_host.h"
 #include "test_support.h"
 
 namespace vantrel {
@@ -36,8 +36,8 @@ struct Fixture {
   void Feed(int type, const std::array<std::uint8_t, 200>& payload, const std::string& time = "") {
     Frame f = MakeFrame(static_cast<std::uint8_t>(0x80 | type));
     std::copy(payload.begin(), payload.end(), f.begin() + 56);
-    session.store.frameBytes = f;
-    session.store.frameTimeText = time;
+    session.decode.frameBytes = f;
+    session.decode.frameTimeText = time;
     DecodeFrame(session, {});
   }
   void FeedText(int type, const std::string& text) {
@@ -86,24 +86,18 @@ TEST(AssemblePayload, TypeZeroClearsPiecesThatDoNotArrive) {
   EXPECT_EQ(fx.session.view.Label4, "1/2");
 }
 
-TEST(AssemblePayload, CompletesHrdSetAndPumpsBeforeFilling) {
+TEST(AssemblePayload, CompletesHrdSetWithoutLettingEventsRun) {
   Fixture fx;
   Cycle c(3);
   c.Set(0, 10, 0);          // sample 1 sun +X raw 0 -> 0 lux
   c.Set(10, 10, 512);       // sample 1 sun +Y
   c.Set(59 * 80 + 65, 15, 0x7FFF);  // sample 60 battery voltage
-  int pumpsBefore = 0;
   fx.Feed(12, c.payloads[0]);
-  fx.host.onPump = [&] {
-    ++pumpsBefore;
-    EXPECT_EQ(fx.session.store.hrdCount(), 1);
-    EXPECT_EQ(fx.session.view.Label7, "1/1");
-    EXPECT_EQ(fx.session.store.Hrd(1).samples[1][0], 0);  // not filled yet
-  };
   // type 16 missing: samples 21..40 are zeros
   fx.Feed(20, c.payloads[2], "2026-03-14 12:00:00");
-  fx.host.onPump = nullptr;
-  EXPECT_EQ(pumpsBefore, 1);
+  EXPECT_EQ(fx.host.pumps, 0);  // the reader's progress step pumps, once the frame is whole
+  EXPECT_EQ(fx.session.store.hrdCount(), 1);
+  EXPECT_EQ(fx.session.view.Label7, "1/1");
   const HrdSet& set = fx.session.store.Hrd(1);
   EXPECT_EQ(set.time, "2026-03-14 12:00:00");
   EXPECT_EQ(set.samples[0][0], 0);
@@ -121,7 +115,7 @@ TEST(AssemblePayload, FitterMessages) {
   fx.FeedText(23, "No");   // type 23 carries nothing
   fx.FeedText(63, "No");
   fx.FeedText(17, "Hello");
-  EXPECT_EQ(fx.session.view.Text3, "FM1: Hello\r\n\r\nFM8: Hello\r\n\r\nFM4: Hello\r\n\r\n");
+  EXPECT_EQ(fx.session.view.Text3.text(), "FM1: Hello\r\n\r\nFM8: Hello\r\n\r\nFM4: Hello\r\n\r\n");
 }
 
 TEST(AssemblePayload, RefusedSetChangesNothing) {
@@ -130,8 +124,8 @@ TEST(AssemblePayload, RefusedSetChangesNothing) {
   for (int i = 0; i < kMaxWodSets; ++i) s.AppendWodSet();
   fx.session.view.HScroll2.SetMax(100);
   fx.session.view.Label4 = "1/100";
-  s.frameType = 11;
-  s.bitBuffer = BitSeq::Zeros(1600);
+  fx.session.decode.frameType = 11;
+  fx.session.decode.bitBuffer = BitSeq::Zeros(1600);
   try {
     AssemblePayload(fx.session);
     FAIL() << "a 101st set was accepted";
@@ -140,17 +134,17 @@ TEST(AssemblePayload, RefusedSetChangesNothing) {
   }
   EXPECT_EQ(s.wodCount(), 100);
   EXPECT_EQ(fx.session.view.Label4, "1/100");
-  EXPECT_EQ(fx.session.view.HScroll2.max, 100);
+  EXPECT_EQ(fx.session.view.HScroll2.max(), 100);
 }
 
 TEST(AssemblePayload, ChunksOfOtherLengthsShiftLaterBits) {
   Fixture fx;
   TelemetryStore& s = fx.session.store;
-  s.frameType = 0;
-  s.bitBuffer = BitSeq::FromText("1111");  // a short chunk 0
+  fx.session.decode.frameType = 0;
+  fx.session.decode.bitBuffer = BitSeq::FromText("1111");  // a short chunk 0
   AssemblePayload(fx.session);
-  s.frameType = 11;
-  s.bitBuffer = BitSeq::FromText("1");
+  fx.session.decode.frameType = 11;
+  fx.session.decode.bitBuffer = BitSeq::FromText("1");
   AssemblePayload(fx.session);
   const WodSet& set = s.Wod(1);
   EXPECT_NEAR(set.samples[0][0], -0.024 * 0xF00 + 75.244, 1e-9);  // 1111 then zeros

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "state/headless_host.h"
+#include "cli/headless_host.h"
 #include "test_support.h"
 
 namespace vantrel {
@@ -13,10 +13,10 @@ using test::MakeFrame;
 using test::SetBlockBits;
 
 RealtimeRecord DecodeRaw(const Frame& f) {
-  TelemetryStore store;
-  store.frameBytes = f;
+  DecodeContext context;
+  context.frameBytes = f;
   RealtimeRecord r;
-  DecodeRawRealtimeBlock(store, r);
+  DecodeRawRealtimeBlock(context, r);
   return r;
 }
 
@@ -59,8 +59,8 @@ struct RawFixture {
   void Feed(int type, std::uint8_t fill) {
     Frame f = MakeFrame(static_cast<std::uint8_t>(0x40 | type));
     std::fill(f.begin() + 56, f.end(), fill);
-    session.store.frameBytes = f;
-    session.store.frameType = static_cast<std::int16_t>(type);
+    session.decode.frameBytes = f;
+    session.decode.frameType = static_cast<std::int16_t>(type);
     AssembleRawPayload(session);
   }
 };
@@ -88,13 +88,13 @@ TEST(RawPayload, SetsCompleteWhenTheNextCycleBegins) {
 
 TEST(RawPayload, FitterMessagesAsHex) {
   RawFixture fx;
-  fx.session.store.fitterText = "kept";
+  fx.session.decode.fitterText = "kept";
   fx.Feed(13, 0x41);
   fx.Feed(23, 0x41);
   std::string hex;
   for (int i = 0; i < 200; ++i) hex += "41";
-  EXPECT_EQ(fx.session.view.Text3, "FM1: " + hex + "\r\n\r\n");
-  EXPECT_EQ(fx.session.store.fitterText, "kept");
+  EXPECT_EQ(fx.session.view.Text3.text(), "FM1: " + hex + "\r\n\r\n");
+  EXPECT_EQ(fx.session.decode.fitterText, "kept");
 }
 
 }  // namespace

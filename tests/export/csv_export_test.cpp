@@ -3,7 +3,7 @@
 #include "export/csv_export.h"
 #include "export/export_test_support.h"
 #include "state/channel_catalogue.h"
-#include "state/headless_host.h"
+#include "cli/headless_host.h"
 #include "test_support.h"
 #include "view/number_text.h"
 
@@ -30,8 +30,8 @@ std::string Repeat(const std::string& text, int times) {
 struct CsvFixture {
   explicit CsvFixture(const std::string& name) : dir(test::FreshDir(name)), session(host) {
     InitChannelLabels(session.view);
-    session.store.currentPath = (dir / "pass1.vantrelbin").string();
-    session.view.List3 = {session.store.currentPath};
+    session.currentPath = (dir / "pass1.vantrelbin").string();
+    session.view.List3 = {session.currentPath};
   }
   void AddTwoRecords() {
     RealtimeRecord& first = session.store.AppendRecord();
@@ -100,7 +100,7 @@ TEST(ExportCsv, ALargeStoreKeepsItsRecordOrder) {
 
 TEST(ExportCsv, WithoutInputWritesNothing) {
   CsvFixture f("csv-no-input");
-  f.session.store.currentPath.clear();
+  f.session.currentPath.clear();
   f.AddTwoRecords();
   EXPECT_FALSE(WriteCSVFile(f.session));
   EXPECT_EQ(f.session.view.Text4, "no input file");
@@ -111,7 +111,7 @@ TEST(ExportCsv, NeverOverwritesACsvInput) {
   CsvFixture f("csv-satnogs");
   const auto input = f.dir / "pass1.csv";
   test::WriteBytes(input, {}, 3);
-  f.session.store.currentPath = input.string();
+  f.session.currentPath = input.string();
   f.session.view.List3 = {input.string()};
   f.AddTwoRecords();
   ASSERT_TRUE(WriteCSVFile(f.session));
@@ -123,7 +123,7 @@ TEST(ExportCsv, NeverOverwritesACsvInput) {
 TEST(ExportCsv, AFolderThatCannotHoldTheFileGivesAMessage) {
   CsvFixture f("csv-no-folder");
   test::WriteBytes(f.dir / "rx", {});  // a regular file where the folder should be
-  f.session.store.currentPath = (f.dir / "rx" / "pass1.log").string();
+  f.session.currentPath = (f.dir / "rx" / "pass1.log").string();
   f.AddTwoRecords();
   EXPECT_FALSE(WriteCSVFile(f.session));
   ASSERT_EQ(f.host.messages.size(), 1u);
@@ -146,7 +146,7 @@ TEST(ExportCsv, AFailedWriteLeavesTheEarlierFileWhole) {
   EXPECT_EQ(test::FolderEntries(f.dir), (std::vector<std::string>{"pass1.csv"}));
   ASSERT_EQ(f.host.messages.size(), 1u);
   EXPECT_EQ(f.host.messages[0].title, "Write Error");
-  EXPECT_EQ(f.session.view.Text4.find("has been written"), std::string::npos);
+  EXPECT_EQ(f.session.view.Text4->find("has been written"), std::string::npos);
 }
 
 }  // namespace

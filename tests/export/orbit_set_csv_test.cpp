@@ -3,7 +3,7 @@
 #include "export/export_test_support.h"
 #include "export/hrd_csv_export.h"
 #include "export/wod_csv_export.h"
-#include "state/headless_host.h"
+#include "cli/headless_host.h"
 #include "test_support.h"
 
 namespace vantrel {
@@ -31,7 +31,7 @@ TEST(ExportOrbitCsv, WodWithoutSetsGivesLinesOfZeros) {
   OrbitFixture f("wod-empty");
   ASSERT_TRUE(MnuWriteWODCSV(f.session, f.dir));
   EXPECT_EQ(test::ReadFile(f.dir / "vantrel2_wod.csv"), kWodHeader + Repeat("0;0;0;0;0;0;0;0;0;0;0;0;0;0\r\n", 104));
-  EXPECT_TRUE(f.session.view.Text4.empty());
+  EXPECT_TRUE(f.session.view.Text4->empty());
   EXPECT_TRUE(f.host.messages.empty());
 }
 
@@ -55,7 +55,8 @@ TEST(ExportOrbitCsv, WodWritesTheSetOfTheScrollBar) {
       set.samples[8][0] = -0.0;
       set.samples[9][0] = 3812;
     }
-    f.session.view.HScroll2.value = 2;
+    f.session.view.HScroll2.SetMax(3);
+    f.session.view.HScroll2.SetValue(2);
     ASSERT_TRUE(MnuWriteWODCSV(f.session, f.dir));
     const std::string zeros = "0;0;0;0;0;0;0;0;0;0;0;0;0;0\r\n";
     EXPECT_EQ(test::ReadFile(f.dir / "vantrel2_wod.csv"),
@@ -63,7 +64,7 @@ TEST(ExportOrbitCsv, WodWritesTheSetOfTheScrollBar) {
                   "333333333333333;1E-05;0;3812;0;0;0;0\r\n" + Repeat(zeros, 102) +
                   "0;0;0;0;0;0;0;0;0;0;0;0;0;-2\r\n");
 
-    f.session.view.HScroll2.value = 3;  // another set replaces the file
+    f.session.view.HScroll2.SetValue(3);  // another set replaces the file
     ASSERT_TRUE(MnuWriteWODCSV(f.session, f.dir));
     EXPECT_EQ(test::ReadFile(f.dir / "vantrel2_wod.csv"), kWodHeader + "3;0;0;0;0;0;0;0;0;0;0;0;0;0\r\n" +
                                                               Repeat(zeros, 102) + "0;0;0;0;0;0;0;0;0;0;0;0;0;-3\r\n");
@@ -76,26 +77,25 @@ TEST(ExportOrbitCsv, HrdWritesSevenChannelsOfSixtySamples) {
   f.session.store.AppendHrdSet();
   HrdSet& set = f.session.store.AppendHrdSet();
   for (int c = 0; c < kHrdChannels; ++c) set.samples[c][59] = c + 0.5;
-  f.session.view.HScroll3.value = 2;
+  f.session.view.HScroll3.SetMax(2);
+  f.session.view.HScroll3.SetValue(2);
   ASSERT_TRUE(MnuWriteHRDCSVFile(f.session, f.dir));
   EXPECT_EQ(test::ReadFile(f.dir / "vantrel2_hrd.csv"),
             kHrdHeader + Repeat("0;0;0;0;0;0;0\r\n", 59) + "0.5;1.5;2.5;3.5;4.5;5.5;6.5\r\n");
-  EXPECT_TRUE(f.session.view.Text4.empty());
+  EXPECT_TRUE(f.session.view.Text4->empty());
 }
 
 TEST(ExportOrbitCsv, ASetNumberOutsideTheStoreIsNeverRead) {
   for (int number : {0, -1, 101, 32767}) {
     OrbitFixture f("orbit-range");
-    f.session.view.HScroll2.value = number;
-    f.session.view.HScroll3.value = number;
-    EXPECT_FALSE(MnuWriteWODCSV(f.session, f.dir));
-    EXPECT_FALSE(MnuWriteHRDCSVFile(f.session, f.dir));
+    EXPECT_FALSE(MnuWriteWODCSV(f.session, f.dir, number));
+    EXPECT_FALSE(MnuWriteHRDCSVFile(f.session, f.dir, number));
     EXPECT_TRUE(test::FolderEntries(f.dir).empty());
     ASSERT_EQ(f.host.messages.size(), 2u);
     EXPECT_EQ(f.host.messages[0].text,
               "There is no WOD set " + std::to_string(number) + ": sets are numbered 1 to 100. Nothing has been written.");
     EXPECT_EQ(f.host.messages[1].title, "Write Error");
-    EXPECT_TRUE(f.session.view.Text4.empty());
+    EXPECT_TRUE(f.session.view.Text4->empty());
   }
 }
 

@@ -5,7 +5,7 @@
 #include "export/tlm_report.h"
 #include "sources/batch.h"
 #include "state/channel_catalogue.h"
-#include "state/headless_host.h"
+#include "cli/headless_host.h"
 #include "test_support.h"
 #include "view/frame_view.h"
 
@@ -15,8 +15,8 @@ namespace {
 struct ReportFixture {
   explicit ReportFixture(const std::string& name) : dir(test::FreshDir(name)), session(host) {
     InitChannelLabels(session.view);
-    session.store.currentPath = (dir / "pass1.log").string();
-    session.view.Text4 = session.store.currentPath;
+    session.currentPath = (dir / "pass1.log").string();
+    session.view.Text4 = session.currentPath;
   }
   std::string Report() const { return test::ReadFile(dir / "pass1.tlm"); }
   std::filesystem::path dir;
@@ -38,7 +38,7 @@ std::string ChannelLines(const std::array<const char*, kRealtimeSlots>& values) 
 TEST(ExportReport, WritesTheShownFrame) {
   ReportFixture f("report-golden");
   f.host.SetDecimalSeparator(",");
-  f.session.store.frameTimeText = "20.06.2014 12:00:04";
+  f.session.decode.frameTimeText = "20.06.2014 12:00:04";
   RealtimeRecord& record = f.session.store.AppendRecord();
   record.values[4] = 3812.5;
   record.values[7] = 3;
@@ -77,7 +77,7 @@ TEST(ExportReport, ColumnsWidenForLongTextsOnly) {
   EXPECT_EQ(line7.size(), 57u);
   view.Text1[16] = "12345678,50";  // 11 characters: written whole, the unit one column later
   EXPECT_EQ(ReportChannelLine(view, 16), "16 | Sun Sensor X+" + std::string(19, ' ') + "12345678,50lux" + std::string(7, ' '));
-  view.Text1[4].clear();  // before any frame is shown
+  view.Text1[4] = std::string();  // before any frame is shown
   EXPECT_EQ(ReportChannelLine(view, 4), "04 | Battery Voltage" + std::string(17, ' ') + std::string(10, ' ') + "mV" +
                                             std::string(8, ' '));
   EXPECT_EQ(ReportChannelLine(view, 58), "58 | " + std::string(52, ' '));
@@ -87,7 +87,7 @@ TEST(ExportReport, HasNoTimeLineAfterABinaryFile) {
   ReportFixture f("report-binary");
   const auto input = f.dir / "pass1.vantrelbin";
   test::WriteBytes(input, {test::MakeFrame(0x80)});
-  f.session.store.frameTimeText = "left from an earlier load";
+  f.session.decode.frameTimeText = "left from an earlier load";
   ASSERT_EQ(LoadChosenFiles(f.session, SourceFormat::Binary, {input.string()}), 0);
   ASSERT_TRUE(WriteTLMFile(f.session));
   const auto lines = test::CrLfLines(f.Report());
@@ -109,13 +109,13 @@ TEST(ExportReport, ASecondReportNamesTheFirstOnItsFileLine) {
 
 TEST(ExportReport, FailuresWriteNothingAndSaySo) {
   ReportFixture f("report-fail");
-  f.session.store.currentPath.clear();
+  f.session.currentPath.clear();
   EXPECT_FALSE(WriteTLMFile(f.session));
   EXPECT_EQ(f.session.view.Text4, "no input file");
   EXPECT_TRUE(f.host.messages.empty());
 
   test::WriteBytes(f.dir / "rx", {});  // a regular file where the folder should be
-  f.session.store.currentPath = (f.dir / "rx" / "pass1.log").string();
+  f.session.currentPath = (f.dir / "rx" / "pass1.log").string();
   EXPECT_FALSE(WriteTLMFile(f.session));
   ASSERT_EQ(f.host.messages.size(), 1u);
   EXPECT_EQ(f.host.messages[0].title, "Write Error");

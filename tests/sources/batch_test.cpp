@@ -5,7 +5,7 @@
 #include "cli/cli_support.h"
 #include "sources/day_filter.h"
 #include "sources/log_text.h"
-#include "state/headless_host.h"
+#include "cli/headless_host.h"
 
 namespace vantrel {
 namespace {
@@ -59,12 +59,12 @@ TEST(LoadFileBatch, LoadsChosenFilesInSortedOrder) {
   for (const FileDialogResult& choice :
        {FileDialogResult(DialogNameText{dir + "\0c.log\0A.log\0b.log"s}),
         FileDialogResult(std::vector<std::string>{dir + "/c.log", dir + "/A.log", dir + "/b.log"})}) {
-    fx.session.view.Text3 = "old messages";
+    fx.session.view.Text3.Append("old messages");
     EXPECT_EQ(LoadFileBatch(fx.session, SourceFormat::Log, choice), 0);
     EXPECT_EQ(fx.session.view.List3, sorted);
     EXPECT_EQ(fx.Times(), (std::vector<std::string>{"A.log UTC", "b.log UTC", "c.log UTC"}));
-    EXPECT_EQ(fx.session.store.currentPath, sorted.back());
-    EXPECT_EQ(fx.session.view.Text3, "");  // the log command's reset
+    EXPECT_EQ(fx.session.currentPath, sorted.back());
+    EXPECT_EQ(fx.session.view.Text3.text(), "");  // the log command's reset
   }
   EXPECT_EQ(LoadFileBatch(fx.session, SourceFormat::Log, DialogNameText{dir + "/b.log"}), 0);
   EXPECT_EQ(fx.session.view.List3, std::vector<std::string>{dir + "/b.log"});
@@ -83,8 +83,8 @@ TEST(LoadFileBatch, CancelAndTooManyFilesChangeNothing) {
 
   for (SourceFormat format : {SourceFormat::Binary, SourceFormat::Log, SourceFormat::Satnogs}) {
     ASSERT_EQ(LoadChosenFiles(fx.session, SourceFormat::Log, {a}), 0);
-    fx.session.view.Text3 = "messages";
-    fx.session.store.rawMode = true;
+    fx.session.view.Text3.Append("messages");
+    fx.session.rawMode = true;
     fx.host.messages.clear();
     const ViewState view = fx.session.view;
     for (const FileDialogResult& choice : {FileDialogResult(DialogCancelled{}),
@@ -92,11 +92,11 @@ TEST(LoadFileBatch, CancelAndTooManyFilesChangeNothing) {
                                            FileDialogResult(tooManyPaths)}) {
       EXPECT_EQ(LoadFileBatch(fx.session, format, choice), 0);
       EXPECT_EQ(fx.Times(), std::vector<std::string>{"a.log UTC"});
-      EXPECT_TRUE(fx.session.store.rawMode);
+      EXPECT_TRUE(fx.session.rawMode);
       EXPECT_EQ(fx.session.view.List3, view.List3);
       EXPECT_EQ(fx.session.view.Text1, view.Text1);
       EXPECT_EQ(fx.session.view.Label1, view.Label1);
-      EXPECT_EQ(fx.session.view.Text3, view.Text3);
+      EXPECT_EQ(fx.session.view.Text3.text(), view.Text3.text());
       EXPECT_EQ(fx.session.view.Text4, view.Text4);
     }
     ASSERT_EQ(fx.host.messages.size(), 2u);
@@ -126,7 +126,7 @@ TEST(LoadFileBatch, ALoadStartedDuringALoadIsRefused) {
   Fixture fx;
   const std::string a = fx.WriteLog("a.log");
   const std::string b = fx.WriteLog("b.log");
-  fx.session.store.currentPath = a;
+  fx.session.currentPath = a;
   int pumps = 0;
   fx.host.onPump = [&] {
     if (pumps++ != 1) return;  // inside the reader of a.log

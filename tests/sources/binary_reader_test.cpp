@@ -62,7 +62,7 @@ TEST(LoadBinaryFile, DecodesOnlyFirstSatelliteFramesInFileOrder) {
   ASSERT_EQ(fx.session.store.frameCount(), 50);
   for (int n = 1; n <= 50; ++n) ASSERT_EQ(fx.session.store.Record(n).values[42], 2 * (n - 1));
   EXPECT_EQ(fx.session.view.Text2, "#1 / 50");
-  EXPECT_EQ(fx.session.view.HScroll1.max, 50);
+  EXPECT_EQ(fx.session.view.HScroll1.max(), 50);
   EXPECT_EQ(fx.host.pumps, 50 + 1);  // once per decoded frame, once for the file
 }
 
@@ -77,7 +77,7 @@ TEST(LoadBinaryFile, MissingFileShowsOpenErrorAndTheBatchGoesOn) {
   EXPECT_EQ(m.title, "Open Error");
   EXPECT_EQ(m.icon, MessageIcon::Critical);
   EXPECT_EQ(m.text, "The following error with " + missing + " occured: \r\nError # 53\r\nFile not found");
-  EXPECT_EQ(fx.session.store.currentPath, good);  // sorted: the missing a- file came first
+  EXPECT_EQ(fx.session.currentPath, good);  // sorted: the missing a- file came first
 }
 
 TEST(LoadBinaryFile, KeepsDecodingWhenTheStoreHoldsNoMoreSets) {
@@ -108,7 +108,7 @@ TEST(LoadBinaryFile, DecodesUpToTheStoreCapacityThenReportsTheFullStore) {
   EXPECT_EQ(fx.session.store.frameCount(), kMaxRecords);
   EXPECT_EQ(fx.session.store.Record(32768).values[0], 32767);  // past the old 16-bit limit
   EXPECT_EQ(fx.session.store.Record(kMaxRecords).values[0], (kMaxRecords - 1) % 65536);
-  EXPECT_EQ(fx.session.view.HScroll1.max, kMaxRecords);
+  EXPECT_EQ(fx.session.view.HScroll1.max(), kMaxRecords);
   ASSERT_EQ(fx.Titles(), std::vector<std::string>{"Open Error"});
   EXPECT_NE(fx.host.messages[0].text.find("Error # 9"), std::string::npos);
 }
@@ -125,7 +125,7 @@ TEST(LoadChosenFiles, RefusesALoadStartedDuringALoad) {
   };
   fx.Load({path});
   EXPECT_EQ(fx.session.store.frameCount(), 2);
-  EXPECT_FALSE(fx.session.store.rawMode);
+  EXPECT_FALSE(fx.session.rawMode);
 }
 
 TEST(LoadRawFrames, ReadsSecondSatelliteFramesOfTheLastFile) {
@@ -138,14 +138,14 @@ TEST(LoadRawFrames, ReadsSecondSatelliteFramesOfTheLastFile) {
   const auto b = fx.Write("b.vantrelbin", {MakeFrame(0x80), sat2, MakeFrame(0x40), MakeFrame(0x81)});
   fx.Load({b, a});
   ASSERT_EQ(fx.session.store.frameCount(), 3);
-  fx.session.view.Text3 = "earlier\r\n";
+  fx.session.view.Text3.Append("earlier\r\n");
   EXPECT_TRUE(LoadRawFrames(fx.session));
   const TelemetryStore& s = fx.session.store;
-  EXPECT_TRUE(s.rawMode);
+  EXPECT_TRUE(fx.session.rawMode);
   ASSERT_EQ(s.frameCount(), 2);
   EXPECT_EQ(s.Record(1).values[57], 5);
   EXPECT_EQ(s.wodCount(), 1);  // the type-0 frame completed a set of the held chunks
-  EXPECT_EQ(fx.session.view.Text3.rfind("earlier\r\nFM1: 4141", 0), 0u);
+  EXPECT_EQ(fx.session.view.Text3.text().rfind("earlier\r\nFM1: 4141", 0), 0u);
   EXPECT_EQ(fx.session.view.Text1[57], "5");
   EXPECT_EQ(fx.session.view.Text2, "#1 / 2");
 }
@@ -155,13 +155,13 @@ TEST(LoadRawFrames, NoSecondSatelliteFramesAndErrors) {
   const auto path = fx.Write("sat1.vantrelbin", {MakeFrame(0x80)});
   fx.Load({path});
   EXPECT_TRUE(LoadRawFrames(fx.session));
-  EXPECT_TRUE(fx.session.store.rawMode);
+  EXPECT_TRUE(fx.session.rawMode);
   EXPECT_EQ(fx.session.store.frameCount(), 0);
   ASSERT_EQ(fx.host.messages.size(), 1u);
   EXPECT_EQ(fx.host.messages[0].text, "no Vantrel-2 telemetry found");
 
   fx.host.messages.clear();
-  fx.session.store.currentPath.clear();  // nothing loaded
+  fx.session.currentPath.clear();  // nothing loaded
   EXPECT_FALSE(LoadRawFrames(fx.session));
   EXPECT_EQ(fx.Titles(), std::vector<std::string>{"Open Error"});
 }

@@ -2,9 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include "sources/batch.h"
 #include "sources/reader_fixture.h"
-#include "state/headless_host.h"
+#include "cli/headless_host.h"
 
 namespace vantrel {
 namespace {
@@ -37,24 +39,27 @@ std::vector<std::string> TwoDays() {
   return lines;
 }
 
-TEST(ApplyDayFilter, RefillsRecordsFromOneWithTheDaysLines) {
+TEST(ApplyDayFilter, TheStoreThenHoldsExactlyTheDay) {
   Fixture fx;
   const auto path = fx.Write("two.log", LogText(TwoDays()));
   ASSERT_EQ(fx.Load({path}), 0);
   ASSERT_EQ(fx.session.store.frameCount(), 25);
   ASSERT_EQ(fx.session.store.wodCount(), 2);  // types 11 of both days complete a set
 
-  fx.session.view.Combo1.text = "2021-03-05";
+  fx.session.view.Combo1.SetText("2021-03-05");
   ASSERT_TRUE(ApplyDayFilter(fx.session, "2021-03-05"));
   std::vector<std::string> expected;
   for (int t = 0; t <= 11; ++t) expected.push_back((t < 10 ? "0" : "") + std::to_string(t) + " B UTC");
   expected.push_back("13 B UTC");
   EXPECT_EQ(fx.Times(), expected);  // the day's first line is read too
-  EXPECT_EQ(fx.session.store.wodCount(), 3);  // the earlier sets stay, the re-read one follows
-  EXPECT_EQ(fx.session.store.Wod(3).time, "11 B UTC");
-  EXPECT_EQ(fx.session.view.Text3, "FM1: OK\r\n\r\nFM1: OK\r\n\r\n");
+  // Sets and messages of the other day are gone, none is held twice.
+  EXPECT_EQ(fx.session.store.wodCount(), 1);
+  EXPECT_EQ(fx.session.store.Wod(1).time, "11 B UTC");
+  EXPECT_EQ(fx.session.view.HScroll2.max(), 1);
+  EXPECT_EQ(fx.session.view.Label4, "1/1");
+  EXPECT_EQ(fx.session.view.Text3.text(), "FM1: OK\r\n\r\n");
   EXPECT_EQ(fx.session.view.Label9, "2021-03-05");
-  EXPECT_EQ(fx.session.store.currentPath, path);  // another day can be chosen next
+  EXPECT_EQ(fx.session.currentPath, path);  // another day can be chosen next
 
   // temp.txt: the file's first line, then the day's lines, each with CR LF.
   std::string temp = test::kLogHeader + "\r\n";
@@ -65,7 +70,7 @@ TEST(ApplyDayFilter, RefillsRecordsFromOneWithTheDaysLines) {
 
   ASSERT_TRUE(ApplyDayFilter(fx.session, "2021-03-04"));
   EXPECT_EQ(fx.session.store.frameCount(), 12);
-  EXPECT_EQ(fx.session.store.wodCount(), 4);
+  EXPECT_EQ(fx.session.store.wodCount(), 1);
   EXPECT_TRUE(fx.host.messages.empty());
 }
 
@@ -81,7 +86,7 @@ TEST(ApplyDayFilter, FilesThatAreNoLogGoOn) {
   };
   for (const Case& c : cases) {
     Fixture fx;
-    fx.session.store.currentPath = fx.Write("current", c.text);
+    fx.session.currentPath = fx.Write("current", c.text);
     EXPECT_TRUE(ApplyDayFilter(fx.session, "2021-03-05")) << c.name;
     EXPECT_EQ(fx.session.store.frameCount(), 0) << c.name;
     ASSERT_EQ(fx.host.messages.size(), 1u) << c.name;
@@ -90,19 +95,15 @@ TEST(ApplyDayFilter, FilesThatAreNoLogGoOn) {
 }
 
 TEST(ApplyDayFilter, FailuresLeaveTheStoreAsItWas) {
-  enum Fault { NoProgramFolder, TempIsAFolder, NoCurrentFile };
-  for (Fault fault : {NoProgramFolder, TempIsAFolder, NoCurrentFile}) {
+  enum Fault { TempIsAFolder, NoCurrentFile };
+  for (Fault fault : {TempIsAFolder, NoCurrentFile}) {
     Fixture fx;
     const auto path = fx.Write("two.log", LogText(TwoDays()));
     ASSERT_EQ(fx.Load({path}), 0);
     const std::vector<std::string> before = fx.Times();
     std::string named = DayFilterPath(fx.session).string();
-    if (fault == NoProgramFolder) {
-      fx.session.programFolder = fx.dir / "absent";
-      named = DayFilterPath(fx.session).string();
-    }
     if (fault == TempIsAFolder) std::filesystem::create_directories(DayFilterPath(fx.session) / "x");
-    if (fault == NoCurrentFile) named = fx.session.store.currentPath = (fx.dir / "gone.log").string();
+    if (fault == NoCurrentFile) named = fx.session.currentPath = (fx.dir / "gone.log").string();
 
     EXPECT_FALSE(ApplyDayFilter(fx.session, "2021-03-04")) << fault;
     EXPECT_EQ(fx.Times(), before) << fault;
@@ -113,17 +114,36 @@ TEST(ApplyDayFilter, FailuresLeaveTheStoreAsItWas) {
     EXPECT_EQ(fx.host.messages[0].title, reading ? "Open Error" : "Write Error");
     const std::string start = reading ? "The following error with " + named + " occured: " : named + " could not be written";
     EXPECT_EQ(fx.host.messages[0].text.rfind(start, 0), 0u) << fx.host.messages[0].text;
-    if (fault != NoProgramFolder) {
+    {
       const auto left = fx.FilesInProgramFolder();
       EXPECT_EQ(left, fault == TempIsAFolder ? std::vector<std::string>{"temp.txt"} : std::vector<std::string>{});
     }
   }
 }
 
+TEST(ApplyDayFilter, AProgramFolderThatCannotBeWrittenUsesTheUsersCache) {
+  Fixture fx;
+  const auto path = fx.Write("two.log", LogText(TwoDays()));
+  ASSERT_EQ(fx.Load({path}), 0);
+  const char* old = std::getenv("XDG_CACHE_HOME");
+  const std::string saved = old ? old : "";
+  ::setenv("XDG_CACHE_HOME", (fx.dir / "cache").c_str(), 1);
+  fx.session.programFolder = fx.dir / "absent";
+  const auto temp = DayFilterPath(fx.session);
+  EXPECT_EQ(temp, fx.dir / "cache" / "vantrel-decoder" / "temp.txt");
+  EXPECT_TRUE(ApplyDayFilter(fx.session, "2021-03-04"));
+  EXPECT_EQ(fx.session.store.frameCount(), 12);
+  EXPECT_TRUE(std::filesystem::exists(temp));
+  if (old)
+    ::setenv("XDG_CACHE_HOME", saved.c_str(), 1);
+  else
+    ::unsetenv("XDG_CACHE_HOME");
+}
+
 TEST(ApplyDayFilter, RefusedWhileALoadRuns) {
   Fixture fx;
   const auto path = fx.Write("two.log", LogText(TwoDays()));
-  fx.session.store.currentPath = path;
+  fx.session.currentPath = path;
   int pumps = 0;
   fx.host.onPump = [&] {
     if (pumps++ == 3) {

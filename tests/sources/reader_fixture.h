@@ -6,7 +6,7 @@
 
 #include "sources/batch.h"
 #include "sources/log_text.h"
-#include "state/headless_host.h"
+#include "cli/headless_host.h"
 
 namespace vantrel::test {
 

@@ -1,8 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "cli/headless_host.h"
 #include "state/channel_catalogue.h"
 #include "state/errors.h"
-#include "state/telemetry_store.h"
+#include "state/session.h"
 #include "state/view_state.h"
 
 namespace vantrel {
@@ -15,33 +16,38 @@ bool IsEmpty(const RealtimeRecord& r) {
 }
 
 TEST(TelemetryStore, StartsEmptyWithZeroChunks) {
-  TelemetryStore store;
-  EXPECT_EQ(store.frameCount(), 0);
-  EXPECT_TRUE(IsEmpty(store.Record(1)));
-  EXPECT_TRUE(IsEmpty(store.Record(kMaxRecords)));
-  for (const BitSeq& chunk : store.wodChunks) EXPECT_EQ(chunk.ToText(), std::string(1600, '0'));
-  for (int i = 1; i <= 3; ++i) EXPECT_EQ(store.hrdChunks[i].ToText(), std::string(1600, '0'));
+  HeadlessHost host;
+  Session session(host);
+  EXPECT_EQ(session.store.frameCount(), 0);
+  EXPECT_TRUE(IsEmpty(session.store.Record(1)));
+  EXPECT_TRUE(IsEmpty(session.store.Record(kMaxRecords)));
+  for (const BitSeq& chunk : session.decode.wodChunks) EXPECT_EQ(chunk.ToText(), std::string(1600, '0'));
+  for (int i = 1; i <= 3; ++i) EXPECT_EQ(session.decode.hrdChunks[i].ToText(), std::string(1600, '0'));
 }
 
 TEST(TelemetryStore, ResetLeavesNoEarlierDataReadable) {
-  TelemetryStore store;
+  HeadlessHost host;
+  Session session(host);
+  TelemetryStore& store = session.store;
   for (int i = 0; i < 10; ++i) {
     RealtimeRecord& r = store.AppendRecord();
     r.time = "t";
     r.values.fill(7);
   }
   store.AppendWodSet().samples[0][0] = 5;
-  store.rawMode = true;
-  store.currentPath = "kept";
-  ResetStore(store);
+  session.rawMode = true;
+  session.currentPath = "kept";
+  session.decode.wodChunks[3] = BitSeq::FromText("1");
+  ResetStore(session);
   for (int i = 0; i < 3; ++i) store.AppendRecord();
   EXPECT_EQ(store.frameCount(), 3);
   EXPECT_TRUE(IsEmpty(store.Record(1)));
   EXPECT_TRUE(IsEmpty(store.Record(4)));
   EXPECT_EQ(store.wodCount(), 0);
   EXPECT_EQ(store.Wod(1).samples[0][0], 0);
-  EXPECT_FALSE(store.rawMode);
-  EXPECT_EQ(store.currentPath, "kept");
+  EXPECT_FALSE(session.rawMode);
+  EXPECT_EQ(session.currentPath, "kept");
+  EXPECT_EQ(session.decode.wodChunks[3].size(), 1600u);
 }
 
 TEST(TelemetryStore, RefusesAppendsBeyondCapacity) {
@@ -65,8 +71,7 @@ TEST(TelemetryStore, RefusesAppendsBeyondCapacity) {
 
 TEST(ChannelCatalogue, InitChannelLabelsLeavesSlotsWithoutChannel) {
   ViewState view;
-  view.Label1.fill("x");
-  view.Label2.fill("x");
+  for (int k = 0; k < kChannelSlots; ++k) view.Label1[k] = view.Label2[k] = std::string("x");
   InitChannelLabels(view);
   EXPECT_EQ(view.Label1[0], "Solar voltage X");
   EXPECT_EQ(view.Label2[0], "mV");
@@ -83,9 +88,9 @@ TEST(ScrollBar, LoweringTheMaximumPullsTheValueDown) {
   bar.SetMax(50);
   bar.SetValue(40);
   bar.SetMax(10);
-  EXPECT_EQ(bar.value, 10);
+  EXPECT_EQ(bar.value(), 10);
   bar.SetMax(100);
-  EXPECT_EQ(bar.value, 10);
+  EXPECT_EQ(bar.value(), 10);
   EXPECT_EQ(SetPositionText(bar), "10/100");
 }
 

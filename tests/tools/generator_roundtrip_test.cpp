@@ -9,7 +9,7 @@
 #include "recording_writers.h"
 #include "sources/batch.h"
 #include "sources/raw_reader.h"
-#include "state/headless_host.h"
+#include "cli/headless_host.h"
 #include "test_support.h"
 
 namespace vantrel {
@@ -137,7 +137,7 @@ TEST(GeneratorRoundTrip, SetsAndMessagesDecodeAsIntended) {
     messages += kPrefix.at(f->frameType) + f->message + "\r\n\r\n";
   }
   EXPECT_NE(messages.find("FM1: "), std::string::npos);
-  EXPECT_EQ(loaded.session.view.Text3, messages);
+  EXPECT_EQ(loaded.session.view.Text3.text(), messages);
 }
 
 TEST(GeneratorRoundTrip, DeterministicBySeedWithTheFrameTypeCycle) {

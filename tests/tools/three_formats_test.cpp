@@ -11,7 +11,7 @@
 #include "utc_time.h"
 #include "recording_writers.h"
 #include "sources/batch.h"
-#include "state/headless_host.h"
+#include "cli/headless_host.h"
 #include "test_support.h"
 
 namespace vantrel {
@@ -146,10 +146,10 @@ TEST(ThreeFormats, DecodeToTheSameValues) {
   }
   EXPECT_EQ(b.wodCount(), 10);
   EXPECT_EQ(b.hrdCount(), 10);
-  EXPECT_FALSE(binary.session.view.Text3.empty());
-  EXPECT_EQ(log.session.view.Text3, binary.session.view.Text3);
-  EXPECT_EQ(satnogs.session.view.Text3, binary.session.view.Text3);
-  EXPECT_EQ(log.session.view.Combo1.items, (std::vector<std::string>{"14.03.2026", "15.03.2026"}));
+  EXPECT_FALSE(binary.session.view.Text3.text().empty());
+  EXPECT_EQ(log.session.view.Text3.text(), binary.session.view.Text3.text());
+  EXPECT_EQ(satnogs.session.view.Text3.text(), binary.session.view.Text3.text());
+  EXPECT_EQ(log.session.view.Combo1.items(), (std::vector<std::string>{"14.03.2026", "15.03.2026"}));
 }
 
 }  // namespace

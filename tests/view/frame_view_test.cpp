@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "state/channel_catalogue.h"
-#include "state/headless_host.h"
+#include "cli/headless_host.h"
 
 namespace vantrel {
 namespace {
@@ -73,13 +73,19 @@ TEST(SelectChannel, CaptionHighlightAndSelector) {
     Fixture fx;
     SelectChannel(fx.session, c.slot);
     EXPECT_EQ(fx.session.view.Frame1, c.caption);
-    EXPECT_EQ(fx.session.store.selectedChannel, c.slot);
+    EXPECT_EQ(fx.session.selectedChannel, c.slot);
   }
   Fixture fx;
   fx.session.view.Option1 = 3;
   SelectChannel(fx.session, 65);  // no value box: every box whitened
   for (int k = 0; k < 60; ++k) EXPECT_EQ(fx.session.view.Text1Back[k], kWhite);
-  EXPECT_EQ(fx.session.view.Option1, -1);
+  EXPECT_EQ(fx.session.view.Option1, 65);  // exactly one button chosen: the slot's
+  for (int outside : {-1, 94, 32767}) {
+    SelectChannel(fx.session, outside);  // no such button: nothing changes
+    EXPECT_EQ(fx.session.view.Option1, 65);
+    EXPECT_EQ(fx.session.selectedChannel, 65);
+    EXPECT_EQ(fx.session.view.Frame1, "Panel Temp -X");
+  }
   SelectChannel(fx.session, 4);
   EXPECT_EQ(fx.session.view.Text1Back[4], kSelectedYellow);
   EXPECT_EQ(fx.session.view.Text1Back[5], kWhite);

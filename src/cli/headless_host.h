@@ -2,6 +2,7 @@
 // Host without a window, for the CLI and tests: records every message and,
 // when asked, prints it to standard error as "TITLE: TEXT".
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -28,12 +29,19 @@ class HeadlessHost : public Host {
   void SetBusy(bool busy) override { busyCalls.push_back(busy); }
   std::string FormatTimeOfDay(int hours, int minutes, int seconds) const override;
   std::string DecimalSeparator() const override { return decimal_; }
+  // Hands out chooseResult, and remembers the filter it was asked with.
+  std::optional<std::vector<std::string>> ChooseFiles(std::string_view filter) override {
+    lastFilter = filter;
+    return chooseResult;
+  }
   void SetDecimalSeparator(std::string sep) { decimal_ = std::move(sep); }
 
   std::vector<HostMessage> messages;
   std::vector<bool> busyCalls;
   long pumps = 0;
   std::function<void()> onPump;  // tests run "window events" here
+  std::optional<std::vector<std::string>> chooseResult;  // the dialog's answer; empty: cancelled
+  std::string lastFilter;
 
  private:
   bool print_;

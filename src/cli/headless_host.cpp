@@ -1,4 +1,4 @@
-#include "state/headless_host.h"
+#include "cli/headless_host.h"
 
 #include <cstdio>
 

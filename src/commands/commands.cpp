@@ -1,0 +1,108 @@
+#include "commands/commands.h"
+
+#include "commands/conf_ini.h"
+#include "export/csv_export.h"
+#include "export/hrd_csv_export.h"
+#include "export/tlm_report.h"
+#include "export/wod_csv_export.h"
+#include "sources/day_filter.h"
+#include "sources/raw_reader.h"
+#include "state/channel_catalogue.h"
+#include "view/channel_chart.h"
+#include "view/frame_view.h"
+
+namespace vantrel::cmd {
+namespace {
+
+void OpenWithDialog(Session& session, SourceFormat format) {
+  {
+    // No dialog while a load runs: the probe shows the refusal.
+    LoadCommand probe(session);
+    if (!probe) return;
+  }
+  const std::optional<std::vector<std::string>> chosen = session.host.ChooseFiles(FileDialogFilter(format));
+  if (!chosen) return;
+  LoadFileBatch(session, format, *chosen);
+}
+
+// Where the WOD and HRD files go: the folder of the loaded input, else the
+// working directory.
+std::filesystem::path OrbitSetFolder(const Session& session, const std::optional<std::filesystem::path>& folder) {
+  if (folder) return *folder;
+  if (session.currentPath.empty()) return {};
+  return std::filesystem::path(session.currentPath).parent_path();
+}
+
+using OrbitExport = bool (*)(Session&, const std::filesystem::path&, std::optional<int>);
+
+bool WriteOrbitSet(Session& session, OrbitExport write, const char* fileName, std::optional<int> set,
+                   const std::optional<std::filesystem::path>& folder) {
+  const std::filesystem::path target = OrbitSetFolder(session, folder) / fileName;
+  const bool written = write(session, OrbitSetFolder(session, folder), set);
+  session.view.Text4 = target.string() + (written ? " has been written" : " could not be written");
+  return written;
+}
+
+}  // namespace
+
+void FormLoad(Session& session) {
+  InitChannelLabels(session.view);
+  session.imagePath = (session.programFolder / "").string();
+  ReadConfIni(session);
+}
+
+void MenuFileOpen(Session& session) { OpenWithDialog(session, SourceFormat::Binary); }
+void MnuOpenLogFile(Session& session) { OpenWithDialog(session, SourceFormat::Log); }
+void MnuOpenCSV(Session& session) { OpenWithDialog(session, SourceFormat::Satnogs); }
+
+int OpenFiles(Session& session, SourceFormat format, std::vector<std::string> paths) {
+  return LoadChosenFiles(session, format, std::move(paths));
+}
+
+bool WriteCSVFile(Session& session) { return vantrel::WriteCSVFile(session); }
+bool WriteTLMFile(Session& session) { return vantrel::WriteTLMFile(session); }
+
+bool MnuWriteWODCSV(Session& session, std::optional<int> set, std::optional<std::filesystem::path> folder) {
+  return WriteOrbitSet(session, vantrel::MnuWriteWODCSV, kWodCsvFileName, set, folder);
+}
+
+bool MnuWriteHRDCSVFile(Session& session, std::optional<int> set, std::optional<std::filesystem::path> folder) {
+  return WriteOrbitSet(session, vantrel::MnuWriteHRDCSVFile, kHrdCsvFileName, set, folder);
+}
+
+void MnuShowOnlyValidData(Session& session) {
+  session.view.MnuShowOnlyValidData = !session.view.MnuShowOnlyValidData.get();
+}
+
+bool MnuShowRawValues(Session& session) { return LoadRawFrames(session); }
+
+void HScroll1Change(Session& session, int value) {
+  session.view.HScroll1.SetValue(value);
+  ShowCurrentFrame(session);
+}
+
+void HScroll2Change(Session& session, int value) {
+  session.view.HScroll2.SetValue(value);
+  session.view.Label4 = SetPositionText(session.view.HScroll2);
+  DrawChannelChart(session, session.selectedChannel);
+}
+
+void HScroll3Change(Session& session, int value) {
+  session.view.HScroll3.SetValue(value);
+  session.view.Label7 = SetPositionText(session.view.HScroll3);
+  DrawChannelChart(session, session.selectedChannel);
+}
+
+void Option1Click(Session& session, int slot) { SelectChannel(session, slot); }
+
+void Check1Click(Session& session, bool ticked) {
+  session.view.Check1 = ticked;
+  DrawChannelChart(session, session.selectedChannel);
+}
+
+bool Combo1Click(Session& session, const std::string& day) {
+  session.view.Combo1.SetText(day);
+  return ApplyDayFilter(session, day);
+}
+
+}  // namespace vantrel::cmd

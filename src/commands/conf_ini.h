@@ -1,0 +1,42 @@
+#pragma once
+// conf.ini: the settings file a user writes by hand beside the program.
+//
+//   # a comment
+//   IMAGE_PATH = /home/me/shots/
+//   SCREENSHOT = yes
+//
+// Empty lines and lines starting with "#" are skipped. Keys are matched in
+// any letter case; the key is the text before the first "=", the value the
+// text after it, both without leading and trailing spaces. The last line of a
+// key wins; unknown keys are ignored. A line without "=" stops the reading:
+// the lines before it stay in force.
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "state/session.h"
+
+namespace vantrel {
+
+struct ConfIniSettings {
+  std::optional<std::string> imagePath;  // IMAGE_PATH: folder prefix of screenshot names
+  std::optional<bool> screenshot;        // SCREENSHOT: "YES" in any case shows the button
+  std::string error;                     // why the reading stopped early; empty when read to the end
+};
+
+// The settings of a conf.ini text. Lines end in CR LF or LF alone. An empty
+// text has no settings and no error.
+ConfIniSettings ParseConfIni(std::string_view text);
+
+// Reads conf.ini from the program's folder and then, when the user has one,
+// from ~/.config/vantrel-decoder/ (that one wins key by key), and applies
+// the settings to imagePath and Command1. A file that cannot be read or stops
+// early shows a message box titled with the program's title naming the file
+// and the reason; the settings read before stay.
+void ReadConfIni(Session& session);
+
+// The user's own conf.ini: $XDG_CONFIG_HOME or ~/.config, then vantrel-decoder/.
+std::filesystem::path UserConfIniPath();
+
+}  // namespace vantrel

@@ -1,0 +1,36 @@
+#pragma once
+// The working fields of the frame being decoded, owned by the readers: the
+// frame's bytes, its bit buffer and type, its printable text and time, and
+// the payload chunks of the WOD and HRD sets under assembly, which carry over
+// from frame to frame and from file to file of a batch.
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "state/bit_seq.h"
+
+namespace vantrel {
+
+inline constexpr int kFrameBytes = 256;
+inline constexpr int kPayloadOffset = 56;  // bytes 56..255 are the payload
+inline constexpr int kChunkBits = 1600;    // 200 payload bytes
+inline constexpr int kWodChunkCount = 12;
+inline constexpr int kHrdChunkCount = 3;
+
+struct DecodeContext {
+  DecodeContext();
+
+  std::array<std::uint8_t, kFrameBytes> frameBytes{};
+  BitSeq bitBuffer;              // payload bits, then the real-time block's
+  std::int16_t frameType = 0;    // 6 header bits
+  std::string fitterText;        // printable characters of the payload
+  std::string frameTimeText;     // empty for sources without a time
+  std::array<BitSeq, kWodChunkCount> wodChunks;      // index = frame type 0..11
+  std::array<BitSeq, kHrdChunkCount + 1> hrdChunks;  // index 1..3 (0 unused)
+};
+
+// Refill the chunk slots with 1600 zero bits each.
+void ResetWodChunks(DecodeContext& context);
+void ResetHrdChunks(DecodeContext& context);
+
+}  // namespace vantrel
