@@ -82,17 +82,18 @@ int main(int argc, char** argv) {
       if (!WriteTLMFile(session)) ++failed;
       std::fprintf(status, "%s\n", session.view.Text4.c_str());
     }
+    std::string written;
     if (options.wod) {
       session.view.HScroll2.value = *options.wod;  // unclamped: the export checks the number
-      if (MnuWriteWODCSV(session))
-        std::fprintf(status, "%s has been written\n", kWodCsvFileName);
+      if (MnuWriteWODCSV(session, {}, &written))
+        std::fprintf(status, "%s\n", written.c_str());
       else
         ++failed;
     }
     if (options.hrd) {
       session.view.HScroll3.value = *options.hrd;
-      if (MnuWriteHRDCSVFile(session))
-        std::fprintf(status, "%s has been written\n", kHrdCsvFileName);
+      if (MnuWriteHRDCSVFile(session, {}, &written))
+        std::fprintf(status, "%s\n", written.c_str());
       else
         ++failed;
     }

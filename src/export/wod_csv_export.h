@@ -1,6 +1,7 @@
 #pragma once
 // "Write WOD CSV File": the WOD set chosen by HScroll2 as vantrel2_wod.csv.
 #include <filesystem>
+#include <string>
 
 #include "state/session.h"
 
@@ -9,9 +10,12 @@ namespace vantrel {
 inline constexpr const char* kWodCsvFileName = "vantrel2_wod.csv";
 
 // Writes the set numbered HScroll2.value into folder (the working directory
-// when empty), replacing an earlier file. Writes no status line; a set number
-// outside 1..100 or a failed write shows a message and writes nothing.
-// Returns whether the file was written.
-bool MnuWriteWODCSV(Session& session, const std::filesystem::path& folder = {});
+// when empty), replacing an earlier file of this export. A file of that name
+// that this export did not write is kept, the set goes to vantrel2_wod-export.csv
+// (or -export-2.csv, ...) and the status line Text4 says so; otherwise it
+// writes no status line. A set number outside 1..100 or a failed write shows
+// a message and writes nothing. status, when given, receives the result text
+// ("<file> has been written"). Returns whether the file was written.
+bool MnuWriteWODCSV(Session& session, const std::filesystem::path& folder = {}, std::string* status = nullptr);
 
 }  // namespace vantrel
