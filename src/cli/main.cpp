@@ -47,9 +47,12 @@ int main(int argc, char** argv) {
   std::setlocale(LC_ALL, "");
   const cli::ParseResult parsed = cli::ParseOptions(argc, argv);
   if (!parsed.options) {
-    if (!parsed.error.empty()) std::fprintf(stderr, "vantrel-decode: %s\n", parsed.error.c_str());
-    std::fputs(cli::kUsage, parsed.error.empty() ? stdout : stderr);
-    return parsed.error.empty() ? 0 : 2;
+    if (parsed.error.empty()) {  // --help
+      std::fputs(cli::kUsage, stdout);
+      return 0;
+    }
+    std::fprintf(stderr, "vantrel-decode: %s\n%s\n", parsed.error.c_str(), cli::kUsageHint);
+    return 2;
   }
   const cli::Options& options = *parsed.options;
 
@@ -65,6 +68,13 @@ int main(int argc, char** argv) {
   if (options.day) {
     session.view.Combo1.text = *options.day;
     if (!ApplyDayFilter(session, *options.day)) ++failed;
+  }
+
+  // A frame number beyond the loaded frames: nothing is written or shown.
+  const std::string frameError = cli::CheckFrameNumbers(options, session.store.frameCount());
+  if (!frameError.empty()) {
+    std::fprintf(stderr, "vantrel-decode: %s\n", frameError.c_str());
+    return 1;
   }
 
   // Exports.
@@ -103,6 +113,8 @@ int main(int argc, char** argv) {
     cli::WriteJson(stdout, session);
   } else if (options.show) {
     PrintFrame(session, *options.show);
+  } else if (options.days) {
+    for (const std::string& day : session.view.Combo1.items) std::printf("%s\n", day.c_str());
   } else {
     const TelemetryStore& store = session.store;
     std::printf("%d frames, %d WOD sets, %d HRD sets\n", store.frameCount(), store.wodCount(), store.hrdCount());
