@@ -41,9 +41,12 @@ int main(int argc, char** argv) {
   std::setlocale(LC_ALL, "");
   const cli::ParseResult parsed = cli::ParseOptions(argc, argv);
   if (!parsed.options) {
-    if (!parsed.error.empty()) std::fprintf(stderr, "vantrel-decode: %s\n", parsed.error.c_str());
-    std::fputs(cli::kUsage, parsed.error.empty() ? stdout : stderr);
-    return parsed.error.empty() ? 0 : 2;
+    if (parsed.error.empty()) {  // --help
+      std::fputs(cli::kUsage, stdout);
+      return 0;
+    }
+    std::fprintf(stderr, "vantrel-decode: %s\n%s\n", parsed.error.c_str(), cli::kUsageHint);
+    return 2;
   }
   const cli::Options& options = *parsed.options;
 
@@ -58,10 +61,17 @@ int main(int argc, char** argv) {
   // Day filter.
   if (options.day && !cmd::Combo1Click(session, *options.day)) ++failed;
 
+  // A frame number beyond the loaded frames: nothing is written or shown.
+  const std::string frameError = cli::CheckFrameNumbers(options, session.store.frameCount());
+  if (!frameError.empty()) {
+    std::fprintf(stderr, "vantrel-decode: %s\n", frameError.c_str());
+    return 1;
+  }
+
   // Exports.
   if (options.csv || options.tlm || options.wod || options.hrd) {
-    // Each prints the status line it leaves; the set exports have none. With
-    // --json, standard output holds the JSON Lines alone.
+    // Each prints the status line it leaves. With --json, standard output
+    // holds the JSON Lines alone.
     std::FILE* status = options.json ? stderr : stdout;
     if (options.csv) {
       if (!cmd::WriteCSVFile(session)) ++failed;
@@ -75,13 +85,13 @@ int main(int argc, char** argv) {
     if (options.wod) {
       // The working directory, and the number as given: the export checks it.
       if (cmd::MnuWriteWODCSV(session, *options.wod, std::filesystem::path()))
-        std::fprintf(status, "%s has been written\n", kWodCsvFileName);
+        std::fprintf(status, "%s\n", session.view.Text4->c_str());
       else
         ++failed;
     }
     if (options.hrd) {
       if (cmd::MnuWriteHRDCSVFile(session, *options.hrd, std::filesystem::path()))
-        std::fprintf(status, "%s has been written\n", kHrdCsvFileName);
+        std::fprintf(status, "%s\n", session.view.Text4->c_str());
       else
         ++failed;
     }
@@ -91,6 +101,8 @@ int main(int argc, char** argv) {
     cli::WriteJson(stdout, session);
   } else if (options.show) {
     PrintFrame(session, *options.show);
+  } else if (options.days) {
+    for (const std::string& day : session.view.Combo1.items()) std::printf("%s\n", day.c_str());
   } else {
     const TelemetryStore& store = session.store;
     std::printf("%d frames, %d WOD sets, %d HRD sets\n", store.frameCount(), store.wodCount(), store.hrdCount());

@@ -7,7 +7,7 @@
 namespace vantrel::cli {
 
 const char* const kUsage =
-    "usage: vantrel-decode [--format binary|log|satnogs] [--raw] [--day TEXT] [--json] [--show N]\n"
+    "usage: vantrel-decode [--format binary|log|satnogs] [--raw] [--day TEXT] [--json | --show N | --days]\n"
     "                      [--csv] [--tlm N] [--wod N] [--hrd N] FILE...\n"
     "  Loads FILE... as one batch (sorted by path, letter case ignored) and prints\n"
     "  a summary, or with --json every record, WOD set, HRD set and the fitter\n"
@@ -16,11 +16,17 @@ const char* const kUsage =
     "  --raw     then decode the second satellite's frames of the last file\n"
     "  --day T   after loading, keep only the log lines of day T, the first 10 characters\n"
     "            of field 2 (the day filter; writes temp.txt in the program's folder)\n"
+    "  --days    print the days of the loaded log files, one per line: the texts --day takes\n"
     "  --show N  print frame N as the frame view shows it\n"
     "  --csv     write the telemetry CSV beside the last input\n"
     "  --tlm N   show frame N and write the telemetry report beside the last input\n"
     "  --wod N   write WOD set N to vantrel2_wod.csv in the working directory\n"
-    "  --hrd N   write HRD set N to vantrel2_hrd.csv in the working directory\n";
+    "  --hrd N   write HRD set N to vantrel2_hrd.csv in the working directory\n"
+    "  A frame number beyond the loaded frames is refused and nothing is written.\n"
+    "  An export never replaces a file it did not write: it then takes another name\n"
+    "  (NAME-telemetry.csv, NAME-report.tlm, vantrel2_wod-export.csv, ...) and says so.\n";
+
+const char* const kUsageHint = "Try 'vantrel-decode --help'.";
 
 namespace {
 
@@ -79,9 +85,10 @@ ParseResult ParseOptions(int argc, char** argv) {
       options.json = true;
     } else if (arg == "--format") {
       if (!value(v) || !(options.format = ParseFormat(v))) return {std::nullopt, "--format takes binary, log or satnogs"};
+    } else if (arg == "--days") {
+      options.days = true;
     } else if (arg == "--show") {
-      if (!value(v) || !(options.show = ParseCount(v)) || *options.show < 1)
-        return {std::nullopt, "--show takes a frame number from 1"};
+      if (!value(v) || !(options.show = ParseCount(v))) return {std::nullopt, "--show takes a frame number"};
     } else if (arg == "--day") {
       if (!value(v)) return {std::nullopt, "--day takes a day text"};
       options.day = v;
@@ -97,12 +104,28 @@ ParseResult ParseOptions(int argc, char** argv) {
       return {std::nullopt, "unknown option " + arg};
     }
   }
+  if (options.json + options.show.has_value() + options.days > 1)
+    return {std::nullopt, "--json, --show and --days choose what is printed; give one of them"};
   if (options.files.empty()) return {std::nullopt, "no input file"};
   if (!options.format) {
     options.format = FormatFromExtensions(options.files);
     if (!options.format) return {std::nullopt, "the files have different formats; choose one with --format"};
   }
   return {options, ""};
+}
+
+std::string CheckFrameNumbers(const Options& options, int frameCount) {
+  const std::pair<const char*, const std::optional<int>&> numbers[] = {{"--show", options.show},
+                                                                       {"--tlm", options.tlm}};
+  for (const auto& [option, n] : numbers) {
+    if (!n || (*n >= 1 && *n <= frameCount)) continue;
+    std::string error = std::string(option) + " " + std::to_string(*n) + ": there is no frame " + std::to_string(*n);
+    if (frameCount == 0) return error + "; the loaded files hold no frames";
+    if (frameCount == 1) return error + "; the loaded files hold 1 frame, frame 1";
+    return error + "; the loaded files hold " + std::to_string(frameCount) + " frames, numbered 1 to " +
+           std::to_string(frameCount);
+  }
+  return {};
 }
 
 }  // namespace vantrel::cli

@@ -12,6 +12,7 @@ struct Options {
   std::optional<SourceFormat> format;  // chosen by extension when absent
   bool raw = false;
   bool json = false;
+  bool days = false;        // print the days of the loaded log files, one per line
   std::optional<int> show;  // print frame N as the frame view shows it
   std::optional<std::string> day;  // run the day filter with this day text after loading
   bool csv = false;                // write the telemetry CSV beside the last input
@@ -27,9 +28,14 @@ struct ParseResult {
 };
 
 ParseResult ParseOptions(int argc, char** argv);
+// Empty when --show and --tlm name loaded frames (1..frameCount); otherwise
+// the refusal, naming the number of frames.
+std::string CheckFrameNumbers(const Options& options, int frameCount);
 // The format of a batch from its files' extensions: ".log" log, ".csv"
 // SatNOGS, anything else binary. Empty when the files disagree.
 std::optional<SourceFormat> FormatFromExtensions(const std::vector<std::string>& files);
 extern const char* const kUsage;
+// The hint printed after a usage error.
+extern const char* const kUsageHint;
 
 }  // namespace vantrel::cli

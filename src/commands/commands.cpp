@@ -33,13 +33,15 @@ std::filesystem::path OrbitSetFolder(const Session& session, const std::optional
   return std::filesystem::path(session.currentPath).parent_path();
 }
 
-using OrbitExport = bool (*)(Session&, const std::filesystem::path&, std::optional<int>);
+using OrbitExport = bool (*)(Session&, const std::filesystem::path&, std::optional<int>, std::string*);
 
+// The status line tells where the file went, or that none was written.
 bool WriteOrbitSet(Session& session, OrbitExport write, const char* fileName, std::optional<int> set,
                    const std::optional<std::filesystem::path>& folder) {
-  const std::filesystem::path target = OrbitSetFolder(session, folder) / fileName;
-  const bool written = write(session, OrbitSetFolder(session, folder), set);
-  session.view.Text4 = target.string() + (written ? " has been written" : " could not be written");
+  const std::filesystem::path where = OrbitSetFolder(session, folder);
+  std::string status;
+  const bool written = write(session, where, set, &status);
+  session.view.Text4 = written ? status : (where / fileName).string() + " could not be written";
   return written;
 }
 

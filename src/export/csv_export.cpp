@@ -6,7 +6,6 @@
 #include <memory>
 #include <system_error>
 
-#include "export/export_name.h"
 #include "export/export_steps.h"
 #include "state/output_file.h"
 #include "state/large_block_allocator.h"
@@ -96,18 +95,19 @@ bool WriteCSVFile(Session& session) {
   const TelemetryStore& store = session.store;
   ViewState& view = session.view;
   if (!HasInputFile(session)) return false;
-  const std::string name = ExportFileNameBeside(session.currentPath, view.List3, "telemetry", ".csv");
-  const std::string sep = session.host.DecimalSeparator();
-
-  OutputFile file(name);
-  if (!file.ok()) return CommitExport(session, file, name);  // reports the failure
-  LineBuffer buffer(&file);
   std::string header = "time;";
   for (int k = 0; k < kRealtimeSlots; ++k) {
     header += view.Label1[k];
     header += ';';
   }
+  const ExportTarget target = TargetBesideInput(session, "telemetry", ".csv", header);
+  if (target.path.empty()) return RefuseWithoutName(session, "telemetry", ".csv");
   header += "\r\n";
+  const std::string sep = session.host.DecimalSeparator();
+
+  OutputFile file(target.path);
+  if (!file.ok()) return CommitExport(session, file, target);  // reports the failure
+  LineBuffer buffer(&file);
   buffer.Commit(Put(buffer.Reserve(header.size()), header));
 
   // Large stores: a helper thread formats the later records into memory while
@@ -134,7 +134,7 @@ bool WriteCSVFile(Session& session) {
   }
   buffer.Flush();
 
-  return CommitExport(session, file, name);
+  return CommitExport(session, file, target);
 }
 
 }  // namespace vantrel

@@ -8,13 +8,28 @@ bool HasInputFile(Session& session) {
   return false;
 }
 
-bool CommitExport(Session& session, OutputFile& file, const std::string& name) {
+ExportTarget TargetBesideInput(const Session& session, std::string_view what, std::string_view extension,
+                               std::string_view firstLine) {
+  std::vector<std::string> inputs = session.view.List3;
+  inputs.push_back(session.currentPath);
+  return ChooseExportTarget(ExportStem(session.currentPath), what, extension, firstLine, inputs);
+}
+
+bool RefuseWithoutName(Session& session, std::string_view what, std::string_view extension) {
+  const std::string stem = ExportStem(session.currentPath);
+  const std::string name = stem + std::string(extension);
+  session.view.Text4 = name + " could not be written";
+  ShowWriteError(session.host, name, NoFreeNameText(stem, what, extension));
+  return false;
+}
+
+bool CommitExport(Session& session, OutputFile& file, const ExportTarget& target) {
   if (!file.Commit()) {
-    session.view.Text4 = name + " could not be written";
-    ShowWriteError(session.host, name, file.error());
+    session.view.Text4 = target.path + " could not be written";
+    ShowWriteError(session.host, target.path, file.error());
     return false;
   }
-  session.view.Text4 = name + " has been written";
+  session.view.Text4 = WrittenText(target);
   return true;
 }
 

@@ -2,7 +2,9 @@
 // Steps shared by the telemetry CSV and the report, which both go beside the
 // loaded input and tell their result in the status line.
 #include <string>
+#include <string_view>
 
+#include "export/export_name.h"
 #include "state/output_file.h"
 #include "state/session.h"
 
@@ -10,8 +12,17 @@ namespace vantrel {
 
 // False, with "no input file" in the status line, when nothing was loaded.
 bool HasInputFile(Session& session);
-// Commits the file; the status line says it has been written, or that it
-// could not be, with a message box naming the reason.
-bool CommitExport(Session& session, OutputFile& file, const std::string& name);
+// The file beside the loaded input that an export with this first line may
+// write: ChooseExportTarget with the loaded input's stem, passing over the
+// inputs of the batch.
+ExportTarget TargetBesideInput(const Session& session, std::string_view what, std::string_view extension,
+                               std::string_view firstLine);
+// For a target without a path: the status line says that the preferred name
+// could not be written, and a message box says why. Returns false.
+bool RefuseWithoutName(Session& session, std::string_view what, std::string_view extension);
+// Commits the file; the status line says it has been written (and which
+// foreign file was kept), or that it could not be, with a message box naming
+// the reason.
+bool CommitExport(Session& session, OutputFile& file, const ExportTarget& target);
 
 }  // namespace vantrel

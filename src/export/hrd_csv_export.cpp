@@ -3,14 +3,18 @@
 #include "export/orbit_set_csv.h"
 
 namespace vantrel {
+namespace {
 
-bool MnuWriteHRDCSVFile(Session& session, const std::filesystem::path& folder, std::optional<int> setNumber) {
+constexpr std::string_view kHeader = "Sun PX; Sun PY; Sun MY; Sun PZ; Sun MZ; Total Panel Curr; Battery Volt";
+
+}  // namespace
+
+bool MnuWriteHRDCSVFile(Session& session, const std::filesystem::path& folder, std::optional<int> setNumber,
+                        std::string* status) {
   const int number = setNumber.value_or(session.view.HScroll3.value());
   if (!CheckOrbitSetNumber(session.host, "HRD", number)) return false;
-  const std::string text =
-      OrbitSetCsvText("Sun PX; Sun PY; Sun MY; Sun PZ; Sun MZ; Total Panel Curr; Battery Volt",
-                      session.store.Hrd(number).samples, session.host.DecimalSeparator());
-  return WriteOrbitSetFile(session.host, folder / kHrdCsvFileName, text);
+  const std::string text = OrbitSetCsvText(kHeader, session.store.Hrd(number).samples, session.host.DecimalSeparator());
+  return WriteOrbitSetFile(session, folder, kHrdCsvFileName, kHeader, text, status);
 }
 
 }  // namespace vantrel

@@ -1,5 +1,6 @@
 #include "export/orbit_set_csv.h"
 
+#include "export/export_name.h"
 #include "state/output_file.h"
 #include "state/telemetry_store.h"
 
@@ -14,12 +15,27 @@ bool CheckOrbitSetNumber(Host& host, std::string_view kind, int number) {
   return false;
 }
 
-bool WriteOrbitSetFile(Host& host, const std::filesystem::path& path, std::string_view text) {
-  OutputFile file(path);
+bool WriteOrbitSetFile(Session& session, const std::filesystem::path& folder, std::string_view fileName,
+                       std::string_view header, std::string_view text, std::string* status) {
+  const std::filesystem::path name(fileName);
+  const std::string stem = (folder / name.stem()).string();
+  const std::string extension = name.extension().string();
+  std::vector<std::string> inputs = session.view.List3;
+  if (!session.currentPath.empty()) inputs.push_back(session.currentPath);
+  const ExportTarget target = ChooseExportTarget(stem, "export", extension, header, inputs);
+  if (target.path.empty()) {
+    ShowWriteError(session.host, folder / name, NoFreeNameText(stem, "export", extension));
+    return false;
+  }
+  OutputFile file(target.path);
   file.Write(text);
-  if (file.Commit()) return true;
-  ShowWriteError(host, path, file.error());
-  return false;
+  if (!file.Commit()) {
+    ShowWriteError(session.host, target.path, file.error());
+    return false;
+  }
+  if (!target.kept.empty()) session.view.Text4 = WrittenText(target);
+  if (status) *status = WrittenText(target);
+  return true;
 }
 
 }  // namespace vantrel

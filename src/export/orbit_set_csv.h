@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "state/host.h"
+#include "state/session.h"
 #include "view/number_text.h"
 
 namespace vantrel {
@@ -34,8 +35,15 @@ std::string OrbitSetCsvText(std::string_view header,
   return text;
 }
 
-// Writes text to path whole or not at all; a failure shows a "Write Error"
-// message. Returns whether the file was written.
-bool WriteOrbitSetFile(Host& host, const std::filesystem::path& path, std::string_view text);
+// Writes text, which begins with header and CR LF, whole or not at all as
+// folder/fileName. A file of that name that this export did not write (no
+// such header) is kept, and the text goes to the next usable name of
+// export_name.h instead (vantrel2_wod-export.csv, vantrel2_wod-export-2.csv,
+// ...); only then does the status line Text4 change, saying which file was
+// kept, since the set exports otherwise write no status line. status, when
+// given, receives the result text ("<path> has been written", with that note).
+// A failure shows a "Write Error" message. Returns whether the file was written.
+bool WriteOrbitSetFile(Session& session, const std::filesystem::path& folder, std::string_view fileName,
+                       std::string_view header, std::string_view text, std::string* status);
 
 }  // namespace vantrel

@@ -1,6 +1,5 @@
 #include "export/tlm_report.h"
 
-#include "export/export_name.h"
 #include "export/export_steps.h"
 #include "state/output_file.h"
 #include "export/report_layout.h"
@@ -11,9 +10,12 @@ bool WriteTLMFile(Session& session) {
   const TelemetryStore& store = session.store;
   ViewState& view = session.view;
   if (!HasInputFile(session)) return false;
-  const std::string name = ExportFileNameBeside(session.currentPath, view.List3, "report", ".tlm");
+  constexpr std::string_view kTitle = "VANTrel-1 Telemetry Decoder";
+  const ExportTarget target = TargetBesideInput(session, "report", ".tlm", kTitle);
+  if (target.path.empty()) return RefuseWithoutName(session, "report", ".tlm");
 
-  std::string text = "VANTrel-1 Telemetry Decoder\r\n";
+  std::string text(kTitle);
+  text += "\r\n";
   text.append(55, '=');
   text += "\r\n\r\nFile: ";
   text += view.Text4;  // the status line as it is before this export
@@ -29,9 +31,9 @@ bool WriteTLMFile(Session& session) {
     text += "\r\n";
   }
 
-  OutputFile file(name);
+  OutputFile file(target.path);
   file.Write(text);
-  return CommitExport(session, file, name);
+  return CommitExport(session, file, target);
 }
 
 }  // namespace vantrel

@@ -5,10 +5,12 @@
 
 namespace vantrel {
 
-// Writes <input name>.tlm (or <input name>-report.tlm when that is the input
-// itself) from the value boxes and labels, and puts the result into the
-// status line Text4. Returns whether the file was written; a failure shows a
-// "Write Error" message.
+// Writes <input name>.tlm from the value boxes and labels, and puts the result
+// into the status line Text4. It replaces only an earlier report (recognised
+// by its title line): when that name is an input or another program's file, it
+// writes <input name>-report.tlm (or -report-2.tlm, ...) instead, and the
+// status line names a foreign file it kept (see export_name.h). Returns
+// whether the file was written; a failure shows a "Write Error" message.
 bool WriteTLMFile(Session& session);
 
 }  // namespace vantrel

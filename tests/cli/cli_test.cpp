@@ -15,12 +15,27 @@ Frame WithPayloadText(std::uint8_t header, const std::string& text) {
   return f;
 }
 
-TEST(Cli, UsageErrorsExitWithTwo) {
-  for (const char* args : {"", "--bogus x.vantrelbin", "--format pdf x", "--show 0 x", "a.log b.csv"}) {
+TEST(Cli, UsageErrorsPrintOneLineAndAHint) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"", "no input file"},
+      {"--bogus x.vantrelbin", "unknown option --bogus"},
+      {"--format pdf x", "--format takes binary, log or satnogs"},
+      {"--show x x.vantrelbin", "--show takes a frame number"},
+      {"--tlm", "--tlm takes a number"},
+      {"a.log b.csv", "the files have different formats; choose one with --format"},
+      {"--json --show 1 x.vantrelbin", "--json, --show and --days choose what is printed; give one of them"},
+      {"--days --json x.log", "--json, --show and --days choose what is printed; give one of them"},
+  };
+  for (const auto& [args, error] : cases) {
     const auto r = RunCli(args);
     EXPECT_EQ(r.status, 2) << args;
-    EXPECT_NE(r.err.find("usage: vantrel-decode"), std::string::npos) << args;
+    EXPECT_EQ(r.out, "") << args;
+    EXPECT_EQ(r.err, std::string("vantrel-decode: ") + error + "\nTry 'vantrel-decode --help'.\n") << args;
   }
+  const auto help = RunCli("--help");
+  EXPECT_EQ(help.status, 0);
+  EXPECT_EQ(help.out.rfind("usage: vantrel-decode ", 0), 0u) << help.out;
+  EXPECT_EQ(help.err, "");
 }
 
 TEST(Cli, SummaryAndUnreadableFiles) {

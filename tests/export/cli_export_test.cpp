@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <fstream>
 
 #include "export/export_test_support.h"
 #include "test_support.h"
@@ -60,6 +61,21 @@ TEST(ExportCli, AFailedExportEndsWithStatusOne) {
   EXPECT_EQ(run.status, 1);
   EXPECT_EQ(run.out.find("has been written"), std::string::npos);
   EXPECT_EQ(test::FolderEntries(dir), (std::vector<std::string>{"pass1.vantrelbin"}));
+}
+
+TEST(ExportCli, KeepsARecordingThatBearsTheCsvName) {
+  const auto dir = test::FreshDir("cli-export-keep");
+  const auto input = dir / "pass1.vantrelbin";
+  test::WriteBytes(input, {test::MakeFrame(0x80)});
+  const std::string satnogs = "2014-06-20 12:00:04|800000\r\n";
+  std::ofstream(dir / "pass1.csv", std::ios::binary) << satnogs;
+  const RunResult run = RunDecode(dir, "--csv '" + input.string() + "'");
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.out, (dir / "pass1.csv").string() + " was not written by this program and has been kept; " +
+                         (dir / "pass1-telemetry.csv").string() +
+                         " has been written\n1 frames, 0 WOD sets, 0 HRD sets\n");
+  EXPECT_EQ(test::ReadFile(dir / "pass1.csv"), satnogs);
+  EXPECT_EQ(test::CrLfLines(test::ReadFile(dir / "pass1-telemetry.csv")).size(), 2u);
 }
 
 }  // namespace

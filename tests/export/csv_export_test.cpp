@@ -135,7 +135,7 @@ TEST(ExportCsv, AFolderThatCannotHoldTheFileGivesAMessage) {
 
 TEST(ExportCsv, AFailedWriteLeavesTheEarlierFileWhole) {
   CsvFixture f("csv-disk-full");
-  const std::string earlier = "time;earlier export\r\n";
+  const std::string earlier = kHeader + "earlier export;\r\n";
   std::ofstream(f.dir / "pass1.csv", std::ios::binary) << earlier;
   for (int n = 0; n < 1100; ++n) f.AddTwoRecords();  // far more than the limit below, and two threads
   {

@@ -101,24 +101,21 @@ TEST(ExportOrbitCsv, ASetNumberOutsideTheStoreIsNeverRead) {
 
 TEST(ExportOrbitCsv, AFailedWriteKeepsWhatWasThere) {
   OrbitFixture f("orbit-fail");
-  // A folder where the file should go: the rename fails, the folder stays.
-  std::filesystem::create_directory(f.dir / "vantrel2_wod.csv");
-  test::WriteBytes(f.dir / "vantrel2_wod.csv" / "inside", {}, 1);
-  EXPECT_FALSE(MnuWriteWODCSV(f.session, f.dir));
-  EXPECT_EQ(test::ReadFile(f.dir / "vantrel2_wod.csv" / "inside"), "\x55");
   // A regular file where the folder should be.
   test::WriteBytes(f.dir / "notafolder", {});
-  EXPECT_FALSE(MnuWriteHRDCSVFile(f.session, f.dir / "notafolder"));
-  // A disk that fills up while writing.
-  std::ofstream(f.dir / "vantrel2_hrd.csv", std::ios::binary) << "earlier";
+  EXPECT_FALSE(MnuWriteWODCSV(f.session, f.dir / "notafolder"));
+  // A disk that fills up while writing over an earlier export.
+  const std::string earlier = kHrdHeader + "earlier\r\n";
+  std::ofstream(f.dir / "vantrel2_hrd.csv", std::ios::binary) << earlier;
   {
     test::FileSizeLimit limit(100);
     EXPECT_FALSE(MnuWriteHRDCSVFile(f.session, f.dir));
   }
-  EXPECT_EQ(test::ReadFile(f.dir / "vantrel2_hrd.csv"), "earlier");
-  EXPECT_EQ(test::FolderEntries(f.dir), (std::vector<std::string>{"notafolder", "vantrel2_hrd.csv", "vantrel2_wod.csv"}));
-  ASSERT_EQ(f.host.messages.size(), 3u);
+  EXPECT_EQ(test::ReadFile(f.dir / "vantrel2_hrd.csv"), earlier);
+  EXPECT_EQ(test::FolderEntries(f.dir), (std::vector<std::string>{"notafolder", "vantrel2_hrd.csv"}));
+  ASSERT_EQ(f.host.messages.size(), 2u);
   for (const HostMessage& m : f.host.messages) EXPECT_EQ(m.title, "Write Error");
+  EXPECT_TRUE(f.session.view.Text4->empty());
 }
 
 }  // namespace
