@@ -73,6 +73,13 @@ inline void WriteBytes(const std::filesystem::path& path, const std::vector<Fram
   for (std::size_t i = 0; i < extra; ++i) out.put('\x55');
 }
 
+// Writes text as it is; returns the path.
+inline std::string WriteText(const std::filesystem::path& path, const std::string& text) {
+  std::ofstream out(path, std::ios::binary);
+  out << text;
+  return path.string();
+}
+
 inline std::string ReadFile(const std::filesystem::path& path) {
   std::ifstream in(path, std::ios::binary);
   return std::string(std::istreambuf_iterator<char>(in), {});

@@ -19,11 +19,15 @@ std::string ByteToHex(std::uint8_t byte);
 // Reads leading hexadecimal digits (after an optional "0x" or "&H"); never fails.
 std::int32_t HexToLong(std::string_view text);
 
-// The S8 rule on an unsigned field value: x if x < 127, else x - 255.
+// The S8 rule on an unsigned field value: x if x < 127, else x - 255. It is
+// not two's complement (127 reads -128, 255 reads 0); the satellite's
+// producers of these fields and every value exported so far agree on it, so
+// it stays.
 constexpr std::int32_t Signed8(std::uint32_t x) {
   return x < 127 ? static_cast<std::int32_t>(x) : static_cast<std::int32_t>(x) - 255;
 }
-// The 16-bit rule: u if u < 32767, else u - 65535.
+// The 16-bit rule: u if u < 32767, else u - 65535; not two's complement
+// either, for the same reason.
 constexpr std::int32_t Signed16(std::uint32_t u) {
   return u < 32767 ? static_cast<std::int32_t>(u) : static_cast<std::int32_t>(u) - 65535;
 }

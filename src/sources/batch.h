@@ -15,6 +15,7 @@ enum class SourceFormat { Binary, Log, Satnogs };
 inline constexpr std::string_view kProgramTitle = "VANTrel-1 Telemetry Decoder";
 // The file dialog's buffer for the returned names, in characters.
 inline constexpr std::size_t kNameBufferSize = 2048;
+// The one German text of the program, kept as users know and match it.
 inline constexpr std::string_view kTooManyFilesText = "Es wurden zu viele Dateien ausgewählt!";
 
 // The file dialog's filter of each open command.

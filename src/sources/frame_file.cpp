@@ -24,17 +24,27 @@ std::string OpenErrorText(const std::string& path, const VantrelError& error) {
          error.what();
 }
 
-FrameFile::FrameFile(const std::string& path) : buffer_(kBufferBytes) {
+int OpenForReading(const std::string& path) {
   if (path.empty()) throw FileError(ENOENT, true);
-  fd_ = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd_ < 0) throw FileError(errno, true);
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) throw FileError(errno, true);
   struct stat st {};
-  if (::fstat(fd_, &st) == 0 && S_ISDIR(st.st_mode)) {
-    ::close(fd_);
-    fd_ = -1;
+  if (::fstat(fd, &st) == 0 && S_ISDIR(st.st_mode)) {
+    ::close(fd);
     throw FileError(EISDIR, true);
   }
+  return fd;
 }
+
+std::size_t ReadSome(int fd, void* data, std::size_t size) {
+  for (;;) {
+    const ssize_t n = ::read(fd, data, size);
+    if (n >= 0) return static_cast<std::size_t>(n);
+    if (errno != EINTR) throw FileError(errno, false);
+  }
+}
+
+FrameFile::FrameFile(const std::string& path) : fd_(OpenForReading(path)), buffer_(kBufferBytes) {}
 
 FrameFile::~FrameFile() {
   if (fd_ >= 0) ::close(fd_);
@@ -47,13 +57,9 @@ bool FrameFile::Fill() {
     pos_ = 0;
   }
   while (!eof_ && end_ < buffer_.size()) {
-    const ssize_t n = ::read(fd_, buffer_.data() + end_, buffer_.size() - end_);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      throw FileError(errno, false);
-    }
+    const std::size_t n = ReadSome(fd_, buffer_.data() + end_, buffer_.size() - end_);
     if (n == 0) eof_ = true;
-    end_ += static_cast<std::size_t>(n);
+    end_ += n;
   }
   return end_ - pos_ >= static_cast<std::size_t>(kFrameBytes);
 }

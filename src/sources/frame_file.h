@@ -30,9 +30,15 @@ class FrameFile {
   bool eof_ = false;
 };
 
+// Opens a file for reading; raises the open error (also for a folder).
+int OpenForReading(const std::string& path);
+// Reads up to size bytes; 0 at the end. Raises the read error.
+std::size_t ReadSome(int fd, void* data, std::size_t size);
+
 // The numbered error for an errno value of a failed open or read.
 VantrelError FileError(int err, bool opening);
 // "The following error with PATH occured: ..." of the binary and raw readers.
+// The misspelling stays: users' scripts and notes match this text.
 std::string OpenErrorText(const std::string& path, const VantrelError& error);
 
 }  // namespace vantrel

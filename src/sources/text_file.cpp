@@ -14,27 +14,6 @@ namespace {
 
 constexpr std::size_t kBlockBytes = 1 << 20;
 
-int OpenForReading(const std::string& path) {
-  if (path.empty()) throw FileError(ENOENT, true);
-  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) throw FileError(errno, true);
-  struct stat st {};
-  if (::fstat(fd, &st) == 0 && S_ISDIR(st.st_mode)) {
-    ::close(fd);
-    throw FileError(EISDIR, true);
-  }
-  return fd;
-}
-
-// Reads up to size bytes; 0 at the end. Raises on a read failure.
-std::size_t ReadSome(int fd, char* data, std::size_t size) {
-  for (;;) {
-    const ssize_t n = ::read(fd, data, size);
-    if (n >= 0) return static_cast<std::size_t>(n);
-    if (errno != EINTR) throw FileError(errno, false);
-  }
-}
-
 std::string_view WithoutCr(std::string_view line) {
   if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
   return line;

@@ -43,12 +43,6 @@ inline std::string LogText(const std::vector<std::string>& lines) {
   return text;
 }
 
-inline std::string WriteText(const std::filesystem::path& path, const std::string& text) {
-  std::ofstream out(path, std::ios::binary);
-  out << text;
-  return path.string();
-}
-
 // A SatNOGS line: time stamp, separator, the frame in upper-case hex.
 inline std::string SatnogsLine(const std::string& time19, const Frame& frame) {
   std::string line = time19 + ",";
