@@ -12,6 +12,7 @@
 #include "export/report_layout.h"
 #include "export/wod_csv_export.h"
 #include "state/channel_catalogue.h"
+#include "version.h"
 
 namespace {
 
@@ -41,6 +42,10 @@ int main(int argc, char** argv) {
   std::setlocale(LC_ALL, "");
   const cli::ParseResult parsed = cli::ParseOptions(argc, argv);
   if (!parsed.options) {
+    if (parsed.version) {
+      std::printf("%s\n", std::string(kVersionLine).c_str());
+      return 0;
+    }
     if (parsed.error.empty()) {  // --help
       std::fputs(cli::kUsage, stdout);
       return 0;

@@ -22,6 +22,7 @@ const char* const kUsage =
     "  --tlm N   show frame N and write the telemetry report beside the last input\n"
     "  --wod N   write WOD set N to vantrel2_wod.csv in the working directory\n"
     "  --hrd N   write HRD set N to vantrel2_hrd.csv in the working directory\n"
+    "  --version print the version line\n"
     "  A frame number beyond the loaded frames is refused and nothing is written.\n"
     "  An export never replaces a file it did not write: it then takes another name\n"
     "  (NAME-telemetry.csv, NAME-report.tlm, vantrel2_wod-export.csv, ...) and says so.\n";
@@ -100,6 +101,8 @@ ParseResult ParseOptions(int argc, char** argv) {
       (arg == "--tlm" ? options.tlm : arg == "--wod" ? options.wod : options.hrd) = n;
     } else if (arg == "--help" || arg == "-h") {
       return {std::nullopt, ""};
+    } else if (arg == "--version") {
+      return {std::nullopt, "", true};
     } else {
       return {std::nullopt, "unknown option " + arg};
     }

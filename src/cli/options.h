@@ -25,6 +25,7 @@ struct Options {
 struct ParseResult {
   std::optional<Options> options;
   std::string error;  // set when options is empty
+  bool version = false;  // --version asked for (no options, no error)
 };
 
 ParseResult ParseOptions(int argc, char** argv);

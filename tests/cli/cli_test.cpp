@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "cli/cli_support.h"
+#include "version.h"
 
 namespace vantrel {
 namespace {
@@ -13,6 +14,12 @@ Frame WithPayloadText(std::uint8_t header, const std::string& text) {
   Frame f = MakeFrame(header);
   std::copy(text.begin(), text.end(), f.begin() + 56);
   return f;
+}
+
+TEST(Cli, VersionLine) {
+  const auto r = RunCli("--version");
+  EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(r.out, std::string(kVersionLine) + "\n");
 }
 
 TEST(Cli, UsageErrorsPrintOneLineAndAHint) {
