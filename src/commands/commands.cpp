@@ -1,5 +1,9 @@
 #include "commands/commands.h"
 
+#include <unistd.h>
+
+#include <cstdlib>
+
 #include "commands/conf_ini.h"
 #include "export/csv_export.h"
 #include "export/hrd_csv_export.h"
@@ -45,11 +49,27 @@ bool WriteOrbitSet(Session& session, OrbitExport write, const char* fileName, st
   return written;
 }
 
+// Screenshots go to the program's folder, or to the user's pictures when an
+// installed program's folder cannot be written.
+std::string DefaultImagePath(const std::filesystem::path& programFolder) {
+  if (::access(programFolder.c_str(), W_OK) == 0) return (programFolder / "").string();
+  std::filesystem::path pictures;
+  if (const char* xdg = std::getenv("XDG_PICTURES_DIR"); xdg && *xdg == '/')
+    pictures = xdg;
+  else if (const char* home = std::getenv("HOME"); home && *home)
+    pictures = std::filesystem::path(home) / "Pictures";
+  else
+    return (programFolder / "").string();
+  std::error_code ec;
+  std::filesystem::create_directories(pictures, ec);
+  return (pictures / "").string();
+}
+
 }  // namespace
 
 void FormLoad(Session& session) {
   InitChannelLabels(session.view);
-  session.imagePath = (session.programFolder / "").string();
+  session.imagePath = DefaultImagePath(session.programFolder);
   ReadConfIni(session);
 }
 

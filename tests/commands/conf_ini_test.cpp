@@ -82,6 +82,14 @@ TEST(ConfIni, FormLoadWithoutAndWithTheFile) {
     EXPECT_TRUE(s.session.view.Command1);
   }
   {
+    StartUp s;  // an installed program's folder: screenshots go to the user's pictures
+    s.session.programFolder = s.dir / "absent";
+    ::setenv("XDG_PICTURES_DIR", (s.dir / "pictures").c_str(), 1);
+    cmd::FormLoad(s.session);
+    ::unsetenv("XDG_PICTURES_DIR");
+    EXPECT_EQ(s.session.imagePath, (s.dir / "pictures" / "").string());
+  }
+  {
     StartUp s;  // a folder in place of the file
     std::filesystem::create_directories(s.dir / "conf.ini");
     cmd::FormLoad(s.session);
