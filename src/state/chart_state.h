@@ -1,6 +1,7 @@
 #pragma once
 // The three charts of the main window as data; the Qt window draws them.
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -20,12 +21,23 @@ struct Chart {
   int lineWidth = 1;
   bool autoSpacing = true;
   int labelSpacing = 1;  // a label every N rows when autoSpacing is off
-  int tickSpacing = 1;
+  int tickSpacing = 1;   // a tick mark every N rows when autoSpacing is off
   int rowCount = 0;
-  std::vector<std::string> rowLabels;  // one per row
+  // Row i (from 1) is labelled rowLabels[i - 1]; a row beyond the vector, or
+  // whose entry is std::nullopt, carries its row number. Numbered rows thus
+  // cost no text, and a long history formats none.
+  std::vector<std::optional<std::string>> rowLabels;
   std::vector<ChartSeries> series;
-  std::uint64_t revision = 0;  // moves with every draw of this chart
+  // Goes up once per draw, so the window repaints only charts that changed.
+  std::uint64_t revision = 0;
 };
+
+// The label of row (1..rowCount) as the category axis shows it.
+inline std::string RowLabel(const Chart& chart, int row) {
+  const auto i = static_cast<std::size_t>(row - 1);
+  if (row >= 1 && i < chart.rowLabels.size() && chart.rowLabels[i]) return *chart.rowLabels[i];
+  return std::to_string(row);
+}
 
 struct ChartState {
   Chart MSChart1;  // channel history / shown set of the selected channel

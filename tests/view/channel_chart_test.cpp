@@ -1,0 +1,263 @@
+#include "view/channel_chart.h"
+
+#include <gtest/gtest.h>
+
+#include "commands/commands.h"
+#include "state/channel_catalogue.h"
+#include "cli/headless_host.h"
+
+namespace vantrel {
+namespace {
+
+struct Fixture {
+  HeadlessHost host;
+  Session session{host};
+  Fixture() { InitChannelLabels(session.view); }
+
+  RealtimeRecord& Record(std::string time = "", bool valid = true) {
+    RealtimeRecord& r = session.store.AppendRecord();
+    r.time = std::move(time);
+    r.values[47] = valid ? 1 : 0;
+    r.values[48] = 1;
+    return r;
+  }
+  void Records(int n) {
+    for (int i = 0; i < n; ++i) Record();
+  }
+  WodSet& Wod(std::string time) {
+    WodSet& set = session.store.AppendWodSet();
+    set.time = std::move(time);
+    for (int c = 0; c < kWodChannels; ++c)
+      for (int i = 0; i < kWodSamples; ++i) set.samples[c][i] = c * 1000 + i + 1;
+    return set;
+  }
+  HrdSet& Hrd(std::string time) {
+    HrdSet& set = session.store.AppendHrdSet();
+    set.time = std::move(time);
+    for (int c = 0; c < kHrdChannels; ++c)
+      for (int i = 0; i < kHrdSamples; ++i) set.samples[c][i] = c * 1000 + i + 1;
+    return set;
+  }
+  const Chart& Draw(int slot) {
+    DrawChannelChart(session, slot);
+    return session.charts.MSChart1;
+  }
+};
+
+TEST(ChannelChart, SpacingByRecordCount) {
+  struct Case {
+    int frames;
+    std::optional<int> spacing;
+  };
+  const Case cases[] = {{0, std::nullopt}, {40, std::nullopt}, {41, 1},  {74, 1},    {75, 2},
+                        {76, 2},           {125, 2},           {175, 4}, {1000, 20}, {50000, 1000}};
+  for (const Case& c : cases) EXPECT_EQ(HistorySpacing(c.frames), c.spacing) << c.frames;
+
+  for (const auto& [frames, slot] : {std::pair{40, 5}, std::pair{41, 5}, std::pair{75, 93}, std::pair{75, -1}}) {
+    Fixture fx;
+    fx.Records(frames);
+    const Chart& chart = fx.Draw(slot);
+    const std::optional<int> n = HistorySpacing(frames);
+    const bool wodOrHrd = slot >= kFirstWodSlot && slot <= 93;
+    EXPECT_EQ(chart.autoSpacing, !n && !wodOrHrd) << frames << " " << slot;
+    if (!chart.autoSpacing) {
+      EXPECT_EQ(chart.labelSpacing, wodOrHrd ? 2 : *n) << frames << " " << slot;
+    }
+    EXPECT_EQ(chart.tickSpacing, chart.labelSpacing);
+  }
+}
+
+TEST(ChannelChart, StyleFromCheck1) {
+  Fixture fx;
+  EXPECT_EQ(fx.Draw(5).type, Chart::Type::Bar);
+  EXPECT_EQ(fx.session.charts.MSChart1.lineWidth, 1);
+  fx.session.view.Check1 = false;
+  EXPECT_EQ(fx.Draw(62).type, Chart::Type::Line);
+  EXPECT_EQ(fx.session.charts.MSChart1.lineWidth, 30);
+}
+
+TEST(ChannelChart, HistoryValuesAndRowLabels) {
+  Fixture fx;
+  struct Case {
+    const char* time;
+    const char* label;
+  };
+  const Case cases[] = {
+      {"2026-03-14 12:34:56 UTC", "12:34:56"},  // the time of day of a reader's time text
+      {"", "2"},                                // no time: the record number
+      {"2026-03-14 12:3", "12:3"},              // 15 characters: characters 12..15
+      {"2026-03-14", ""},                       // shorter than 12 characters: no characters
+      {"2026-03-14 23:59:59", "23:59:59"},
+      {"", "6"},
+  };
+  for (const Case& c : cases) fx.Record(c.time).values[7] = 10.5 * static_cast<double>(&c - cases);
+  const Chart& chart = fx.Draw(7);
+  ASSERT_EQ(chart.rowCount, 6);
+  ASSERT_EQ(chart.series.size(), 1u);
+  EXPECT_EQ(chart.series[0].values, (std::vector<double>{0, 10.5, 21, 31.5, 42, 52.5}));
+  for (int i = 0; i < 6; ++i) EXPECT_EQ(RowLabel(chart, i + 1), cases[i].label) << i;
+}
+
+TEST(ChannelChart, ValidOnlyFilterZeroesInvalidRecords) {
+  Fixture fx;
+  fx.Record().values[3] = 7;
+  RealtimeRecord& invalid = fx.Record("", false);  // value 47 is 0
+  invalid.values[3] = 8;
+  invalid.values[47] = 1;
+  invalid.values[48] = 0;
+  fx.session.view.MnuShowOnlyValidData = true;
+  EXPECT_EQ(fx.Draw(3).series[0].values, (std::vector<double>{7, 0}));
+  EXPECT_EQ(fx.Draw(48).series[0].values, (std::vector<double>{1, 0}));
+  fx.session.view.MnuShowOnlyValidData = false;
+  EXPECT_EQ(fx.Draw(3).series[0].values, (std::vector<double>{7, 8}));
+}
+
+TEST(ChannelChart, EmptyStoreGivesNoRows) {
+  Fixture fx;
+  const Chart& chart = fx.Draw(5);
+  EXPECT_EQ(chart.rowCount, 0);
+  EXPECT_TRUE(chart.series[0].values.empty());
+  EXPECT_TRUE(chart.autoSpacing);
+}
+
+TEST(ChannelChart, SetRowLabelsCountBackFromTheSetTime) {
+  struct Case {
+    int slot;
+    const char* time;
+    std::vector<std::pair<int, const char*>> labels;  // row, label
+    const char* label8;
+  };
+  const Case cases[] = {
+      {62, "2026-03-14 12:00:00 UTC", {{104, "12:00:00"}, {44, "11:00:00"}, {1, "10:17:00"}}, nullptr},
+      {62, "2026-03-14 00:00:00", {{104, "00:00:00"}, {103, "23:59:00"}, {1, "22:17:00"}}, nullptr},
+      {62, "", {{1, "1"}, {104, "104"}}, "untouched"},
+      {62, "2026-03-14 noon", {{1, "1"}, {104, "104"}}, nullptr},      // no time of day there
+      {62, "2026-03-14 24:00:00", {{1, "1"}, {104, "104"}}, nullptr},  // not a time of day
+      {88, "2026-03-14 12:00:00", {{60, "12:00:00"}, {1, "11:59:01"}}, nullptr},
+      {88, "2026-03-14 00:00:30", {{60, "00:00:30"}, {31, "00:00:01"}, {30, "00:00:00"}, {1, "23:59:31"}}, nullptr},
+      {88, "", {{1, "1"}, {60, "60"}}, "untouched"},
+  };
+  for (const Case& c : cases) {
+    Fixture fx;
+    fx.session.view.Label8 = "untouched";
+    if (c.slot < kFirstHrdSlot)
+      fx.Wod(c.time);
+    else
+      fx.Hrd(c.time);
+    const Chart& chart = fx.Draw(c.slot);
+    EXPECT_EQ(chart.rowCount, c.slot < kFirstHrdSlot ? kWodSamples : kHrdSamples);
+    for (const auto& [row, label] : c.labels) EXPECT_EQ(RowLabel(chart, row), label) << c.time << " row " << row;
+    EXPECT_EQ(fx.session.view.Label8, c.label8 ? c.label8 : c.time);
+    EXPECT_FALSE(chart.autoSpacing);
+    EXPECT_EQ(chart.labelSpacing, 2);
+  }
+}
+
+TEST(ChannelChart, SetValuesOfTheChosenChannel) {
+  Fixture fx;
+  fx.Wod("");
+  fx.Hrd("");
+  const Chart& wod = fx.Draw(73);  // WOD channel 13
+  ASSERT_EQ(wod.series[0].values.size(), 104u);
+  EXPECT_EQ(wod.series[0].values[0], 13001);
+  EXPECT_EQ(wod.series[0].values[103], 13104);
+  const Chart& hrd = fx.Draw(91);  // HRD channel 6
+  ASSERT_EQ(hrd.series[0].values.size(), 60u);
+  EXPECT_EQ(hrd.series[0].values[59], 6060);
+}
+
+TEST(ChannelChart, SlotsWithoutChannelKeepTheCells) {
+  for (const auto& [slot, rows] : {std::pair{74, 104}, std::pair{84, 104}, std::pair{92, 60}, std::pair{93, 60}}) {
+    Fixture fx;
+    fx.Wod("2026-03-14 12:00:00");
+    fx.Hrd("2026-03-14 12:00:00");
+    for (int i = 0; i < 200; ++i) fx.Record().values[2] = i;
+    fx.Draw(2);
+    const std::uint64_t groups = fx.session.charts.MSChart2.revision + fx.session.charts.MSChart3.revision;
+    const Chart& chart = fx.Draw(slot);
+    EXPECT_EQ(chart.rowCount, rows);
+    ASSERT_EQ(chart.series[0].values.size(), static_cast<std::size_t>(rows));
+    EXPECT_EQ(chart.series[0].values[rows - 1], rows - 1) << slot;  // the history's cell
+    EXPECT_EQ(RowLabel(chart, rows), "12:00:00");
+    EXPECT_EQ(fx.session.charts.MSChart2.revision + fx.session.charts.MSChart3.revision, groups) << slot;
+  }
+}
+
+TEST(ChannelChart, SetPositionsThatNameNoSetDrawZeros) {
+  for (const int position : {1, 2, 100, 101, 32767}) {
+    Fixture fx;
+    if (position > 1) {  // one set stored, the position past it; position 1 of none before the first set
+      fx.Wod("2026-03-14 12:00:00");
+      fx.Hrd("2026-03-14 12:00:00");
+    }
+    fx.session.view.Label8 = "untouched";
+    fx.session.view.HScroll2.SetMax(position);
+    fx.session.view.HScroll2.SetValue(position);
+    fx.session.view.HScroll3.SetMax(position);
+    fx.session.view.HScroll3.SetValue(position);
+    for (const int slot : {60, 86}) {
+      const Chart& chart = fx.Draw(slot);
+      EXPECT_EQ(chart.series[0].values, std::vector<double>(chart.rowCount, 0.0)) << position;
+      EXPECT_EQ(RowLabel(chart, 1), "1");
+    }
+    EXPECT_EQ(fx.session.view.Label8, "untouched");
+    for (const ChartSeries& s : fx.session.charts.MSChart2.series) EXPECT_EQ(s.values, std::vector<double>(104, 0.0));
+    for (const ChartSeries& s : fx.session.charts.MSChart3.series) EXPECT_EQ(s.values, std::vector<double>(60, 0.0));
+  }
+}
+
+TEST(ChannelChart, SlotsOutsideTheCatalogueSetStyleAndSpacingOnly) {
+  Fixture fx;
+  fx.Records(3);
+  fx.Draw(5);
+  fx.session.view.Check1 = false;
+  for (const int slot : {-1, 94, 32767}) {
+    const Chart& chart = fx.Draw(slot);
+    EXPECT_EQ(chart.type, Chart::Type::Line);
+    EXPECT_EQ(chart.rowCount, 3);
+    EXPECT_EQ(chart.series[0].values.size(), 3u);
+  }
+}
+
+TEST(ChannelChart, EachDrawCountsOnce) {
+  Fixture fx;
+  fx.Wod("");
+  const ChartState& charts = fx.session.charts;
+  fx.Draw(5);
+  EXPECT_EQ(charts.MSChart1.revision, 1u);
+  fx.Draw(61);
+  EXPECT_EQ(charts.MSChart1.revision, 2u);
+  EXPECT_EQ(charts.MSChart2.revision, 1u);
+  EXPECT_EQ(charts.MSChart3.revision, 0u);
+}
+
+TEST(ChannelChart, SetPositionChangeShowsPositionAndRedraws) {
+  Fixture fx;
+  for (int i = 0; i < 12; ++i) fx.Wod("");
+  fx.session.selectedChannel = 65;
+  fx.session.view.HScroll2.SetMax(12);
+  cmd::HScroll2Change(fx.session, 3);
+  EXPECT_EQ(fx.session.view.Label4, "3/12");
+  EXPECT_EQ(fx.session.charts.MSChart1.series[0].values[0], 5001);
+  EXPECT_EQ(fx.session.view.Label5, "WOD all panel temps");
+
+  fx.session.view.HScroll3.SetMax(4);
+  cmd::HScroll3Change(fx.session, 4);
+  EXPECT_EQ(fx.session.view.Label7, "4/4");
+  EXPECT_EQ(fx.session.charts.MSChart1.revision, 2u);
+}
+
+TEST(ChannelChart, TimeOfDayOfTimeTexts) {
+  struct Case {
+    const char* text;
+    std::optional<int> seconds;
+  };
+  const Case cases[] = {{"2026-03-14 00:00:00", 0},      {"2026-03-14 23:59:59 UTC", 86399},
+                        {"2026-03-14 12:34:5", {}},      {"2026-03-14 1:34:56", {}},
+                        {"2026-03-14 12-34-56", {}},     {"2026-03-14 12:60:00", {}},
+                        {"", {}},                        {"2026-03-14T07:08:09.123Z", 7 * 3600 + 8 * 60 + 9}};
+  for (const Case& c : cases) EXPECT_EQ(TimeOfDayOf(c.text), c.seconds) << c.text;
+}
+
+}  // namespace
+}  // namespace vantrel
