@@ -33,11 +33,12 @@ struct Chart {
 };
 
 // The label of row (1..rowCount) as the category axis shows it.
-inline std::string RowLabel(const Chart& chart, int row) {
+inline std::string RowLabel(const std::vector<std::optional<std::string>>& rowLabels, int row) {
   const auto i = static_cast<std::size_t>(row - 1);
-  if (row >= 1 && i < chart.rowLabels.size() && chart.rowLabels[i]) return *chart.rowLabels[i];
+  if (row >= 1 && i < rowLabels.size() && rowLabels[i]) return *rowLabels[i];
   return std::to_string(row);
 }
+inline std::string RowLabel(const Chart& chart, int row) { return RowLabel(chart.rowLabels, row); }
 
 struct ChartState {
   Chart MSChart1;  // channel history / shown set of the selected channel

@@ -1,0 +1,204 @@
+#include "ui/chart_view.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+
+#include "state/channel_catalogue.h"
+#include "state/headless_host.h"
+#include "view/channel_chart.h"
+
+namespace vantrel::ui {
+namespace {
+
+struct Fixture {
+  HeadlessHost host;
+  Session session{host};
+  ChartView view;
+
+  Fixture() {
+    InitChannelLabels(session.view);
+    view.resize(800, 300);
+    view.show();
+  }
+  // Records with a time text a second apart from 00:00:00 and value i in slot 5.
+  void History(int records) {
+    for (int i = 1; i <= records; ++i) {
+      RealtimeRecord& r = session.store.AppendRecord();
+      char time[32];
+      std::snprintf(time, sizeof time, "2026-03-14 %02d:%02d:%02d UTC", i / 3600 % 24, i / 60 % 60, i % 60);
+      r.time = time;
+      r.values[5] = i;
+      r.values[47] = r.values[48] = 1;
+    }
+  }
+  void Show(const Chart& chart) {
+    view.Render(chart);
+    view.replot(QCustomPlot::rpImmediateRefresh);
+  }
+};
+
+// Labels shown on the category axis do not overlap and name their rows.
+void ExpectReadableLabels(const ChartView& view) {
+  const QVector<double> ticks = view.xAxis->tickVector();
+  const QVector<QString> labels = view.xAxis->tickVectorLabels();
+  ASSERT_EQ(ticks.size(), labels.size());
+  const QFontMetrics metrics(view.xAxis->tickLabelFont());
+  for (int i = 0; i < ticks.size(); ++i) {
+    EXPECT_EQ(labels[i], view.RowLabelText(static_cast<int>(ticks[i])));
+    if (i == 0) continue;
+    const double gap = view.xAxis->coordToPixel(ticks[i]) - view.xAxis->coordToPixel(ticks[i - 1]);
+    EXPECT_GE(gap, (metrics.horizontalAdvance(labels[i]) + metrics.horizontalAdvance(labels[i - 1])) / 2.0)
+        << labels[i - 1].toStdString() << " " << labels[i].toStdString();
+  }
+}
+
+TEST(ChartView, LongHistoryAsImpulsesWithThinnedLabels) {
+  Fixture fx;
+  fx.History(50000);
+  DrawChannelChart(fx.session, 5);
+  fx.Show(fx.session.charts.MSChart1);
+
+  ASSERT_EQ(fx.view.graphCount(), 1);
+  const QCPGraph* g = fx.view.graph(0);
+  EXPECT_EQ(g->data()->size(), 50000);
+  EXPECT_EQ(g->data()->at(49999)->value, 50000);
+  EXPECT_EQ(g->lineStyle(), QCPGraph::lsImpulse);
+  EXPECT_EQ(g->pen().color(), QColor(70, 130, 180));
+  EXPECT_EQ(g->pen().width(), 1);  // rows narrower than a pixel
+  EXPECT_FALSE(fx.view.legend->layout()->visible());
+
+  // The spacing rule gives a label every 1000 rows; as wide as the labels
+  // need, a multiple of it.
+  const QVector<double> ticks = fx.view.xAxis->tickVector();
+  ASSERT_GE(ticks.size(), 4);
+  EXPECT_EQ(ticks[0], 1);
+  EXPECT_EQ(static_cast<int>(ticks[1] - ticks[0]) % 1000, 0);
+  EXPECT_LE(ticks.size(), 50);
+  EXPECT_EQ(fx.view.xAxis->tickVectorLabels()[0], "00:00:01");
+  ExpectReadableLabels(fx.view);
+}
+
+TEST(ChartView, ZoomShowsDenserLabelsAndDoubleClickShowsAll) {
+  Fixture fx;
+  fx.History(50000);
+  DrawChannelChart(fx.session, 5);
+  fx.Show(fx.session.charts.MSChart1);
+
+  fx.view.xAxis->setRange(20000, 20100);
+  fx.view.replot(QCustomPlot::rpImmediateRefresh);
+  const QVector<double> ticks = fx.view.xAxis->tickVector();
+  ASSERT_GE(ticks.size(), 2);
+  EXPECT_LT(ticks[1] - ticks[0], 1000);
+  ExpectReadableLabels(fx.view);
+  EXPECT_GT(fx.view.penWidth(), 1);  // bars as wide as the zoomed rows allow
+
+  fx.view.xAxis->setRange(-500, 10);  // panned past the first row: held at it
+  EXPECT_DOUBLE_EQ(fx.view.xAxis->range().lower, 0.5);
+
+  // Another channel over the same records keeps the zoom.
+  fx.view.xAxis->setRange(20000, 20100);
+  DrawChannelChart(fx.session, 6);
+  fx.view.Render(fx.session.charts.MSChart1);
+  EXPECT_DOUBLE_EQ(fx.view.xAxis->range().lower, 20000);
+
+  QMouseEvent click(QEvent::MouseButtonDblClick, QPointF(400, 150), QPointF(400, 150), Qt::LeftButton,
+                    Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(&fx.view, &click);
+  EXPECT_DOUBLE_EQ(fx.view.xAxis->range().lower, 0.5);
+  EXPECT_DOUBLE_EQ(fx.view.xAxis->range().upper, 50000.5);
+}
+
+TEST(ChartView, ToolTipNamesRowAndValue) {
+  Fixture fx;
+  fx.History(100);
+  DrawChannelChart(fx.session, 5);
+  fx.Show(fx.session.charts.MSChart1);
+  const int x = static_cast<int>(fx.view.xAxis->coordToPixel(42));
+  const int y = static_cast<int>(fx.view.yAxis->coordToPixel(10));
+  EXPECT_EQ(fx.view.ToolTipAt(QPoint(x, y)).toStdString(), "00:00:42 (row 42)\n42");
+  EXPECT_EQ(fx.view.ToolTipAt(QPoint(2, 2)), QString());  // outside the plot
+
+  HrdSet& set = fx.session.store.AppendHrdSet();
+  for (int c = 0; c < kHrdChannels; ++c) set.samples[c][2] = c + 0.25;
+  QLocale::setDefault(QLocale::c());
+  DrawChannelChart(fx.session, 87);  // a sun sensor: five series, numbered rows
+  fx.Show(fx.session.charts.MSChart3);
+  const int x3 = static_cast<int>(fx.view.xAxis->coordToPixel(3));
+  EXPECT_EQ(fx.view.ToolTipAt(QPoint(x3, y)).toStdString(),
+            "Row 3\nSun Sensor +X: 0.25\nSun Sensor +Y: 1.25\nSun Sensor -Y: 2.25\nSun Sensor +Z: 3.25\n"
+            "Sun Sensor -Z: 4.25");
+}
+
+TEST(ChartView, GroupChartLinesWithLegend) {
+  Fixture fx;
+  WodSet& set = fx.session.store.AppendWodSet();
+  for (int c = 0; c < kWodChannels; ++c)
+    for (int i = 0; i < kWodSamples; ++i) set.samples[c][i] = c * 10 + i % 7;
+  DrawChannelChart(fx.session, 69);
+  fx.Show(fx.session.charts.MSChart2);
+
+  const std::vector<std::pair<QString, QColor>> expected = {
+      {"Panel Volt 1", QColor(70, 130, 180)}, {"Panel Volt 2", QColor(176, 48, 96)}, {"Panel Volt 3", QColor(34, 139, 34)}};
+  ASSERT_EQ(fx.view.graphCount(), 3);
+  ASSERT_EQ(fx.view.legend->itemCount(), 3);
+  EXPECT_TRUE(fx.view.legend->layout()->visible());
+  for (int k = 0; k < 3; ++k) {
+    const QCPGraph* g = fx.view.graph(k);
+    EXPECT_EQ(g->name(), expected[k].first);
+    EXPECT_EQ(g->pen().color(), expected[k].second);
+    EXPECT_EQ(g->lineStyle(), QCPGraph::lsLine);
+    EXPECT_EQ(g->data()->size(), 104);
+    EXPECT_EQ(g->data()->at(8)->value, (8 + k) * 10 + 1);
+    auto* item = qobject_cast<QCPPlottableLegendItem*>(fx.view.legend->item(k));
+    ASSERT_NE(item, nullptr);
+    EXPECT_EQ(item->plottable(), g);
+  }
+  // 104 rows labelled every second row where that fits, never overlapping.
+  const QVector<double> ticks = fx.view.xAxis->tickVector();
+  ASSERT_GE(ticks.size(), 2);
+  EXPECT_EQ(static_cast<int>(ticks[1] - ticks[0]) % 2, 0);
+  ExpectReadableLabels(fx.view);
+}
+
+TEST(ChartView, LineStyleKeepsTheDataVisible) {
+  Fixture fx;
+  fx.History(50);
+  fx.session.view.Check1 = false;  // line chart, width 30
+  DrawChannelChart(fx.session, 5);
+  fx.Show(fx.session.charts.MSChart1);
+  EXPECT_EQ(fx.view.graph(0)->lineStyle(), QCPGraph::lsLine);
+  EXPECT_GT(fx.view.penWidth(), 1);
+  EXPECT_LE(fx.view.penWidth(), 3);
+
+  fx.History(5000);  // denser than pixels: one pixel
+  DrawChannelChart(fx.session, 5);
+  fx.Show(fx.session.charts.MSChart1);
+  EXPECT_EQ(fx.view.penWidth(), 1);
+}
+
+TEST(ChartView, RedrawsOnlyNewRevisions) {
+  Fixture fx;
+  fx.History(10);
+  DrawChannelChart(fx.session, 5);
+  fx.Show(fx.session.charts.MSChart1);
+  Chart& chart = fx.session.charts.MSChart1;
+  chart.series[0].values[0] = 99;  // changed without a draw: not shown
+  fx.view.Render(chart);
+  EXPECT_EQ(fx.view.graph(0)->data()->at(0)->value, 1);
+  ++chart.revision;
+  fx.view.Render(chart);
+  EXPECT_EQ(fx.view.graph(0)->data()->at(0)->value, 99);
+}
+
+TEST(ChartView, EmptyChartShowsNoRows) {
+  Fixture fx;
+  DrawChannelChart(fx.session, 5);
+  fx.Show(fx.session.charts.MSChart1);
+  EXPECT_EQ(fx.view.graph(0)->data()->size(), 0);
+  EXPECT_TRUE(fx.view.xAxis->tickVector().isEmpty());
+  EXPECT_EQ(fx.view.ToolTipAt(QPoint(400, 150)), QString());
+}
+
+}  // namespace
+}  // namespace vantrel::ui
