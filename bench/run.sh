@@ -97,6 +97,20 @@ if [ -x "$BUILD/csv_export_bench" ]; then
   fi
 fi
 
+if [ -x "$BUILD/chart_bench" ]; then
+  echo
+  echo "== history chart redraw"
+  chart_out=$("$BUILD/chart_bench" 2>/dev/null) || echo "   chart_bench exited with status $?"
+  echo "$chart_out"
+  # The program prints "ratio bars R, ratio lines R (target <= 3)".
+  for style in bars lines; do
+    chart_ratio=$(grep -o "ratio $style [0-9.]*" <<<"$chart_out" | awk '{print $3}' | tail -n 1)
+    if [ -n "$chart_ratio" ] && ! awk -v r="$chart_ratio" 'BEGIN { exit !(r <= 3) }'; then
+      failures=$((failures + 1))
+    fi
+  done
+fi
+
 echo
 if [ "$failures" -gt 0 ]; then
   echo "bench: $failures target(s) missed"
