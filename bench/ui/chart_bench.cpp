@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "state/channel_catalogue.h"
-#include "state/headless_host.h"
+#include "cli/headless_host.h"
 #include "ui/chart_view.h"
 #include "view/channel_chart.h"
 

@@ -5,7 +5,7 @@
 #include <cstdio>
 
 #include "state/channel_catalogue.h"
-#include "state/headless_host.h"
+#include "cli/headless_host.h"
 #include "view/channel_chart.h"
 
 namespace vantrel::ui {
