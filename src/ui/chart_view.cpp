@@ -202,10 +202,14 @@ void ChartView::UpdatePens() {
   const double pixelsPerRow = width > 0 && rowsInView > 0 ? width / rowsInView : 1.0;
   const bool bars = type_ == vantrel::Chart::Type::Bar;
   const int n = std::max(1, graphCount());
-  if (bars)
-    penWidth_ = std::max(1, static_cast<int>(pixelsPerRow * kBarFill / n));
-  else
+  if (bars) {
+    // Bars of less than two pixels would leave gaps as wide as themselves, a
+    // striped picture: there the bars fill their rows as one area.
+    const double bar = pixelsPerRow * kBarFill / n;
+    penWidth_ = bar < 2 ? std::max(1, static_cast<int>(std::ceil(pixelsPerRow / n))) : static_cast<int>(bar);
+  } else {
     penWidth_ = pixelsPerRow < 2 ? 1 : LinePixels(lineWidth_);
+  }
   for (int k = 0; k < graphCount(); ++k) {
     const QColor colour = colours_[static_cast<std::size_t>(k)];
     graph(k)->setPen(QPen(colour, penWidth_, Qt::SolidLine, bars ? Qt::FlatCap : Qt::RoundCap, Qt::RoundJoin));
