@@ -1,7 +1,7 @@
 # Set-up, build, run and test on a fresh Debian 12 machine.
 BUILD ?= build
 EXAMPLE ?= examples/pass-vantrel.vantrelbin
-DEB_PACKAGES := g++ cmake ninja-build libgtest-dev qt6-base-dev libqcustomplot-dev
+DEB_PACKAGES := g++ cmake ninja-build libgtest-dev qt6-base-dev libgl-dev libqcustomplot-dev
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
 .PHONY: all deps configure build run test bench clean

@@ -1,8 +1,7 @@
-// The widgets' tests need a QApplication; they draw on the offscreen
-// platform unless another one is asked for.
-#include <QApplication>
-
+// The window's tests run the real widgets without a display.
 #include <gtest/gtest.h>
+
+#include <QApplication>
 
 int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
