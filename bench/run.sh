@@ -99,15 +99,16 @@ fi
 
 if [ -x "$BUILD/chart_bench" ]; then
   echo
-  echo "== history chart redraw"
-  chart_out=$("$BUILD/chart_bench" 2>/dev/null) || echo "   chart_bench exited with status $?"
-  echo "$chart_out"
-  # The program prints "ratio bars R, ratio lines R (target <= 3)".
+  echo "== history chart redraw, 50000 records, against a plain line graph of the same points"
   for style in bars lines; do
-    chart_ratio=$(grep -o "ratio $style [0-9.]*" <<<"$chart_out" | awk '{print $3}' | tail -n 1)
-    if [ -n "$chart_ratio" ] && ! awk -v r="$chart_ratio" 'BEGIN { exit !(r <= 3) }'; then
-      failures=$((failures + 1))
-    fi
+    # The program prints "ratio=R command_s=S baseline_s=S maxrss_kib=K".
+    chart_out=$("$BUILD/chart_bench" "$style" 2>/dev/null) || echo "   chart_bench $style exited with status $?"
+    awk -v style="$style" '{
+      for (i = 1; i <= NF; i++) { split($i, kv, "="); f[kv[1]] = kv[2] }
+      printf "   %-5s chart %6.1f ms  plain graph %6.1f ms  ratio %5.2f  target <= 3   %s\n",
+             style, f["command_s"] * 1000, f["baseline_s"] * 1000, f["ratio"], f["ratio"] <= 3 ? "ok" : "OVER"
+      exit !(f["ratio"] <= 3)
+    }' <<<"$chart_out" || failures=$((failures + 1))
   done
 fi
 

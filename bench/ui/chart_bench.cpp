@@ -1,17 +1,24 @@
 // Times a redraw of the history chart of a full store (50000 records), in bar
-// and in line style: the chart state, the widget, painted into an image.
-// Beside it, in the same run, a plain QCustomPlot line graph of the same
-// 50000 points painted the same way.
+// or in line style: the chart state, the widget, painted into an image.
+// Beside it, round by round, a plain QCustomPlot line graph of the same 50000
+// points painted the same way.
+//
+//   chart_bench bars|lines
+//
+// prints the result line "ratio=R command_s=S baseline_s=S maxrss_kib=K"
+// (medians of the rounds) on standard output, the details on standard error.
 #include <QApplication>
+#include <sys/resource.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <string>
 #include <vector>
 
-#include "state/channel_catalogue.h"
 #include "cli/headless_host.h"
+#include "state/channel_catalogue.h"
 #include "ui/chart_view.h"
 #include "view/channel_chart.h"
 
@@ -22,7 +29,7 @@ using Clock = std::chrono::steady_clock;
 
 constexpr int kWidth = 800;
 constexpr int kHeight = 300;
-constexpr int kRounds = 15;
+constexpr int kRounds = 15;  // paired rounds: chart, then plain graph
 constexpr int kSlot = 5;
 
 // A battery voltage in millivolts over a day of records four seconds apart.
@@ -38,23 +45,29 @@ void FillStore(TelemetryStore& store) {
   }
 }
 
-double Milliseconds(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
+double Seconds(Clock::duration d) { return std::chrono::duration<double>(d).count(); }
 
-// The fastest round: other work on the machine only ever adds time.
+double Median(std::vector<double> v) {
+  std::sort(v.begin(), v.end());
+  return v[v.size() / 2];
+}
+
 template <class F>
-double Fastest(F&& round) {
-  double best = 1e300;
-  for (int i = 0; i < kRounds; ++i) {
-    const auto start = Clock::now();
-    round();
-    best = std::min(best, Milliseconds(Clock::now() - start));
-  }
-  return best;
+double Timed(F&& f) {
+  const auto start = Clock::now();
+  f();
+  return Seconds(Clock::now() - start);
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
+  const std::string style = argc == 2 ? argv[1] : "";
+  if (style != "bars" && style != "lines") {
+    std::fprintf(stderr, "usage: chart_bench bars|lines\n");
+    return 2;
+  }
+  const bool bars = style == "bars";
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
 
@@ -62,46 +75,51 @@ int main(int argc, char** argv) {
   Session session(host);
   InitChannelLabels(session.view);
   FillStore(session.store);
+  session.view.Check1 = bars;
 
   ui::ChartView chart;
   chart.resize(kWidth, kHeight);
   chart.show();
-  auto redraw = [&](bool bars) {
-    session.view.Check1 = bars;
+  auto redraw = [&] {
     DrawChannelChart(session, kSlot);
     chart.Render(session.charts.MSChart1);
     const QPixmap image = chart.toPixmap(kWidth, kHeight);
     if (image.isNull()) std::abort();
   };
-  redraw(true);  // first layout and caches, as a window has them
-  const double barMs = Fastest([&] { redraw(true); });
-  const double lineMs = Fastest([&] { redraw(false); });
 
-  // The plain graph: the same values as the chart shows, keys 1..n.
+  // The plain graph: the values the chart shows, keys 1..n.
   QCustomPlot plain;
   plain.resize(kWidth, kHeight);
   plain.show();
   QCPGraph* graph = plain.addGraph();
   graph->setAntialiased(false);
   plain.xAxis->setRange(0.5, kMaxRecords + 0.5);
+  plain.yAxis->setRange(3500, 4100);
+  redraw();  // first layout and caches, as a window has them
   const std::vector<double>& values = session.charts.MSChart1.series[0].values;
   QVector<double> keys(kMaxRecords), shown(kMaxRecords);
   for (int i = 0; i < kMaxRecords; ++i) {
     keys[i] = i + 1;
     shown[i] = values[static_cast<std::size_t>(i)];
   }
-  plain.yAxis->setRange(3500, 4100);
   auto plainRedraw = [&] {
     graph->setData(keys, shown, true);
     const QPixmap image = plain.toPixmap(kWidth, kHeight);
     if (image.isNull()) std::abort();
   };
   plainRedraw();
-  const double plainMs = Fastest(plainRedraw);
 
-  std::printf("%d records, %dx%d pixels\n", kMaxRecords, kWidth, kHeight);
-  std::printf("history chart redraw: bars %.1f ms, lines %.1f ms, plain line graph %.1f ms, ratio bars %.2f, "
-              "ratio lines %.2f (target <= 3)\n",
-              barMs, lineMs, plainMs, barMs / plainMs, lineMs / plainMs);
+  std::vector<double> chartS, plainS, ratios;
+  for (int round = 0; round < kRounds; ++round) {
+    chartS.push_back(Timed(redraw));
+    plainS.push_back(Timed(plainRedraw));
+    ratios.push_back(chartS.back() / plainS.back());
+  }
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  std::fprintf(stderr, "history chart of %d records in %s, %dx%d pixels: %.2f ms, plain line graph %.2f ms\n",
+               kMaxRecords, style.c_str(), kWidth, kHeight, Median(chartS) * 1e3, Median(plainS) * 1e3);
+  std::printf("ratio=%.3f command_s=%.6f baseline_s=%.6f maxrss_kib=%ld\n", Median(ratios), Median(chartS),
+              Median(plainS), usage.ru_maxrss);
   return 0;
 }
