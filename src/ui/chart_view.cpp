@@ -145,7 +145,7 @@ QString ChartView::ToolTipAt(const QPoint& pos) const {
   if (row < 1 || row > rowCount_) return {};
   const QString label = RowLabelText(row);
   QString text = label == QString::number(row) ? QStringLiteral("Row %1").arg(row)
-                                                : QStringLiteral("%1 (row %2)").arg(label).arg(row);
+                                               : QStringLiteral("%1 (row %2)").arg(label).arg(row);
   const QLocale locale;
   for (int k = 0; k < graphCount(); ++k) {
     const QCPGraph* g = graph(k);

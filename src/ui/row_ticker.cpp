@@ -15,8 +15,7 @@ int RoundUpNice(int n) {
 
 }  // namespace
 
-RowTicker::RowTicker(QCPAxis* axis, std::function<QString(int)> labelOf)
-    : axis_(axis), labelOf_(std::move(labelOf)) {}
+RowTicker::RowTicker(QCPAxis* axis, std::function<QString(int)> labelOf) : axis_(axis), labelOf_(std::move(labelOf)) {}
 
 void RowTicker::SetRows(int rowCount, int spacing) {
   rowCount_ = rowCount;

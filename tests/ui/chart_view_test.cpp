@@ -4,8 +4,8 @@
 
 #include <cstdio>
 
-#include "state/channel_catalogue.h"
 #include "cli/headless_host.h"
+#include "state/channel_catalogue.h"
 #include "view/channel_chart.h"
 
 namespace vantrel::ui {
@@ -102,11 +102,38 @@ TEST(ChartView, ZoomShowsDenserLabelsAndDoubleClickShowsAll) {
   fx.view.Render(fx.session.charts.MSChart1);
   EXPECT_DOUBLE_EQ(fx.view.xAxis->range().lower, 20000);
 
-  QMouseEvent click(QEvent::MouseButtonDblClick, QPointF(400, 150), QPointF(400, 150), Qt::LeftButton,
-                    Qt::LeftButton, Qt::NoModifier);
+  QMouseEvent click(QEvent::MouseButtonDblClick, QPointF(400, 150), QPointF(400, 150), Qt::LeftButton, Qt::LeftButton,
+                    Qt::NoModifier);
   QApplication::sendEvent(&fx.view, &click);
   EXPECT_DOUBLE_EQ(fx.view.xAxis->range().lower, 0.5);
   EXPECT_DOUBLE_EQ(fx.view.xAxis->range().upper, 50000.5);
+}
+
+TEST(ChartView, WheelZoomsAroundThePointerAndDragPans) {
+  Fixture fx;
+  fx.History(50000);
+  DrawChannelChart(fx.session, 5);
+  fx.Show(fx.session.charts.MSChart1);
+
+  const QPointF at(fx.view.xAxis->coordToPixel(30000), 150);
+  for (int step = 0; step < 10; ++step) {
+    QWheelEvent wheel(at, fx.view.mapToGlobal(at), QPoint(), QPoint(0, 120), Qt::NoButton, Qt::NoModifier,
+                      Qt::NoScrollPhase, false);
+    QApplication::sendEvent(&fx.view, &wheel);
+  }
+  const QCPRange zoomed = fx.view.xAxis->range();
+  EXPECT_LT(zoomed.size(), 25000);
+  EXPECT_NEAR(fx.view.xAxis->pixelToCoord(at.x()), 30000, zoomed.size() / 100);
+
+  auto mouse = [&](QEvent::Type type, QPointF pos, Qt::MouseButtons buttons) {
+    QMouseEvent event(type, pos, fx.view.mapToGlobal(pos), Qt::LeftButton, buttons, Qt::NoModifier);
+    QApplication::sendEvent(&fx.view, &event);
+  };
+  mouse(QEvent::MouseButtonPress, at, Qt::LeftButton);
+  mouse(QEvent::MouseMove, at + QPointF(100, 0), Qt::LeftButton);
+  mouse(QEvent::MouseButtonRelease, at + QPointF(100, 0), Qt::NoButton);
+  EXPECT_LT(fx.view.xAxis->range().lower, zoomed.lower);  // dragged right: earlier rows in view
+  EXPECT_NEAR(fx.view.xAxis->range().size(), zoomed.size(), 1e-6);
 }
 
 TEST(ChartView, ToolTipNamesRowAndValue) {
@@ -138,8 +165,9 @@ TEST(ChartView, GroupChartLinesWithLegend) {
   DrawChannelChart(fx.session, 69);
   fx.Show(fx.session.charts.MSChart2);
 
-  const std::vector<std::pair<QString, QColor>> expected = {
-      {"Panel Volt 1", QColor(70, 130, 180)}, {"Panel Volt 2", QColor(176, 48, 96)}, {"Panel Volt 3", QColor(34, 139, 34)}};
+  const std::vector<std::pair<QString, QColor>> expected = {{"Panel Volt 1", QColor(70, 130, 180)},
+                                                            {"Panel Volt 2", QColor(176, 48, 96)},
+                                                            {"Panel Volt 3", QColor(34, 139, 34)}};
   ASSERT_EQ(fx.view.graphCount(), 3);
   ASSERT_EQ(fx.view.legend->itemCount(), 3);
   EXPECT_TRUE(fx.view.legend->layout()->visible());
