@@ -7,7 +7,6 @@
 namespace vantrel {
 
 bool WriteTLMFile(Session& session) {
-  const TelemetryStore& store = session.store;
   ViewState& view = session.view;
   if (!HasInputFile(session)) return false;
   constexpr std::string_view kTitle = "VANTrel-1 Telemetry Decoder";

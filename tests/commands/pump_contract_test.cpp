@@ -49,7 +49,9 @@ TEST(PumpContract, CommandsDuringALoadSeeWholeRecordsAndLeaveWholeFiles) {
       const int count = s.store.frameCount();
       EXPECT_LE(count, lastCount + 1) << c.file << ": more than one frame between two pumps";
       // The newest record is whole: its battery voltage is decoded.
-      if (count > 0) EXPECT_NE(s.store.Record(count).values[4], 0) << c.file << " record " << count;
+      if (count > 0) {
+        EXPECT_NE(s.store.Record(count).values[4], 0) << c.file << " record " << count;
+      }
       if (count == lastCount) return;  // a line passed over
       lastCount = count;
       cmd::HScroll1Change(s, count);
