@@ -2,8 +2,6 @@
 
 #include <unistd.h>
 
-#include <cstdlib>
-
 #include "commands/conf_ini.h"
 #include "export/csv_export.h"
 #include "export/hrd_csv_export.h"
@@ -12,6 +10,7 @@
 #include "sources/day_filter.h"
 #include "sources/raw_reader.h"
 #include "state/channel_catalogue.h"
+#include "state/user_folders.h"
 #include "view/channel_chart.h"
 #include "view/frame_view.h"
 
@@ -53,13 +52,8 @@ bool WriteOrbitSet(Session& session, OrbitExport write, const char* fileName, st
 // installed program's folder cannot be written.
 std::string DefaultImagePath(const std::filesystem::path& programFolder) {
   if (::access(programFolder.c_str(), W_OK) == 0) return (programFolder / "").string();
-  std::filesystem::path pictures;
-  if (const char* xdg = std::getenv("XDG_PICTURES_DIR"); xdg && *xdg == '/')
-    pictures = xdg;
-  else if (const char* home = std::getenv("HOME"); home && *home)
-    pictures = std::filesystem::path(home) / "Pictures";
-  else
-    return (programFolder / "").string();
+  const std::filesystem::path pictures = UserFolder("XDG_PICTURES_DIR", "Pictures");
+  if (pictures.empty()) return (programFolder / "").string();
   std::error_code ec;
   std::filesystem::create_directories(pictures, ec);
   return (pictures / "").string();

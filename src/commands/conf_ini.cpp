@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "sources/batch.h"
+#include "state/user_folders.h"
 
 namespace vantrel {
 namespace {
@@ -95,14 +96,8 @@ ConfIniSettings ParseConfIni(std::string_view text) {
 }
 
 std::filesystem::path UserConfIniPath() {
-  std::filesystem::path config;
-  if (const char* xdg = std::getenv("XDG_CONFIG_HOME"); xdg && *xdg == '/')
-    config = xdg;
-  else if (const char* home = std::getenv("HOME"); home && *home)
-    config = std::filesystem::path(home) / ".config";
-  else
-    return {};
-  return config / "vantrel-decoder" / "conf.ini";
+  const std::filesystem::path config = UserFolder("XDG_CONFIG_HOME", ".config");
+  return config.empty() ? config : config / "vantrel-decoder" / "conf.ini";
 }
 
 void ReadConfIni(Session& session) {

@@ -9,6 +9,7 @@
 #include "sources/text_file.h"
 #include "state/errors.h"
 #include "state/output_file.h"
+#include "state/user_folders.h"
 
 namespace vantrel {
 
@@ -16,13 +17,8 @@ std::filesystem::path DayFilterPath(const Session& session) {
   namespace fs = std::filesystem;
   // An installed program's folder is not writable: then the user's cache.
   if (::access(session.programFolder.c_str(), W_OK) == 0) return session.programFolder / "temp.txt";
-  fs::path cache;
-  if (const char* xdg = std::getenv("XDG_CACHE_HOME"); xdg && *xdg == '/')
-    cache = xdg;
-  else if (const char* home = std::getenv("HOME"); home && *home)
-    cache = fs::path(home) / ".cache";
-  else
-    cache = fs::temp_directory_path();
+  fs::path cache = UserFolder("XDG_CACHE_HOME", ".cache");
+  if (cache.empty()) cache = fs::temp_directory_path();
   const fs::path folder = cache / "vantrel-decoder";
   std::error_code ec;
   fs::create_directories(folder, ec);
