@@ -8,6 +8,8 @@
 namespace vantrel::ui {
 
 class CaptionedFrame : public QGroupBox {
+  Q_OBJECT
+
  public:
   CaptionedFrame(const QString& caption, const QFont& captionFont, const QColor& captionColour, QWidget* parent);
 

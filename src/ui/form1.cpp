@@ -3,11 +3,16 @@
 #include <QAction>
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QCloseEvent>
 #include <QComboBox>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QMimeData>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -33,8 +38,47 @@ QLabel* MakeLabel(QWidget* parent, const QString& name, Qt::Alignment align = Qt
   return label;
 }
 
+// A selector scroll bar that pages the way a reader expects: Left and Page Up
+// go back, Right and Page Down forward, Home and End to the ends.
+class SelectorScrollBar : public QScrollBar {
+ public:
+  explicit SelectorScrollBar(QWidget* parent) : QScrollBar(Qt::Horizontal, parent) {}
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override {
+    SliderAction action = SliderNoAction;
+    switch (event->key()) {
+      case Qt::Key_Left:
+      case Qt::Key_Up:
+        action = SliderSingleStepSub;
+        break;
+      case Qt::Key_Right:
+      case Qt::Key_Down:
+        action = SliderSingleStepAdd;
+        break;
+      case Qt::Key_PageUp:
+        action = SliderPageStepSub;
+        break;
+      case Qt::Key_PageDown:
+        action = SliderPageStepAdd;
+        break;
+      case Qt::Key_Home:
+        action = SliderToMinimum;
+        break;
+      case Qt::Key_End:
+        action = SliderToMaximum;
+        break;
+      default:
+        QScrollBar::keyPressEvent(event);
+        return;
+    }
+    triggerAction(action);
+    event->accept();
+  }
+};
+
 QScrollBar* MakeScrollBar(QWidget* parent, const char* name) {
-  auto* bar = new QScrollBar(Qt::Horizontal, parent);
+  auto* bar = new SelectorScrollBar(parent);
   bar->setObjectName(name);
   bar->setRange(1, 1);
   bar->setValue(1);
@@ -133,6 +177,35 @@ Form1::Form1(QWidget* parent) : QMainWindow(parent) {
 
   BuildBelowTabs(client);
   layout()->setSizeConstraint(QLayout::SetFixedSize);
+  setAcceptDrops(true);
+}
+
+namespace {
+
+QStringList LocalPaths(const QMimeData* data) {
+  QStringList paths;
+  if (!data || !data->hasUrls()) return paths;
+  for (const QUrl& url : data->urls())
+    if (url.isLocalFile()) paths << url.toLocalFile();
+  return paths;
+}
+
+}  // namespace
+
+void Form1::dragEnterEvent(QDragEnterEvent* event) {
+  if (!LocalPaths(event->mimeData()).isEmpty()) event->acceptProposedAction();
+}
+
+void Form1::dropEvent(QDropEvent* event) {
+  const QStringList paths = LocalPaths(event->mimeData());
+  if (paths.isEmpty()) return;
+  event->acceptProposedAction();
+  if (filesDropped) filesDropped(paths);
+}
+
+void Form1::closeEvent(QCloseEvent* event) {
+  if (closing) closing();
+  QMainWindow::closeEvent(event);
 }
 
 void Form1::BuildMenus() {
@@ -338,18 +411,21 @@ void Form1::BuildBelowTabs(QWidget* client) {
   QPalette status = Text4->palette();
   status.setColor(QPalette::Text, QColor(128, 128, 128));
   Text4->setPalette(status);
-  Place(Text4, 720, 12000, 6135, 285);
+  // The counter is wider than in the classic layout, for "#50000 / 50000";
+  // the status line and the day filter make room for it.
+  Place(Text4, 720, 12000, 5955, 285);
   Combo1 = new QComboBox(client);
   Combo1->setObjectName("Combo1");
   Combo1->setEditable(true);
   Combo1->setInsertPolicy(QComboBox::NoInsert);
   Combo1->lineEdit()->setReadOnly(true);  // a day is chosen from the list
   Combo1->setEditText("all days");
-  Place(Combo1, 6960, 12000, 1335, 315);
+  Place(Combo1, 6780, 12000, 1335, 315);
   Text2 = MakeBorderlessBox(client, "Text2", Qt::AlignRight | Qt::AlignVCenter);
-  Place(Text2, 8400, 12000, 975, 285);
+  Place(Text2, 8220, 12000, 1185, 285);
   HScroll1 = MakeScrollBar(client, "HScroll1");
   HScroll1->setFocusPolicy(Qt::StrongFocus);  // arrows, Page Up/Down, Home and End page through the frames
+  HScroll1->setPageStep(10);
   Place(HScroll1, 9480, 12000, 1335, 315);
 }
 

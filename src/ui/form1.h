@@ -3,8 +3,11 @@
 // members. It holds no behaviour; the binding renders the session into it and
 // forwards its events to the commands.
 #include <QMainWindow>
+#include <QStringList>
 #include <array>
+#include <functional>
 
+#include "state/channel_catalogue.h"
 #include "state/view_state.h"
 
 class QAction;
@@ -33,11 +36,15 @@ struct ChannelRow {
   QLabel* Label2 = nullptr;         // unit
 };
 
+// Value boxes are a little wider than the 735 twips of the classic layout,
+// so that "Watchdog" fits in a stock desktop font.
+inline constexpr int kValueBoxWidth = 780;
+
 class Form1 : public QMainWindow {
  public:
   explicit Form1(QWidget* parent = nullptr);
 
-  std::array<ChannelRow, kControlSlots> rows;
+  std::array<ChannelRow, kChannelSlots> rows;
   QButtonGroup* Option1 = nullptr;  // all selector buttons, id = slot
 
   QTabWidget* SSTab1 = nullptr;     // "Realtime Telemetry", "Fitter Messages", "WOD", "HRD"
@@ -84,6 +91,16 @@ class Form1 : public QMainWindow {
   QAction* MnuShowRawValues = nullptr;      // "Show Raw Values"
   QAction* MnuInfo = nullptr;               // "Info", on the menu bar itself
 
+  // Files dropped on the window, as local paths.
+  std::function<void(const QStringList&)> filesDropped;
+  // The window is being closed with its close box.
+  std::function<void()> closing;
+
+ protected:
+  void dragEnterEvent(QDragEnterEvent* event) override;
+  void dropEvent(QDropEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+
  private:
   void BuildMenus();
   void BuildRealtimeTab(QWidget* page);
@@ -92,8 +109,8 @@ class Form1 : public QMainWindow {
   void BuildHrdTab(QWidget* page);
   void BuildBelowTabs(QWidget* client);
   // One channel row at (left, top) of its container, in twips.
-  void AddRow(QWidget* parent, int slot, int left, int top, bool valueBox, int boxWidth = 735, int unitLeft = 2880,
-              int unitWidth = 375);
+  void AddRow(QWidget* parent, int slot, int left, int top, bool valueBox, int boxWidth = kValueBoxWidth,
+              int unitLeft = 2880, int unitWidth = 375);
   // A selector row without value box: selector at left 240, name at 600.
   void AddSelectorRow(QWidget* parent, int slot, int top);
   // Places a control of a tab page from its place within the whole tab

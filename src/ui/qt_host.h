@@ -1,0 +1,61 @@
+#pragma once
+// The host of the desktop window: pending events, message boxes, the busy
+// pointer, the user's regional forms and the file dialog, done with Qt.
+#include <QElapsedTimer>
+#include <QLocale>
+#include <QPointer>
+#include <QString>
+#include <QWidget>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "state/host.h"
+
+namespace vantrel::ui {
+
+class QtHost : public Host {
+ public:
+  // The dialog that chooses files to open: the Qt filter ("Text (pattern);;...")
+  // and the folder to start in; nothing when cancelled.
+  using FileDialog = std::function<std::optional<QStringList>(const QString& filter, const QString& folder)>;
+  using MessageBox = std::function<void(const QString& text, const QString& title, MessageIcon icon)>;
+
+  QtHost();
+
+  // Renders what changed, then lets pending events run; at most every
+  // kPumpInterval milliseconds, calls in between are skipped.
+  void PumpEvents() override;
+  void ShowMessage(const std::string& text, const std::string& title, MessageIcon icon) override;
+  void SetBusy(bool busy) override;
+  std::string FormatTimeOfDay(int hours, int minutes, int seconds) const override;
+  std::string DecimalSeparator() const override;
+  std::optional<std::vector<std::string>> ChooseFiles(std::string_view filter) override;
+
+  // The window that dialogs and message boxes belong to.
+  void SetWindow(QWidget* window) { window_ = window; }
+  // Runs before pending events, so that the window shows the state first.
+  std::function<void()> render;
+  // Replaceable in tests; by default a multi-select QFileDialog and a QMessageBox.
+  FileDialog fileDialog;
+  MessageBox messageBox;
+  // The folder the next file dialog opens in: that of the last choice.
+  QString dialogFolder;
+
+  static constexpr int kPumpInterval = 30;  // milliseconds
+
+ private:
+  QPointer<QWidget> window_;
+  QElapsedTimer sinceLastPump_;
+  bool pumping_ = false;
+  bool busy_ = false;
+};
+
+// "Text|pattern|Text|pattern" to Qt's "Text (pattern);;Text (pattern)". The
+// all-files pattern "*.*" becomes "*", which also matches names without a dot.
+QString QtFileFilter(std::string_view filter);
+// The locale's long time format without its zone part.
+QString LongTimeFormat(const QLocale& locale);
+
+}  // namespace vantrel::ui

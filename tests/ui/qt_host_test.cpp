@@ -1,0 +1,69 @@
+// The Qt host's conversions: dialog filters, regional forms, chosen files.
+#include "ui/qt_host.h"
+
+#include <gtest/gtest.h>
+
+#include <QLocale>
+
+namespace vantrel::ui {
+namespace {
+
+TEST(QtHost, FiltersBecomeQtFilters) {
+  struct Case {
+    const char* filter;
+    const char* expected;
+  };
+  const Case cases[] = {
+      {"Bin Files (*.vantrelbin)|*.vantrelbin|Text Files (*.txt)|*.txt|All Files (*.*)|*.*",
+       "Bin Files (*.vantrelbin);;Text Files (*.txt);;All Files (*)"},
+      {"Log Files (*.log)|*.log|Text Files (*.txt)|*.txt|All Files (*.*)|*.*",
+       "Log Files (*.log);;Text Files (*.txt);;All Files (*)"},
+      {"CSV Files (*.csv)|*.csv|All Files (*.*)|*.*", "CSV Files (*.csv);;All Files (*)"},
+      {"Pictures|*.bmp;*.png", "Pictures (*.bmp *.png)"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(QtFileFilter(c.filter).toStdString(), c.expected);
+}
+
+class LocaleTest : public ::testing::Test {
+ protected:
+  ~LocaleTest() override { QLocale::setDefault(QLocale::system()); }
+};
+
+TEST_F(LocaleTest, TimeOfDayHasNoZoneAndDecimalPointIsRegional) {
+  QtHost host;
+  QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+  EXPECT_EQ(host.FormatTimeOfDay(7, 5, 9), "07:05:09");
+  EXPECT_EQ(host.DecimalSeparator(), ",");
+  QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+  const std::string us = host.FormatTimeOfDay(13, 5, 9);
+  EXPECT_EQ(us.rfind("1:05:09", 0), 0u) << us;
+  EXPECT_EQ(us.find_first_of("tUTC"), std::string::npos) << us;
+  EXPECT_EQ(host.DecimalSeparator(), ".");
+}
+
+TEST(QtHost, LongTimeFormatDropsOnlyTheZone) {
+  QLocale locale(QLocale::German, QLocale::Germany);
+  EXPECT_FALSE(LongTimeFormat(locale).contains('t'));
+  EXPECT_TRUE(LongTimeFormat(locale).contains("ss"));
+}
+
+TEST(QtHost, ChosenFilesComeBackAsPathsAndSetTheNextFolder) {
+  QtHost host;
+  QString seenFilter;
+  host.fileDialog = [&](const QString& filter, const QString&) -> std::optional<QStringList> {
+    seenFilter = filter;
+    return QStringList{"/data/pass b.vantrelbin", "/data/pass a.vantrelbin"};
+  };
+  const auto chosen = host.ChooseFiles("CSV Files (*.csv)|*.csv");
+  ASSERT_TRUE(chosen);
+  EXPECT_EQ(*chosen, (std::vector<std::string>{"/data/pass b.vantrelbin", "/data/pass a.vantrelbin"}));
+  EXPECT_EQ(seenFilter, "CSV Files (*.csv)");
+  EXPECT_EQ(host.dialogFolder, "/data");
+
+  host.fileDialog = [](const QString&, const QString&) -> std::optional<QStringList> { return std::nullopt; };
+  EXPECT_FALSE(host.ChooseFiles("CSV Files (*.csv)|*.csv"));
+  EXPECT_EQ(host.dialogFolder, "/data");
+}
+
+}  // namespace
+}  // namespace vantrel::ui

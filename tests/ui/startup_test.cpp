@@ -1,0 +1,99 @@
+// Start-up: conf.ini through the command layer, the message box through the
+// host, and every text of the window readable in full.
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFontMetrics>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStyle>
+#include <QTabBar>
+#include <QTabWidget>
+
+#include "ui/captioned_frame.h"
+#include "window_fixture.h"
+
+namespace vantrel::ui::test {
+namespace {
+
+class StartupTest : public WindowTest {};
+
+TEST_F(StartupTest, ShippedConfIniStartsWithoutMessage) {
+  std::ifstream shipped(std::filesystem::path(VANTREL_SOURCE_DIR) / "src/app/conf.ini", std::ios::binary);
+  ASSERT_TRUE(shipped);
+  Start(std::string(std::istreambuf_iterator<char>(shipped), {}));
+  EXPECT_TRUE(messages.empty()) << messages.front().text.toStdString();
+  EXPECT_FALSE(form.Command1->isHidden());
+  EXPECT_EQ(form.rows[0].Label1->text(), "Solar voltage X");
+  EXPECT_EQ(form.rows[0].Label2->text(), "mV");
+}
+
+TEST_F(StartupTest, MissingConfIniShowsOneMessageAndStartsAnyway) {
+  Start(std::nullopt);
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_EQ(messages[0].title, "VANTrel-1 Telemetry Decoder");
+  EXPECT_FALSE(form.Command1->isHidden());
+  EXPECT_EQ(form.rows[16].Label1->text(), "Sun Sensor X+");
+}
+
+TEST_F(StartupTest, ScreenshotKeyShowsOrHidesTheButton) {
+  struct Case {
+    const char* text;
+    bool visible;
+  };
+  for (const Case& c : {Case{"screenshot = yes\r\n", true}, Case{"SCREENSHOT=NO\r\n", false},
+                        Case{"SCREENSHOT = YES please\r\n", false}}) {
+    std::ofstream(dir / "conf.ini", std::ios::binary) << c.text;
+    binding.Run(cmd::FormLoad);
+    EXPECT_EQ(!form.Command1->isHidden(), c.visible) << c.text;
+  }
+  EXPECT_TRUE(messages.empty());
+}
+
+TEST_F(StartupTest, LineWithoutEqualsSignShowsTheMessage) {
+  Start(std::string("SCREENSHOT=NO\r\n # indented\r\nSCREENSHOT=YES\r\n"));
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_TRUE(form.Command1->isHidden());  // the line before stays in force, the one after is not read
+}
+
+// The room a borderless or framed line edit leaves for its text.
+int TextRoom(const QLineEdit* box) {
+  const int frame = box->hasFrame() ? box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, box) : 0;
+  const QMargins margins = box->textMargins();
+  return box->width() - 2 * frame - margins.left() - margins.right() - 4;  // 2 pixels each side inside
+}
+
+TEST_F(StartupTest, NoTextIsClipped) {
+  Start();
+  form.show();
+  for (const QLabel* label : form.findChildren<QLabel*>()) {
+    if (label->text().isEmpty()) continue;
+    EXPECT_LE(label->sizeHint().width(), label->width()) << label->objectName().toStdString();
+    EXPECT_LE(label->sizeHint().height(), label->height() + 2) << label->objectName().toStdString();
+  }
+  for (const CaptionedFrame* frame : form.findChildren<CaptionedFrame*>())
+    EXPECT_LE(frame->captionWidth(), frame->width()) << frame->objectName().toStdString();
+  EXPECT_LE(form.Check1->sizeHint().width(), form.Check1->width());
+  const QTabBar* tabs = form.SSTab1->tabBar();
+  for (int i = 0; i < tabs->count(); ++i) {
+    EXPECT_GT(tabs->tabRect(i).width(), tabs->fontMetrics().horizontalAdvance(tabs->tabText(i)));
+    EXPECT_LE(tabs->tabRect(i).right(), form.SSTab1->width());
+  }
+
+  // The widest texts the window shows in its boxes and labels.
+  const QFontMetrics body(form.rows[14].Text1->font());
+  for (const ChannelRow& row : form.rows) {
+    if (row.Text1) {
+      EXPECT_LE(body.horizontalAdvance("Watchdog"), TextRoom(row.Text1)) << row.Text1->objectName().toStdString();
+    }
+  }
+  EXPECT_LE(body.horizontalAdvance("#50000 / 50000"), TextRoom(form.Text2));
+  EXPECT_LE(QFontMetrics(form.Label3->font()).horizontalAdvance("telemetry invalid"), form.Label3->width());
+  EXPECT_LE(QFontMetrics(form.Label4->font()).horizontalAdvance("100/100"), form.Label4->width());
+  EXPECT_LE(QFontMetrics(form.Label7->font()).horizontalAdvance("100/100"), form.Label7->width());
+  EXPECT_LE(QFontMetrics(form.Label8->font()).horizontalAdvance("2026-03-14 23:30:00"), form.Label8->width());
+  EXPECT_LE(body.horizontalAdvance("2026-03-14"), form.Combo1->lineEdit()->width());
+}
+
+}  // namespace
+}  // namespace vantrel::ui::test

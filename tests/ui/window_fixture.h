@@ -1,0 +1,106 @@
+#pragma once
+// The real main window bound to a session, with the file dialog and the
+// message boxes replaced by recorders.
+#include <gtest/gtest.h>
+
+#include <QLineEdit>
+#include <QString>
+#include <deque>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "commands/commands.h"
+#include "pass_simulator.h"
+#include "recording_writers.h"
+#include "state/session.h"
+#include "test_support.h"
+#include "ui/binding.h"
+#include "ui/form1.h"
+#include "ui/qt_host.h"
+
+namespace vantrel::ui::test {
+
+struct ShownMessage {
+  QString text, title;
+  MessageIcon icon;
+};
+
+class WindowTest : public ::testing::Test {
+ protected:
+  WindowTest() : session(host), binding(session, form) {
+    host.SetWindow(&form);
+    host.render = [this] { binding.Render(); };
+    host.messageBox = [this](const QString& text, const QString& title, MessageIcon icon) {
+      messages.push_back({text, title, icon});
+    };
+    host.fileDialog = [this](const QString& filter, const QString& folder) -> std::optional<QStringList> {
+      dialogFilters.push_back(filter);
+      dialogFolders.push_back(folder);
+      if (onDialog) onDialog();
+      if (answers.empty()) return std::nullopt;
+      std::optional<QStringList> answer = answers.front();
+      answers.pop_front();
+      return answer;
+    };
+    dir = vantrel::test::FreshDir(::testing::UnitTest::GetInstance()->current_test_info()->name());
+    session.programFolder = dir;
+  }
+
+  // Start-up with a conf.ini of the given text (none when empty optional).
+  void Start(std::optional<std::string> confIni = "# defaults\r\n") {
+    if (confIni) {
+      std::ofstream out(dir / "conf.ini", std::ios::binary);
+      out << *confIni;
+    }
+    binding.Run(cmd::FormLoad);
+  }
+
+  // A simulated pass written as a recording; returns its path.
+  std::filesystem::path WritePass(const std::string& name, int frames, int secondSatelliteEvery = 0) {
+    gen::SimConfig config;
+    config.frames = frames;
+    config.secondSatelliteEvery = secondSatelliteEvery;
+    const gen::SimPass pass = gen::SimulatePass(config);
+    const std::filesystem::path path = dir / name;
+    const std::string ext = path.extension().string();
+    if (ext == ".csv")
+      gen::WriteSatnogsRecording(path, pass);
+    else if (ext == ".log")
+      gen::WriteDecoderLog(path, pass);
+    else
+      gen::WriteBinaryRecording(path, pass);
+    return path;
+  }
+
+  // The dialog will answer the next open command with these files.
+  void Choose(std::initializer_list<std::filesystem::path> files) {
+    QStringList list;
+    for (const auto& f : files) list << QString::fromStdString(f.string());
+    answers.push_back(list);
+  }
+  void Cancel() { answers.push_back(std::nullopt); }
+
+  // Every value box's text, slot by slot.
+  std::vector<QString> ValueBoxTexts() const {
+    std::vector<QString> texts;
+    for (const ChannelRow& row : form.rows)
+      if (row.Text1) texts.push_back(row.Text1->text());
+    return texts;
+  }
+
+  QtHost host;
+  Session session;
+  Form1 form;
+  Binding binding;
+  std::filesystem::path dir;
+  std::vector<ShownMessage> messages;
+  std::vector<QString> dialogFilters, dialogFolders;
+  std::deque<std::optional<QStringList>> answers;
+  std::function<void()> onDialog;
+};
+
+}  // namespace vantrel::ui::test
