@@ -1,8 +1,8 @@
 #include "cli/options.h"
 
-#include <algorithm>
 #include <charconv>
-#include <filesystem>
+
+#include "commands/commands.h"
 
 namespace vantrel::cli {
 
@@ -45,25 +45,7 @@ std::optional<int> ParseCount(const std::string& text) {
   return value;
 }
 
-SourceFormat FormatOf(const std::string& path) {
-  std::string ext = std::filesystem::path(path).extension().string();
-  std::transform(ext.begin(), ext.end(), ext.begin(), [](unsigned char c) { return std::tolower(c); });
-  if (ext == ".log") return SourceFormat::Log;
-  if (ext == ".csv") return SourceFormat::Satnogs;
-  return SourceFormat::Binary;
-}
-
 }  // namespace
-
-std::optional<SourceFormat> FormatFromExtensions(const std::vector<std::string>& files) {
-  std::optional<SourceFormat> format;
-  for (const std::string& file : files) {
-    const SourceFormat f = FormatOf(file);
-    if (format && *format != f) return std::nullopt;
-    format = f;
-  }
-  return format;
-}
 
 ParseResult ParseOptions(int argc, char** argv) {
   Options options;
@@ -111,7 +93,7 @@ ParseResult ParseOptions(int argc, char** argv) {
     return {std::nullopt, "--json, --show and --days choose what is printed; give one of them"};
   if (options.files.empty()) return {std::nullopt, "no input file"};
   if (!options.format) {
-    options.format = FormatFromExtensions(options.files);
+    options.format = cmd::FormatFromExtensions(options.files);
     if (!options.format) return {std::nullopt, "the files have different formats; choose one with --format"};
   }
   return {options, ""};

@@ -32,9 +32,6 @@ ParseResult ParseOptions(int argc, char** argv);
 // Empty when --show and --tlm name loaded frames (1..frameCount); otherwise
 // the refusal, naming the number of frames.
 std::string CheckFrameNumbers(const Options& options, int frameCount);
-// The format of a batch from its files' extensions: ".log" log, ".csv"
-// SatNOGS, anything else binary. Empty when the files disagree.
-std::optional<SourceFormat> FormatFromExtensions(const std::vector<std::string>& files);
 extern const char* const kUsage;
 // The hint printed after a usage error.
 extern const char* const kUsageHint;

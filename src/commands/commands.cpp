@@ -2,6 +2,9 @@
 
 #include <unistd.h>
 
+#include <algorithm>
+#include <cctype>
+
 #include "commands/conf_ini.h"
 #include "export/csv_export.h"
 #include "export/hrd_csv_export.h"
@@ -73,6 +76,20 @@ void MnuOpenCSV(Session& session) { OpenWithDialog(session, SourceFormat::Satnog
 
 int OpenFiles(Session& session, SourceFormat format, std::vector<std::string> paths) {
   return LoadChosenFiles(session, format, std::move(paths));
+}
+
+std::optional<SourceFormat> FormatFromExtensions(const std::vector<std::string>& files) {
+  std::optional<SourceFormat> format;
+  for (const std::string& file : files) {
+    std::string ext = std::filesystem::path(file).extension().string();
+    std::transform(ext.begin(), ext.end(), ext.begin(), [](unsigned char c) { return std::tolower(c); });
+    SourceFormat f = SourceFormat::Binary;
+    if (ext == ".log") f = SourceFormat::Log;
+    if (ext == ".csv") f = SourceFormat::Satnogs;
+    if (format && *format != f) return std::nullopt;
+    format = f;
+  }
+  return format;
 }
 
 bool WriteCSVFile(Session& session) { return vantrel::WriteCSVFile(session); }

@@ -26,6 +26,9 @@ void MnuOpenCSV(Session& session);      // "Open CSV (SatNOGS)"
 // Files given without a dialog (the command line), loaded as the open command
 // of their format would. Returns the number of files that could not be read.
 int OpenFiles(Session& session, SourceFormat format, std::vector<std::string> paths);
+// The format of such files from their extensions: ".log" log, ".csv"
+// SatNOGS, anything else binary. Empty when the files disagree.
+std::optional<SourceFormat> FormatFromExtensions(const std::vector<std::string>& files);
 
 // The "TLM File" menu. The CSV and the report go beside the loaded input;
 // the WOD and HRD CSV files into folder, by default the folder of the loaded

@@ -42,8 +42,9 @@ class WindowTest : public ::testing::Test {
       dialogFolders.push_back(folder);
       if (onDialog) onDialog();
       if (answers.empty()) return std::nullopt;
-      std::optional<QStringList> answer = answers.front();
+      const QStringList answer = answers.front();  // empty: the user cancels
       answers.pop_front();
+      if (answer.isEmpty()) return std::nullopt;
       return answer;
     };
     dir = vantrel::test::FreshDir(::testing::UnitTest::GetInstance()->current_test_info()->name());
@@ -82,7 +83,7 @@ class WindowTest : public ::testing::Test {
     for (const auto& f : files) list << QString::fromStdString(f.string());
     answers.push_back(list);
   }
-  void Cancel() { answers.push_back(std::nullopt); }
+  void Cancel() { answers.push_back({}); }
 
   // Every value box's text, slot by slot.
   std::vector<QString> ValueBoxTexts() const {
@@ -99,7 +100,7 @@ class WindowTest : public ::testing::Test {
   std::filesystem::path dir;
   std::vector<ShownMessage> messages;
   std::vector<QString> dialogFilters, dialogFolders;
-  std::deque<std::optional<QStringList>> answers;
+  std::deque<QStringList> answers;  // the dialog's next answers
   std::function<void()> onDialog;
 };
 
