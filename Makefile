@@ -2,6 +2,8 @@
 BUILD ?= build
 EXAMPLE ?= examples/pass-vantrel.vantrelbin
 DEB_PACKAGES := g++ cmake ninja-build libgtest-dev qt6-base-dev libgl-dev libqcustomplot-dev
+# For looking at the window without a desktop: xvfb-run, and import for screenshots.
+DEB_PACKAGES += xvfb xauth imagemagick
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
 .PHONY: all deps configure build run test bench clean
@@ -22,12 +24,17 @@ $(BUILD)/build.ninja: | deps
 
 configure: $(BUILD)/build.ninja
 
-build: configure
+build: deps configure
 	cmake --build $(BUILD)
 
+# The window on the example recording; without a display, the headless summary.
 run: build
-	$(BUILD)/vantrel-decode $(EXAMPLE)
-	$(BUILD)/vantrel-decode --show 1 $(EXAMPLE)
+	@if [ -n "$$DISPLAY$$WAYLAND_DISPLAY" ]; then \
+	  $(BUILD)/vantrel-decoder $(EXAMPLE); \
+	else \
+	  echo "no display for the window (xvfb-run make run gives it one); the headless decoder instead:"; \
+	  $(BUILD)/vantrel-decode $(EXAMPLE) && $(BUILD)/vantrel-decode --show 1 $(EXAMPLE); \
+	fi
 
 test: build
 	cd $(BUILD) && ctest --output-on-failure -j2
