@@ -7,7 +7,6 @@
 #include <QComboBox>
 #include <QDragEnterEvent>
 #include <QDropEvent>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
@@ -22,6 +21,7 @@
 #include <initializer_list>
 
 #include "ui/captioned_frame.h"
+#include "ui/controls.h"
 #include "ui/geometry.h"
 
 namespace vantrel::ui {
@@ -29,111 +29,15 @@ namespace {
 
 const QColor kFrameCaptionGrey(128, 128, 128);
 
-QColor ToQColor(Rgb c) { return QColor(c.r, c.g, c.b); }
-
-QLabel* MakeLabel(QWidget* parent, const QString& name, Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter) {
-  auto* label = new QLabel(parent);
-  label->setObjectName(name);
-  label->setAlignment(align);
-  return label;
-}
-
-// A selector scroll bar that pages the way a reader expects: Left and Page Up
-// go back, Right and Page Down forward, Home and End to the ends.
-class SelectorScrollBar : public QScrollBar {
- public:
-  explicit SelectorScrollBar(QWidget* parent) : QScrollBar(Qt::Horizontal, parent) {}
-
- protected:
-  void keyPressEvent(QKeyEvent* event) override {
-    SliderAction action = SliderNoAction;
-    switch (event->key()) {
-      case Qt::Key_Left:
-      case Qt::Key_Up:
-        action = SliderSingleStepSub;
-        break;
-      case Qt::Key_Right:
-      case Qt::Key_Down:
-        action = SliderSingleStepAdd;
-        break;
-      case Qt::Key_PageUp:
-        action = SliderPageStepSub;
-        break;
-      case Qt::Key_PageDown:
-        action = SliderPageStepAdd;
-        break;
-      case Qt::Key_Home:
-        action = SliderToMinimum;
-        break;
-      case Qt::Key_End:
-        action = SliderToMaximum;
-        break;
-      default:
-        QScrollBar::keyPressEvent(event);
-        return;
-    }
-    triggerAction(action);
-    event->accept();
-  }
-};
-
-QScrollBar* MakeScrollBar(QWidget* parent, const char* name) {
-  auto* bar = new SelectorScrollBar(parent);
-  bar->setObjectName(name);
-  bar->setRange(1, 1);
-  bar->setValue(1);
-  bar->setPageStep(1);
-  return bar;
-}
-
-// A read-only single-line box without border, as the status line and the counter.
-QLineEdit* MakeBorderlessBox(QWidget* parent, const char* name, Qt::Alignment align) {
-  auto* box = new QLineEdit(parent);
-  box->setObjectName(name);
-  box->setReadOnly(true);
-  box->setFrame(false);
-  box->setAlignment(align);
-  box->setFocusPolicy(Qt::ClickFocus);
-  QPalette palette = box->palette();
-  palette.setColor(QPalette::Base, ToQColor(kWindowGrey));
-  box->setPalette(palette);
-  return box;
+QStringList LocalPaths(const QMimeData* data) {
+  QStringList paths;
+  if (!data || !data->hasUrls()) return paths;
+  for (const QUrl& url : data->urls())
+    if (url.isLocalFile()) paths << url.toLocalFile();
+  return paths;
 }
 
 }  // namespace
-
-QFont BodyFont() {
-  QFont font("DejaVu Sans Condensed");
-  font.setStyleHint(QFont::SansSerif);
-  font.setPixelSize(11);
-  return font;
-}
-
-QFont BoldFont(int pixelSize) {
-  QFont font = BodyFont();
-  font.setPixelSize(pixelSize);
-  font.setBold(true);
-  return font;
-}
-
-QFont MessageFont() {
-  QFont font("Arial");
-  font.setStyleHint(QFont::SansSerif);
-  font.setPixelSize(13);  // 9.75 points at 96 dpi
-  return font;
-}
-
-QWidget* MakeChart(QWidget* parent, const char* name) {
-  auto* chart = new QFrame(parent);
-  chart->setObjectName(name);
-  chart->setFrameShape(QFrame::StyledPanel);
-  chart->setAutoFillBackground(true);
-  QPalette palette = chart->palette();
-  palette.setColor(QPalette::Window, Qt::white);
-  chart->setPalette(palette);
-  chart->setToolTip("graphical value");
-  return chart;
-}
 
 Form1::Form1(QWidget* parent) : QMainWindow(parent) {
   setObjectName("Form1");
@@ -179,18 +83,6 @@ Form1::Form1(QWidget* parent) : QMainWindow(parent) {
   layout()->setSizeConstraint(QLayout::SetFixedSize);
   setAcceptDrops(true);
 }
-
-namespace {
-
-QStringList LocalPaths(const QMimeData* data) {
-  QStringList paths;
-  if (!data || !data->hasUrls()) return paths;
-  for (const QUrl& url : data->urls())
-    if (url.isLocalFile()) paths << url.toLocalFile();
-  return paths;
-}
-
-}  // namespace
 
 void Form1::dragEnterEvent(QDragEnterEvent* event) {
   if (!LocalPaths(event->mimeData()).isEmpty()) event->acceptProposedAction();

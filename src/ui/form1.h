@@ -119,7 +119,4 @@ class Form1 : public QMainWindow {
   int pageTop_ = 0;  // pixels between the tab control's top and its pages' top
 };
 
-// The chart widgets are stand-ins until the chart view takes their place.
-QWidget* MakeChart(QWidget* parent, const char* name);
-
 }  // namespace vantrel::ui

@@ -2,7 +2,6 @@
 // Placement of the main window's controls. Positions are written in twips
 // (15 to a pixel at 96 dpi) and drawn 10% larger than that, so that the
 // channel names fit in the fonts of a stock desktop.
-#include <QFont>
 #include <QRect>
 #include <QWidget>
 #include <cmath>
@@ -27,11 +26,5 @@ inline void Place(QWidget* w, int left, int top, int width, int height) {
 // The window's client area: 10890 x 12435 twips.
 inline constexpr int kClientWidthTwips = 10890;
 inline constexpr int kClientHeightTwips = 12435;
-
-// Fonts of the window, in pixels so that they match the placement whatever
-// the screen's dpi setting.
-QFont BodyFont();                    // labels, value boxes, buttons
-QFont BoldFont(int pixelSize = 11);  // frame captions, chart captions, time text
-QFont MessageFont();                 // the fitter messages
 
 }  // namespace vantrel::ui
