@@ -276,7 +276,9 @@ void Binding::Exit() {
     exitDuringLoad();
     return;
   }
+  // Every window of the program closes, not only this one.
   form_.close();
+  QCoreApplication::quit();
 }
 
 void Binding::Connect() {
