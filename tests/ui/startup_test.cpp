@@ -19,7 +19,7 @@ namespace {
 class StartupTest : public WindowTest {};
 
 TEST_F(StartupTest, ShippedConfIniStartsWithoutMessage) {
-  std::ifstream shipped(std::filesystem::path(VANTREL_SOURCE_DIR) / "src/app/conf.ini", std::ios::binary);
+  std::ifstream shipped(std::filesystem::path(VANTREL_SOURCE_DIR) / "resources/conf.ini", std::ios::binary);
   ASSERT_TRUE(shipped);
   Start(std::string(std::istreambuf_iterator<char>(shipped), {}));
   EXPECT_TRUE(messages.empty()) << messages.front().text.toStdString();
