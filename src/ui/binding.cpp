@@ -18,6 +18,7 @@
 #include <cstdlib>
 
 #include "commands/commands.h"
+#include "ui/chart_view.h"
 
 namespace vantrel::ui {
 namespace {
@@ -72,6 +73,7 @@ void Binding::Render() {
   if (GroupMoved(ViewGroup::Messages)) RenderMessages();
   if (GroupMoved(ViewGroup::Combo)) RenderCombo();
   if (GroupMoved(ViewGroup::Menus)) RenderMenus();
+  RenderCharts();
   // The busy pointer is the host's: it sets it when the core asks.
 }
 
@@ -250,6 +252,18 @@ void Binding::RenderMenus() {
   if (Moved(view.Command1, seen_.Command1)) {
     form_.Command1->setVisible(view.Command1);
     touched_.push_back(form_.Command1);
+  }
+}
+
+void Binding::RenderCharts() {
+  const std::pair<ChartView*, const Chart*> charts[] = {{form_.MSChart1, &session_.charts.MSChart1},
+                                                        {form_.MSChart2, &session_.charts.MSChart2},
+                                                        {form_.MSChart3, &session_.charts.MSChart3}};
+  for (std::size_t i = 0; i < seenChart_.size(); ++i) {
+    if (charts[i].second->revision == seenChart_[i]) continue;
+    seenChart_[i] = charts[i].second->revision;
+    charts[i].first->Render(*charts[i].second);
+    touched_.push_back(charts[i].first);
   }
 }
 

@@ -47,6 +47,7 @@ class Binding {
   void RenderCombo();
   void RenderMenus();
   void RenderOption1();
+  void RenderCharts();
   void Exit();
   bool GroupMoved(ViewGroup group);
 
@@ -70,6 +71,7 @@ class Binding {
   std::uint64_t shownGeneration_ = kUnseen;
   std::size_t shownSize_ = 0;
   int shownComboItems_ = 0;
+  std::array<std::uint64_t, 3> seenChart_{kUnseen, kUnseen, kUnseen};
 };
 
 }  // namespace vantrel::ui

@@ -6,6 +6,8 @@
 #include <QLineEdit>
 #include <QScrollBar>
 
+#include "ui/chart_view.h"
+
 namespace vantrel::ui {
 namespace {
 
@@ -101,14 +103,9 @@ QLineEdit* MakeBorderlessBox(QWidget* parent, const char* name, Qt::Alignment al
   return box;
 }
 
-QWidget* MakeChart(QWidget* parent, const char* name) {
-  auto* chart = new QFrame(parent);
+ChartView* MakeChart(QWidget* parent, const char* name) {
+  auto* chart = new ChartView(parent);
   chart->setObjectName(name);
-  chart->setFrameShape(QFrame::StyledPanel);
-  chart->setAutoFillBackground(true);
-  QPalette palette = chart->palette();
-  palette.setColor(QPalette::Window, Qt::white);
-  chart->setPalette(palette);
   chart->setToolTip("graphical value");
   return chart;
 }

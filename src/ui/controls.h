@@ -13,6 +13,8 @@ class QWidget;
 
 namespace vantrel::ui {
 
+class ChartView;
+
 // Fonts in pixels, so that they match the placement whatever the screen's
 // dpi setting.
 QFont BodyFont();                    // labels, value boxes, buttons
@@ -27,7 +29,7 @@ QLabel* MakeLabel(QWidget* parent, const QString& name, Qt::Alignment align = Qt
 QScrollBar* MakeScrollBar(QWidget* parent, const char* name);
 // A read-only single-line box without border, as the status line and the counter.
 QLineEdit* MakeBorderlessBox(QWidget* parent, const char* name, Qt::Alignment align);
-// The chart widgets are stand-ins until the chart view takes their place.
-QWidget* MakeChart(QWidget* parent, const char* name);
+// A chart of the window, tool tip "graphical value" until it shows values.
+ChartView* MakeChart(QWidget* parent, const char* name);
 
 }  // namespace vantrel::ui

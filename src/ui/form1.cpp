@@ -21,6 +21,7 @@
 #include <initializer_list>
 
 #include "ui/captioned_frame.h"
+#include "ui/chart_view.h"
 #include "ui/controls.h"
 #include "ui/geometry.h"
 

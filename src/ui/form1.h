@@ -27,6 +27,8 @@ class QTabWidget;
 
 namespace vantrel::ui {
 
+class ChartView;
+
 // The four controls of a channel slot; a control that is not on the window
 // (off-window rows, slots without a value box or unit) is null.
 struct ChannelRow {
@@ -53,11 +55,11 @@ class Form1 : public QMainWindow {
   QGroupBox* Frame2 = nullptr;      // "POW / EPS"
   QGroupBox* Frame5 = nullptr;      // "STATUS"
   QPlainTextEdit* Text3 = nullptr;  // fitter messages
-  QWidget* MSChart2 = nullptr;      // WOD chart
+  ChartView* MSChart2 = nullptr;    // WOD chart
   QLabel* Label5 = nullptr;         // WOD chart caption
   QLabel* Label4 = nullptr;         // WOD set position
   QScrollBar* HScroll2 = nullptr;   // WOD set selector
-  QWidget* MSChart3 = nullptr;      // HRD chart
+  ChartView* MSChart3 = nullptr;    // HRD chart
   QLabel* Label6 = nullptr;         // HRD chart caption
   QLabel* Label7 = nullptr;         // HRD set position
   QScrollBar* HScroll3 = nullptr;   // HRD set selector
@@ -67,7 +69,7 @@ class Form1 : public QMainWindow {
   QLabel* Label3 = nullptr;         // validity text
   QLabel* Label8 = nullptr;         // time text of the shown frame or set
   QGroupBox* Frame1 = nullptr;      // frame of the channel chart, captioned with the channel
-  QWidget* MSChart1 = nullptr;      // channel history chart
+  ChartView* MSChart1 = nullptr;    // channel history chart
   QCheckBox* Check1 = nullptr;      // bar (ticked) or line chart
   QPushButton* Command1 = nullptr;  // screenshot
   QLineEdit* Text4 = nullptr;       // status line

@@ -17,6 +17,7 @@
 #include <QUrl>
 #include <set>
 
+#include "ui/chart_view.h"
 #include "window_fixture.h"
 
 namespace vantrel::ui::test {
@@ -74,6 +75,10 @@ TEST_F(BindingTest, LoadThroughTheDialogShowsTheFirstFrameAndChannelFive) {
   EXPECT_EQ(form.Frame1->title(), "Total system Curr (mA)");
   EXPECT_EQ(BoxBackground(form.rows[5].Text1), Colour(kSelectedYellow));
   EXPECT_EQ(BoxBackground(form.rows[4].Text1), Colour(kWhite));
+  // Its history is charted.
+  ASSERT_GT(form.MSChart1->graphCount(), 0);
+  EXPECT_EQ(form.MSChart1->graph(0)->dataCount(), session.charts.MSChart1.rowCount);
+  EXPECT_EQ(session.charts.MSChart1.rowCount, 30);
   // The next dialog opens in the folder of this batch.
   Cancel();
   form.MenuFileOpen->trigger();

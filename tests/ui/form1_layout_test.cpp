@@ -18,6 +18,7 @@
 #include <map>
 #include <vector>
 
+#include "ui/chart_view.h"
 #include "ui/form1.h"
 
 namespace vantrel::ui {
