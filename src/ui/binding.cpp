@@ -14,6 +14,7 @@
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QSignalBlocker>
+#include <QTabWidget>
 #include <QTextCursor>
 #include <cstdlib>
 
@@ -70,7 +71,9 @@ void Binding::Render() {
   if (GroupMoved(ViewGroup::OrbitSets)) RenderOrbitSets();
   if (GroupMoved(ViewGroup::Status)) RenderStatus();
   if (GroupMoved(ViewGroup::Lamp)) RenderLamp();
-  if (GroupMoved(ViewGroup::Messages)) RenderMessages();
+  // The fitter messages (megabytes for a long recording) are laid out only
+  // while their page is on screen; it catches up when it is shown.
+  if (form_.Text3->isVisible() && GroupMoved(ViewGroup::Messages)) RenderMessages();
   if (GroupMoved(ViewGroup::Combo)) RenderCombo();
   if (GroupMoved(ViewGroup::Menus)) RenderMenus();
   RenderCharts();
@@ -298,6 +301,7 @@ void Binding::Exit() {
 void Binding::Connect() {
   Form1& f = form_;
   f.filesDropped = [this](const QStringList& paths) { OpenFiles(paths); };
+  QObject::connect(f.SSTab1, &QTabWidget::currentChanged, [this] { Render(); });
   f.closing = [this] {
     if (cmd::IsLoading(session_) && exitDuringLoad) exitDuringLoad();
   };

@@ -140,6 +140,10 @@ TEST_F(BindingTest, FitterMessagesAreAppendedNotReset) {
   LoadBinary(120);
   const std::string& text = session.view.Text3.text();
   ASSERT_FALSE(text.empty());
+  // They are laid out when their page shows.
+  EXPECT_TRUE(form.Text3->toPlainText().isEmpty());
+  form.show();
+  form.SSTab1->setCurrentIndex(1);
   EXPECT_EQ(form.Text3->toPlainText(), Shown(text));
   // Marks the first block: a reset would make a new one.
   form.Text3->document()->firstBlock().setUserState(42);
