@@ -107,7 +107,8 @@ int main(int argc, char** argv) {
   } else if (options.show) {
     PrintFrame(session, *options.show);
   } else if (options.days) {
-    for (const std::string& day : session.view.Combo1.items()) std::printf("%s\n", day.c_str());
+    for (const std::string& day : session.view.Combo1.items())
+      if (day != kAllDays) std::printf("%s\n", day.c_str());
   } else {
     const TelemetryStore& store = session.store;
     std::printf("%d frames, %d WOD sets, %d HRD sets\n", store.frameCount(), store.wodCount(), store.hrdCount());

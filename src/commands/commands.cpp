@@ -21,10 +21,9 @@ namespace vantrel::cmd {
 namespace {
 
 void OpenWithDialog(Session& session, SourceFormat format) {
-  {
-    // No dialog while a load runs: the probe shows the refusal.
-    LoadCommand probe(session);
-    if (!probe) return;
+  if (session.loading()) {
+    LoadCommand refused(session);  // no dialog while a load runs: the refusal's message
+    return;
   }
   const std::optional<std::vector<std::string>> chosen = session.host.ChooseFiles(FileDialogFilter(format));
   if (!chosen) return;

@@ -26,6 +26,7 @@ bool MayReplace(const std::filesystem::path& path, std::string_view magic) {
 
 std::string ScreenshotFileName(std::string_view imagePath, std::string_view dayText, std::string_view currentPath) {
   std::string name(imagePath);
+  if (!name.empty() && name.back() != '/') name += '/';
   if (dayText.find("all") != std::string_view::npos) {
     const std::size_t slash = currentPath.find_last_of('/');
     name += "vantrel_";

@@ -12,8 +12,8 @@ namespace vantrel {
 //   prefix + "vantrel_" + the input's file name, then every space of the
 //   whole name removed, then every "vantrelbin" replaced by "bmp";
 // - one day: prefix + "vt1_" + the day text without "." and "/" + ".bmp".
-// The prefix is a folder followed by a separator; without one the name is
-// joined to the folder's own name.
+// The prefix is a folder, followed by a separator or not: the name goes into
+// that folder either way.
 std::string ScreenshotFileName(std::string_view imagePath, std::string_view dayText, std::string_view currentPath);
 
 // The PNG beside a bitmap: its name with the extension replaced by ".png".

@@ -13,6 +13,25 @@
 
 namespace vantrel {
 
+namespace {
+
+// The store then holds exactly the chosen day: its records, and the sets and
+// messages its lines complete, with the set selectors back at 1.
+void ClearForDay(Session& session, const std::string& day) {
+  ViewState& view = session.view;
+  view.Label9 = day;
+  session.store.ClearAll();
+  ResetWodChunks(session.decode);
+  ResetHrdChunks(session.decode);
+  view.Text3.Clear();
+  view.HScroll2.SetMax(1);
+  view.HScroll3.SetMax(1);
+  view.Label4 = SetPositionText(view.HScroll2);
+  view.Label7 = SetPositionText(view.HScroll3);
+}
+
+}  // namespace
+
 std::filesystem::path DayFilterPath(const Session& session) {
   namespace fs = std::filesystem;
   // An installed program's folder is not writable: then the user's cache.
@@ -29,6 +48,11 @@ bool ApplyDayFilter(Session& session, const std::string& day) {
   LoadCommand command(session);
   if (!command) return false;
   const std::string source = session.currentPath;
+  if (day == kAllDays) {
+    // The whole current file again, as it was first read.
+    ClearForDay(session, day);
+    return LoadLogFile(session, source);
+  }
   const std::filesystem::path target = DayFilterPath(session);
 
   // temp.txt is written completely before the store changes. The first line
@@ -58,18 +82,7 @@ bool ApplyDayFilter(Session& session, const std::string& day) {
     return false;
   }
 
-  // The store then holds exactly the chosen day: its records, and the sets
-  // and messages its lines complete, with the set selectors back at 1.
-  ViewState& view = session.view;
-  view.Label9 = day;
-  session.store.ClearAll();
-  ResetWodChunks(session.decode);
-  ResetHrdChunks(session.decode);
-  view.Text3.Clear();
-  view.HScroll2.SetMax(1);
-  view.HScroll3.SetMax(1);
-  view.Label4 = SetPositionText(view.HScroll2);
-  view.Label7 = SetPositionText(view.HScroll3);
+  ClearForDay(session, day);
   return LoadLogFile(session, target.string());
 }
 

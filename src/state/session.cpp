@@ -16,12 +16,16 @@ bool BeginLoadCommand(Session& session) {
     return false;
   }
   session.loading_ = true;
+  session.view.loadCommands = false;
   session.setsRefusedPath_.clear();
   session.setsRefusedReported_ = false;
   return true;
 }
 
-void EndLoadCommand(Session& session) { session.loading_ = false; }
+void EndLoadCommand(Session& session) {
+  session.loading_ = false;
+  session.view.loadCommands = true;
+}
 
 void SetReaderPath(Session& session, const std::string& path) { session.readerPath_ = path; }
 

@@ -63,7 +63,8 @@ std::uint64_t ViewState::Revision(ViewGroup group) const {
     case ViewGroup::Lamp: return Shape1.revision() + Label3.revision() + Label8.revision();
     case ViewGroup::Messages: return Text3.revision();
     case ViewGroup::Combo: return Combo1.revision() + Label9.revision();
-    case ViewGroup::Menus: return MnuShowOnlyValidData.revision() + Check1.revision() + Command1.revision();
+    case ViewGroup::Menus:
+      return MnuShowOnlyValidData.revision() + Check1.revision() + Command1.revision() + loadCommands.revision();
     case ViewGroup::Busy: return busy.revision();
   }
   return 0;

@@ -45,10 +45,14 @@ class ScrollBar {
   std::uint64_t revision_ = 0;
 };
 
-// A combo box: the shown text and the list to choose from (the list only grows).
+// The day filter's first entry: the whole current file.
+inline constexpr std::string_view kAllDays = "all days";
+
+// A combo box: the shown text and the list to choose from (the list only
+// grows). The list starts with the text shown at first.
 class ComboBox {
  public:
-  explicit ComboBox(std::string text) : text_(std::move(text)) {}
+  explicit ComboBox(std::string_view text) : text_(text), items_{std::string(text)} {}
   const std::string& text() const { return text_; }
   const std::vector<std::string>& items() const { return items_; }
   void SetText(std::string text);
@@ -78,7 +82,7 @@ enum class ViewGroup {
   Lamp,        // Shape1, Label3, Label8
   Messages,    // Text3
   Combo,       // Combo1, Label9
-  Menus,       // MnuShowOnlyValidData, Check1, Command1
+  Menus,       // MnuShowOnlyValidData, Check1, Command1, loadCommands
   Busy,        // busy pointer
 };
 inline constexpr int kViewGroupCount = 11;
@@ -106,11 +110,12 @@ struct ViewState {
   ScrollBar HScroll1;                               // frame selector
   ScrollBar HScroll2;                               // WOD set selector
   ScrollBar HScroll3;                               // HRD set selector
-  ComboBox Combo1{"all days"};                      // day filter
+  ComboBox Combo1{kAllDays};                        // day filter
   std::vector<std::string> List3;                   // sorted paths of the last batch (never shown)
   Tracked<bool> MnuShowOnlyValidData = true;        // valid-only filter's check mark
   Tracked<bool> Check1 = true;                      // bar (ticked) or line chart
   Tracked<bool> Command1 = true;                    // screenshot button visible
+  Tracked<bool> loadCommands = true;                // the load commands are enabled (greyed while a load runs)
   Tracked<bool> busy = false;                       // busy mouse pointer
 
   ViewState() {

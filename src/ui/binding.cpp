@@ -256,6 +256,15 @@ void Binding::RenderMenus() {
     form_.Command1->setVisible(view.Command1);
     touched_.push_back(form_.Command1);
   }
+  if (Moved(view.loadCommands, seen_.loadCommands)) {
+    // Greyed while a load runs: the open commands, raw values, the day filter.
+    for (QAction* load : {form_.MenuFileOpen, form_.MnuOpenLogFile, form_.MnuOpenCSV, form_.MnuShowRawValues}) {
+      load->setEnabled(view.loadCommands);
+      touched_.push_back(load);
+    }
+    form_.Combo1->setEnabled(view.loadCommands);
+    touched_.push_back(form_.Combo1);
+  }
 }
 
 void Binding::RenderCharts() {

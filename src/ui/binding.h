@@ -65,7 +65,7 @@ class Binding {
     std::uint64_t Option1 = kUnseen, Text2 = kUnseen, Text4 = kUnseen, Shape1 = kUnseen, Label3 = kUnseen,
                   Label4 = kUnseen, Label5 = kUnseen, Label6 = kUnseen, Label7 = kUnseen, Label8 = kUnseen,
                   Frame1 = kUnseen, HScroll1 = kUnseen, HScroll2 = kUnseen, HScroll3 = kUnseen, Combo1 = kUnseen,
-                  MnuShowOnlyValidData = kUnseen, Check1 = kUnseen, Command1 = kUnseen;
+                  MnuShowOnlyValidData = kUnseen, Check1 = kUnseen, Command1 = kUnseen, loadCommands = kUnseen;
   } seen_;
   // The fitter messages shown: the text's generation and how much of it.
   std::uint64_t shownGeneration_ = kUnseen;

@@ -61,9 +61,8 @@ TEST(Commands, EachMovesOnlyTheGroupsItChanges) {
     std::set<G> must;     // groups it changes on this data
   };
   const std::set<G> all = Everything();
-  std::set<G> allButMenusAndCombo = all;
-  allButMenusAndCombo.erase(G::Menus);
-  allButMenusAndCombo.erase(G::Combo);
+  std::set<G> allButCombo = all;  // a load greys the load commands (Menus) while it runs
+  allButCombo.erase(G::Combo);
   const Case cases[] = {
       {"HScroll1", [](Fixture& f) { cmd::HScroll1Change(f.session, 2); }, {G::ValueBoxes, G::Counter, G::Lamp},
        {G::ValueBoxes, G::Counter}},
@@ -77,7 +76,7 @@ TEST(Commands, EachMovesOnlyTheGroupsItChanges) {
       {"TLM", [](Fixture& f) { EXPECT_TRUE(cmd::WriteTLMFile(f.session)); }, {G::Status}, {G::Status}},
       {"WOD", [](Fixture& f) { EXPECT_TRUE(cmd::MnuWriteWODCSV(f.session)); }, {G::Status}, {G::Status}},
       {"HRD", [](Fixture& f) { EXPECT_TRUE(cmd::MnuWriteHRDCSVFile(f.session)); }, {G::Status}, {G::Status}},
-      {"raw", [](Fixture& f) { EXPECT_TRUE(cmd::MnuShowRawValues(f.session)); }, allButMenusAndCombo,
+      {"raw", [](Fixture& f) { EXPECT_TRUE(cmd::MnuShowRawValues(f.session)); }, allButCombo,
        {G::ValueBoxes, G::Counter}},
       {"open cancelled", [](Fixture& f) { cmd::MenuFileOpen(f.session); }, {}, {}},
       {"open binary",
@@ -85,7 +84,7 @@ TEST(Commands, EachMovesOnlyTheGroupsItChanges) {
          f.host.chooseResult = std::vector<std::string>{f.Path("pass-vantrel.vantrelbin")};
          cmd::MenuFileOpen(f.session);
        },
-       allButMenusAndCombo, {G::ValueBoxes, G::Busy}},
+       allButCombo, {G::ValueBoxes, G::Busy}},
       {"open log",
        [](Fixture& f) {
          f.host.chooseResult = std::vector<std::string>{f.Path("pass-vantrel.log")};
@@ -108,11 +107,18 @@ TEST(Commands, EachMovesOnlyTheGroupsItChanges) {
 TEST(Commands, DayFilterAndFormLoadMoveTheirGroups) {
   Fixture f;
   ASSERT_EQ(cmd::OpenFiles(f.session, SourceFormat::Log, {f.Path("pass-vantrel.log")}), 0);
-  ASSERT_GE(f.session.view.Combo1.items().size(), 2u);  // the pass crosses midnight
+  const TelemetryStore& store = f.session.store;
+  const int frames = store.frameCount(), sets = store.wodCount();
+  ASSERT_EQ(f.session.view.Combo1.items().size(), 3u);  // "all days", and the pass crosses midnight
   auto before = Revisions(f.session.view);
-  ASSERT_TRUE(cmd::Combo1Click(f.session, f.session.view.Combo1.items()[1]));
+  ASSERT_TRUE(cmd::Combo1Click(f.session, f.session.view.Combo1.items()[2]));
   std::set<G> moved = Moved(before, f.session.view);
   for (G g : {G::Combo, G::ValueBoxes, G::Counter, G::Messages, G::OrbitSets}) EXPECT_TRUE(moved.count(g));
+  EXPECT_LT(store.frameCount(), frames);
+  ASSERT_TRUE(cmd::Combo1Click(f.session, "all days"));  // back to the whole file
+  EXPECT_EQ(store.frameCount(), frames);
+  EXPECT_EQ(store.wodCount(), sets);
+  EXPECT_EQ(f.session.view.Combo1.items().size(), 3u);
 
   before = Revisions(f.session.view);
   cmd::FormLoad(f.session);  // labels as they were, conf.ini missing again

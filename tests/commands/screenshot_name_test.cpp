@@ -18,7 +18,7 @@ TEST(ScreenshotFileName, TheTwoCases) {
       {"/shots/", "all days", "/rx/pass 2.log", "/shots/vantrel_pass2.log"},  // keeps a log's own extension
       {"/shots/", "all days", "/rx/pass3.csv", "/shots/vantrel_pass3.csv"},
       {"/my shots/", "all days", "/rx/a b.vantrelbin", "/myshots/vantrel_ab.bmp"},  // the prefix loses spaces too
-      {"/shots", "all days", "/rx/p.vantrelbin", "/shotsvantrel_p.bmp"},  // no separator: joined to the folder
+      {"/shots", "all days", "/rx/p.vantrelbin", "/shots/vantrel_p.bmp"},  // the separator is added
       {"/shots/", "overall", "/rx/p.vantrelbin", "/shots/vantrel_p.bmp"},   // "all" anywhere
       {"/shots/", "14.03.2026", "/rx/p.log", "/shots/vt1_14032026.bmp"},
       {"/shots/", "2026/03/14", "/rx/p.log", "/shots/vt1_20260314.bmp"},

@@ -95,7 +95,7 @@ TEST(LoadLogFile, FrameLinesFillRecordsByTheFieldTable) {
   EXPECT_EQ(fx.session.decode.frameType, 7);
 
   const ViewState& view = fx.session.view;
-  EXPECT_EQ(view.Combo1.items(), (std::vector<std::string>{"2021-03-04", "2021-03-05"}));
+  EXPECT_EQ(view.Combo1.items(), (std::vector<std::string>{"all days", "2021-03-04", "2021-03-05"}));
   EXPECT_FALSE(view.MnuShowOnlyValidData);
   EXPECT_EQ(view.Text4, path);
   EXPECT_EQ(view.Text2, "#1 / 2");
@@ -187,7 +187,7 @@ TEST(LoadLogFile, LineEndsAndShortLines) {
   EXPECT_EQ(fx.Record(4).values[3], 0);
   EXPECT_EQ(fx.session.decode.frameType, 4);
   EXPECT_EQ(fx.session.decode.bitBuffer.size(), 0u);  // no field 80: the bits are emptied
-  EXPECT_EQ(fx.session.view.Combo1.items(), (std::vector<std::string>{"2021-03-04", "2021-03-06", "d"}));
+  EXPECT_EQ(fx.session.view.Combo1.items(), (std::vector<std::string>{"all days", "2021-03-04", "2021-03-06", "d"}));
 }
 
 TEST(LoadLogFile, NoFrameLinesAndUnreadableFiles) {
@@ -217,9 +217,9 @@ TEST(LoadLogFile, TwoFilesOfTheSameDayAddItOnce) {
   const auto b = fx.Write("b.log", LogText({LogLine("2021-03-05 23:00").Text(), LogLine("2021-03-04 23:00").Text()}));
   ASSERT_EQ(fx.Load({a, b}), 0);
   EXPECT_EQ(fx.session.store.frameCount(), 4);
-  EXPECT_EQ(fx.session.view.Combo1.items(), (std::vector<std::string>{"2021-03-04", "2021-03-05"}));
+  EXPECT_EQ(fx.session.view.Combo1.items(), (std::vector<std::string>{"all days", "2021-03-04", "2021-03-05"}));
   ASSERT_EQ(fx.Load({b}), 0);  // a new batch keeps the day list
-  EXPECT_EQ(fx.session.view.Combo1.items().size(), 2u);
+  EXPECT_EQ(fx.session.view.Combo1.items().size(), 3u);
 }
 
 TEST(LoadLogFile, FullStoreKeepsReadingPayloads) {

@@ -149,7 +149,7 @@ TEST(ThreeFormats, DecodeToTheSameValues) {
   EXPECT_FALSE(binary.session.view.Text3.text().empty());
   EXPECT_EQ(log.session.view.Text3.text(), binary.session.view.Text3.text());
   EXPECT_EQ(satnogs.session.view.Text3.text(), binary.session.view.Text3.text());
-  EXPECT_EQ(log.session.view.Combo1.items(), (std::vector<std::string>{"14.03.2026", "15.03.2026"}));
+  EXPECT_EQ(log.session.view.Combo1.items(), (std::vector<std::string>{"all days", "14.03.2026", "15.03.2026"}));
 }
 
 }  // namespace

@@ -196,20 +196,27 @@ TEST_F(BindingTest, DroppedFilesLoadAsOneBatch) {
   EXPECT_TRUE(dialogFilters.empty());
 }
 
-TEST_F(BindingTest, SecondLoadDuringALoadIsRefused) {
+TEST_F(BindingTest, LoadCommandsAreGreyedDuringALoad) {
   Start();
   const auto first = WritePass("first.vantrelbin", 200);
   Choose({first});
   // While the first batch loads, its event pump runs a second open command.
-  onDialog = [this] {
+  bool greyed = false;
+  onDialog = [this, &greyed] {
     onDialog = nullptr;
-    QTimer::singleShot(0, &form, [this] { form.MnuOpenLogFile->trigger(); });
+    QTimer::singleShot(0, &form, [this, &greyed] {
+      greyed = !form.MnuOpenLogFile->isEnabled() && !form.MnuShowRawValues->isEnabled() && !form.Combo1->isEnabled();
+      form.MnuOpenLogFile->trigger();
+    });
   };
   form.MenuFileOpen->trigger();
+  EXPECT_TRUE(greyed);
   EXPECT_EQ(dialogFilters.size(), 1u);  // no second dialog
   EXPECT_EQ(session.store.frameCount(), 200);
-  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_TRUE(messages.empty());
   EXPECT_FALSE(cmd::IsLoading(session));
+  EXPECT_TRUE(form.MenuFileOpen->isEnabled());
+  EXPECT_TRUE(form.Combo1->isEnabled());
 }
 
 TEST_F(BindingTest, ExitDuringALoadEndsAtOnce) {
