@@ -1,21 +1,34 @@
 // vantrel-decoder: the desktop window. Recordings named on the command line
-// are loaded as one batch once the window shows.
+// are loaded as one batch once the window shows. --chart draws a chart to PNG
+// without a window; --version and --help need no display either.
 #include <QApplication>
+#include <QFile>
 #include <QFileInfo>
 #include <QScreen>
 #include <QTimer>
 #include <cstdio>
 #include <cstdlib>
+#include <string>
+#include <vector>
 
+#include "app/app_options.h"
+#include "app/chart_png.h"
 #include "commands/commands.h"
 #include "ui/binding.h"
 #include "ui/form1.h"
 #include "ui/qt_host.h"
+#include "version.h"
 
-int main(int argc, char** argv) {
-  QApplication app(argc, argv);
-  QApplication::setApplicationName("vantrel-decoder");
+namespace {
 
+using vantrel::app::AppOptions;
+
+int UsageError(const std::string& error) {
+  std::fprintf(stderr, "vantrel-decoder: %s; %s\n", error.c_str(), vantrel::app::kAppUsageHint);
+  return 2;
+}
+
+int RunWindow(const std::vector<std::string>& paths) {
   vantrel::ui::QtHost host;
   vantrel::Session session(host);
   session.programFolder = QFile::encodeName(QCoreApplication::applicationDirPath()).toStdString();
@@ -37,10 +50,48 @@ int main(int argc, char** argv) {
     form.move(screen->availableGeometry().center() - QPoint(form.width() / 2, form.height() / 2));
   form.show();
 
-  const QStringList files = QApplication::arguments().mid(1);
+  QStringList files;
+  for (const std::string& path : paths) files << QFile::decodeName(path.c_str());
   if (!files.isEmpty()) {
     host.dialogFolder = QFileInfo(files.front()).absolutePath();
     QTimer::singleShot(0, &form, [&binding, files] { binding.OpenFiles(files); });
   }
   return QApplication::exec();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  using vantrel::app::ForeignOptions;
+  const AppOptions options = vantrel::app::ParseAppOptions({argv + 1, argv + argc}, ForeignOptions::Ignore);
+  switch (options.mode) {
+    case AppOptions::Mode::Version:
+      std::printf("%s\n", std::string(vantrel::kVersionLine).c_str());
+      return 0;
+    case AppOptions::Mode::Help:
+      std::fputs(vantrel::app::kAppUsage, stdout);
+      return 0;
+    case AppOptions::Mode::Error:
+      return UsageError(options.error);
+    case AppOptions::Mode::Chart: {
+      // No window: the offscreen platform draws without a display. The
+      // toolkit gets no arguments: every one of them was ours.
+      qputenv("QT_QPA_PLATFORM", "offscreen");
+      int qtArgc = 1;
+      QApplication app(qtArgc, argv);
+      QApplication::setApplicationName("vantrel-decoder");
+      return vantrel::app::WriteChartImages(options.chart);
+    }
+    case AppOptions::Mode::Window:
+      break;
+  }
+
+  // The toolkit takes its own options (-style, -platform, ...) out of argv;
+  // what is left are the files, and options nobody knows.
+  QApplication app(argc, argv);
+  QApplication::setApplicationName("vantrel-decoder");
+  const AppOptions window = vantrel::app::ParseAppOptions({argv + 1, argv + argc}, ForeignOptions::Refuse);
+  if (window.mode != AppOptions::Mode::Window)
+    return UsageError(window.error.empty() ? "options out of place" : window.error);
+  return RunWindow(window.files);
 }

@@ -1,0 +1,122 @@
+#include "app/chart_png.h"
+
+#include <QBuffer>
+#include <QCoreApplication>
+#include <QFile>
+#include <QPixmap>
+#include <cstdio>
+#include <filesystem>
+#include <string>
+
+#include "commands/commands.h"
+#include "state/channel_catalogue.h"
+#include "state/output_file.h"
+#include "ui/chart_view.h"
+#include "ui/qt_host.h"
+
+namespace vantrel::app {
+namespace {
+
+constexpr int kLastWodSlot = kFirstHrdSlot - 1;
+
+void PrintError(const std::string& text) { std::fprintf(stderr, "vantrel-decoder: %s\n", text.c_str()); }
+
+// The chosen set of a WOD or HRD slot, through its scroll bar's handler as
+// the window moves it. False (with a message) when no such set is loaded.
+bool ShowSet(Session& session, int slot, int set) {
+  const bool wod = slot <= kLastWodSlot;
+  const int count = wod ? session.store.wodCount() : session.store.hrdCount();
+  const char* kind = wod ? "WOD" : "HRD";
+  if (set > count) {
+    const std::string held = count == 0   ? std::string("no ") + kind + " sets"
+                             : count == 1 ? std::string("1 ") + kind + " set"
+                                          : std::to_string(count) + " " + kind + " sets";
+    PrintError("--set " + std::to_string(set) + ": there is no " + kind + " set " + std::to_string(set) +
+               "; the loaded files hold " + held);
+    return false;
+  }
+  if (wod)
+    cmd::HScroll2Change(session, set);
+  else
+    cmd::HScroll3Change(session, set);
+  return true;
+}
+
+bool WritePng(const QImage& image, const std::string& path) {
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
+  buffer.open(QIODevice::WriteOnly);
+  if (!image.save(&buffer, "PNG")) {
+    PrintError(path + " could not be written: the image could not be encoded");
+    return false;
+  }
+  OutputFile out{std::filesystem::path(path)};
+  if (!out.Write(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size()))) || !out.Commit()) {
+    PrintError(path + " could not be written: " + out.error());
+    return false;
+  }
+  return true;
+}
+
+// The title of a chart of a WOD or HRD set: which set, and its time.
+std::string SetNote(const ViewState& view, int slot) {
+  const bool wod = slot <= kLastWodSlot;
+  std::string note = std::string(wod ? "WOD set " : "HRD set ") + (wod ? view.Label4.get() : view.Label7.get());
+  if (!view.Label8->empty()) note += ", " + view.Label8.get();
+  return note;
+}
+
+}  // namespace
+
+QImage ChartImage(const Chart& chart, const QString& caption, int width, int height) {
+  ui::ChartView view;
+  view.SetZoomable(false);
+  view.resize(width, height);
+  if (!caption.isEmpty()) {
+    view.plotLayout()->insertRow(0);
+    QFont font = view.font();
+    font.setBold(true);
+    font.setPixelSize(15);
+    view.plotLayout()->addElement(0, 0, new QCPTextElement(&view, caption, font));
+  }
+  view.Render(chart);
+  return view.toPixmap(width, height).toImage();
+}
+
+int WriteChartImages(const ChartOptions& options) {
+  ui::QtHost host;
+  // Nobody could answer a message box: the messages go to standard error.
+  host.messageBox = [](const QString& text, const QString& title, MessageIcon) {
+    std::fprintf(stderr, "%s: %s\n", title.toLocal8Bit().constData(), text.toLocal8Bit().constData());
+  };
+  Session session(host);
+  session.programFolder = QFile::encodeName(QCoreApplication::applicationDirPath()).toStdString();
+  InitChannelLabels(session.view);
+
+  if (cmd::OpenFiles(session, options.format, options.files) > 0) return 1;  // the load said which, and why
+  if (options.bars) cmd::Check1Click(session, *options.bars);
+  cmd::Option1Click(session, options.slot);
+  if (options.set && !ShowSet(session, options.slot, *options.set)) return 1;
+
+  const ViewState& view = session.view;
+  const bool setSlot = options.slot >= kFirstWodSlot;
+  bool ok = true;
+  if (options.png) {
+    std::string caption = view.Frame1;
+    if (setSlot) caption += "   (" + SetNote(view, options.slot) + ")";
+    const QImage image =
+        ChartImage(session.charts.MSChart1, QString::fromStdString(caption), options.width, options.height);
+    ok = WritePng(image, *options.png) && ok;
+  }
+  if (options.groupPng) {
+    const bool wod = options.slot <= kLastWodSlot;
+    const std::string caption =
+        (wod ? view.Label5.get() : view.Label6.get()) + "   (" + SetNote(view, options.slot) + ")";
+    const QImage image = ChartImage(wod ? session.charts.MSChart2 : session.charts.MSChart3,
+                                    QString::fromStdString(caption), options.width, options.height);
+    ok = WritePng(image, *options.groupPng) && ok;
+  }
+  return ok ? 0 : 1;
+}
+
+}  // namespace vantrel::app

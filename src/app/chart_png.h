@@ -1,0 +1,22 @@
+#pragma once
+// The chart mode of vantrel-decoder: charts to PNG images without a window.
+#include <QImage>
+#include <QString>
+
+#include "app/app_options.h"
+#include "state/chart_state.h"
+
+namespace vantrel::app {
+
+// Loads the files through the command layer, chooses the slot's channel as a
+// click on its selector button does, and writes the chosen charts, drawn by
+// the window's chart widget. Messages go to standard error. Needs a
+// QApplication; returns the exit status: 0 written, 1 a file could not be
+// read or an image not written (or the set named is not loaded).
+int WriteChartImages(const ChartOptions& options);
+
+// A chart as the window draws it, width x height pixels, with the caption as
+// its title above the plot.
+QImage ChartImage(const Chart& chart, const QString& caption, int width, int height);
+
+}  // namespace vantrel::app
