@@ -6,7 +6,7 @@ DEB_PACKAGES := g++ cmake ninja-build libgtest-dev qt6-base-dev libgl-dev libqcu
 DEB_PACKAGES += xvfb xauth imagemagick
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
-.PHONY: all deps configure build run test bench clean
+.PHONY: all deps configure build run test bench charts clean
 
 all: build
 
@@ -41,6 +41,14 @@ test: build
 
 bench: build
 	bench/run.sh $(BUILD)
+
+# The README's chart pictures, drawn from the example pass without a window
+# (in the C locale, so that time labels do not depend on the machine).
+CHART_PASS := examples/pass-vantrel.log
+charts: build
+	LC_ALL=C $(BUILD)/vantrel-decoder --chart 0 --style lines --png docs/chart-history.png $(CHART_PASS)
+	LC_ALL=C $(BUILD)/vantrel-decoder --chart 64 --set 3 --group-png docs/chart-wod.png $(CHART_PASS)
+	LC_ALL=C $(BUILD)/vantrel-decoder --chart 85 --set 8 --group-png docs/chart-hrd.png $(CHART_PASS)
 
 clean:
 	rm -rf $(BUILD)
