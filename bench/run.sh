@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Whole-program timings: vantrel-decode on generated recordings against
-# `cat FILE` of the same file, measured side by side in the same run.
+# `cat FILE` of the same file, measured side by side in the same run; then the
+# CSV export, the chart redraw and the window's load against their baselines.
 #
 #   bench/run.sh BUILD_DIR
 #
@@ -110,6 +111,23 @@ if [ -x "$BUILD/chart_bench" ]; then
       exit !(f["ratio"] <= 3)
     }' <<<"$chart_out" || failures=$((failures + 1))
   done
+fi
+
+echo
+echo "== window load, $FRAMES binary frames, against the headless load of the same file"
+if [ -x "$BUILD/window_load_bench" ]; then
+  # The program prints "ratio=R command_s=S baseline_s=S maxrss_kib=K".
+  window_out=$("$BUILD/window_load_bench" "$tmp/pass.vantrelbin" "$REPS" 2>/dev/null) ||
+    echo "   window_load_bench exited with status $?"
+  awk '{
+    for (i = 1; i <= NF; i++) { split($i, kv, "="); f[kv[1]] = kv[2] }
+    printf "   window %8.1f ms  headless %8.1f ms  ratio %5.2f  target <= 3   %s\n",
+           f["command_s"] * 1000, f["baseline_s"] * 1000, f["ratio"], f["ratio"] <= 3 ? "ok" : "OVER"
+    printf "   peak memory of the window with the loaded store %8.1f MiB\n", f["maxrss_kib"] / 1024
+    exit !(f["ratio"] <= 3)
+  }' <<<"$window_out" || failures=$((failures + 1))
+else
+  echo "   not built (the window needs Qt: make deps)"
 fi
 
 echo
