@@ -33,7 +33,7 @@ const char* const kAppUsageHint = "try 'vantrel-decoder --help'";
 namespace {
 
 constexpr int kMinSide = 100;
-constexpr int kMaxSide = 8000;
+constexpr int kMaxSide = 4000;
 
 std::optional<int> ParseInt(std::string_view text) {
   int value = 0;

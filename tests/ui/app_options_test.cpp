@@ -56,7 +56,7 @@ TEST(AppOptionsTest, ModesAndErrors) {
       {"--chart 5 --png x.png --size 640x480 a.bin", kRefuse, Mode::Chart, ""},
       {"--chart 5 --png x.png --size 640 a.bin", kRefuse, Mode::Error, "WIDTHxHEIGHT"},
       {"--chart 5 --png x.png --size 99x300 a.bin", kRefuse, Mode::Error, "WIDTHxHEIGHT"},
-      {"--chart 5 --png x.png --size 800x8001 a.bin", kRefuse, Mode::Error, "WIDTHxHEIGHT"},
+      {"--chart 5 --png x.png --size 800x4001 a.bin", kRefuse, Mode::Error, "WIDTHxHEIGHT"},
       {"--chart 5 --png x.png --size 800x300x2 a.bin", kRefuse, Mode::Error, "WIDTHxHEIGHT"},
       {"--chart 5 --png x.png --style dots a.bin", kRefuse, Mode::Error, "bars or lines"},
       {"--chart 5 --png x.png --set 2 a.bin", kRefuse, Mode::Error, "--set goes with a WOD or HRD slot"},
