@@ -1,7 +1,7 @@
 # Set-up, build, run and test on a fresh Debian 12 machine.
 BUILD ?= build
 EXAMPLE ?= examples/pass-vantrel.vantrelbin
-DEB_PACKAGES := g++ cmake ninja-build libgtest-dev qt6-base-dev libgl-dev libqcustomplot-dev
+DEB_PACKAGES := g++ cmake ninja-build libgtest-dev qt6-base-dev qt6-svg-dev libgl-dev libqcustomplot-dev
 # For looking at the window without a desktop: xvfb-run, and import for screenshots.
 DEB_PACKAGES += xvfb xauth imagemagick
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)

@@ -19,6 +19,8 @@
 #include <cstdlib>
 
 #include "commands/commands.h"
+#include "commands/screenshot.h"
+#include "ui/about_box.h"
 #include "ui/chart_view.h"
 
 namespace vantrel::ui {
@@ -49,7 +51,7 @@ void RenderScrollBar(QScrollBar* widget, const ScrollBar& bar) {
 
 }  // namespace
 
-Binding::Binding(Session& session, Form1& form) : session_(session), form_(form) {
+Binding::Binding(Session& session, Form1& form) : camera(form, [this] { Render(); }), session_(session), form_(form) {
   seenGroup_.fill(kUnseen);
   Connect();
 }
@@ -329,6 +331,9 @@ void Binding::Connect() {
   on(f.MnuShowOnlyValidData, cmd::MnuShowOnlyValidData);
   QObject::connect(f.MnuShowRawValues, &QAction::triggered,
                    [this] { Run([](Session& s) { cmd::MnuShowRawValues(s); }); });
+  QObject::connect(f.MnuInfo, &QAction::triggered, [this] { ShowAboutBox(&form_); });
+  QObject::connect(f.Command1, &QPushButton::clicked,
+                   [this] { Run([this](Session& s) { cmd::Command1Click(s, camera); }); });
 
   QObject::connect(f.Option1, &QButtonGroup::idClicked, [this](int slot) {
     Run([slot](Session& s) { cmd::Option1Click(s, slot); });

@@ -10,6 +10,7 @@
 
 #include "state/session.h"
 #include "ui/form1.h"
+#include "ui/screenshot.h"
 
 namespace vantrel::ui {
 
@@ -33,6 +34,9 @@ class Binding {
   // Ends the program: at once while a load runs (nothing is half written:
   // files are replaced whole), else by closing the window.
   std::function<void()> exitDuringLoad;
+
+  // Copies the window for the screenshot button.
+  WindowCamera camera;
 
  private:
   void Connect();

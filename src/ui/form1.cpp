@@ -24,6 +24,7 @@
 #include "ui/chart_view.h"
 #include "ui/controls.h"
 #include "ui/geometry.h"
+#include "ui/program_icon.h"
 
 namespace vantrel::ui {
 namespace {
@@ -43,6 +44,7 @@ QStringList LocalPaths(const QMimeData* data) {
 Form1::Form1(QWidget* parent) : QMainWindow(parent) {
   setObjectName("Form1");
   setWindowTitle("VANTrel-1 Telemetry Decoder");
+  setWindowIcon(ProgramIcon());
   // Fixed single border: a minimise button, no maximise button.
   setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                  Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);

@@ -1,0 +1,79 @@
+#include "commands/screenshot.h"
+
+#include <filesystem>
+
+#include "commands/screenshot_name.h"
+#include "state/output_file.h"
+
+namespace vantrel::cmd {
+namespace {
+
+// Writes bytes whole under target; the reason when it failed.
+std::string WriteWhole(const std::filesystem::path& target, std::string_view bytes) {
+  OutputFile out(target);
+  out.Write(bytes);
+  out.Commit();
+  return out.error();
+}
+
+std::string KeptNote(const std::filesystem::path& wanted, const std::filesystem::path& taken) {
+  if (taken == wanted) return {};
+  return wanted.string() + " was not written by this program and has been kept; ";
+}
+
+}  // namespace
+
+bool Command1Click(Session& session, ScreenshotCamera& camera) {
+  const std::filesystem::path wanted =
+      ScreenshotFileName(session.imagePath, session.view.Combo1.text(), session.currentPath);
+  const std::string bitmap = camera.CopyClientArea();
+  if (bitmap.empty()) {
+    session.view.Text4 = wanted.string() + " could not be written";
+    session.host.ShowMessage("The window could not be copied; no screenshot was saved.", "Write Error",
+                             MessageIcon::Critical);
+    return false;
+  }
+  const std::filesystem::path target = ImageTarget(wanted, kBmpMagic);
+  if (target.empty()) {
+    session.view.Text4 = wanted.string() + " could not be written";
+    ShowWriteError(session.host, wanted, "this name and the numbered names after it belong to other files");
+    return false;
+  }
+  if (const std::string error = WriteWhole(target, bitmap); !error.empty()) {
+    session.view.Text4 = target.string() + " could not be written";
+    ShowWriteError(session.host, target, error);
+    return false;
+  }
+  const std::string kept = KeptNote(wanted, target);
+  session.view.Text4 = kept + target.string() + " saved";
+  camera.Refresh();
+
+  // The PNG beside the bitmap, which it then replaces. On any failure the
+  // bitmap stays and so does the status line.
+  std::string error;
+  const std::string png = camera.ConvertToPng(bitmap, error);
+  const std::filesystem::path pngWanted = PngNameFor(target);
+  if (png.empty()) {
+    session.host.ShowMessage(
+        target.string() + " could not be converted to PNG: " + error + "; the bitmap has been kept.", "Error",
+        MessageIcon::Information);
+    return true;
+  }
+  const std::filesystem::path pngTarget = ImageTarget(pngWanted, kPngMagic);
+  if (pngTarget.empty()) error = "this name and the numbered names after it belong to other files";
+  if (error.empty()) error = WriteWhole(pngTarget, png);
+  if (!error.empty()) {
+    session.host.ShowMessage((pngTarget.empty() ? pngWanted : pngTarget).string() + " could not be written: " + error +
+                                 "; the bitmap " + target.string() + " has been kept.",
+                             "Error", MessageIcon::Information);
+    return true;
+  }
+  std::error_code ec;
+  std::filesystem::remove(target, ec);
+  std::string status = kept + KeptNote(pngWanted, pngTarget) + target.string() + " converted and saved";
+  if (pngTarget != pngWanted) status += " as " + pngTarget.string();
+  session.view.Text4 = status;
+  return true;
+}
+
+}  // namespace vantrel::cmd

@@ -1,0 +1,104 @@
+#include "ui/about_box.h"
+
+#include <QFrame>
+#include <QLabel>
+
+#include "ui/controls.h"
+#include "ui/geometry.h"
+#include "ui/program_icon.h"
+#include "version.h"
+
+namespace vantrel::ui {
+namespace {
+
+// The disclaimer paragraph of the ISC licence in LICENSE, word for word.
+constexpr const char* kDisclaimer =
+    "THE SOFTWARE IS PROVIDED \"AS IS\" AND THE AUTHOR DISCLAIMS ALL WARRANTIES WITH REGARD TO THIS SOFTWARE "
+    "INCLUDING ALL IMPLIED WARRANTIES OF MERCHANTABILITY AND FITNESS. IN NO EVENT SHALL THE AUTHOR BE LIABLE FOR "
+    "ANY SPECIAL, DIRECT, INDIRECT, OR CONSEQUENTIAL DAMAGES OR ANY DAMAGES WHATSOEVER RESULTING FROM LOSS OF USE, "
+    "DATA OR PROFITS, WHETHER IN AN ACTION OF CONTRACT, NEGLIGENCE OR OTHER TORTIOUS ACTION, ARISING OUT OF OR IN "
+    "CONNECTION WITH THE USE OR PERFORMANCE OF THIS SOFTWARE.";
+
+// Who made the program and where to turn, at (120, top) twips.
+struct MakerLine {
+  int top;
+  const char* text;
+};
+constexpr MakerLine kMakerLines[] = {
+    {600, "The Vantrel telemetry decoder developers"},
+    {840, "Free software under the ISC licence"},
+    {2160, "Reports and questions: the project's"},
+    {2400, "issue tracker, see README.md"},
+};
+
+QLabel* AddLabel(QWidget* parent, const char* name, const QString& text, int left, int top, int width, int height) {
+  QLabel* label = MakeLabel(parent, name);
+  label->setText(text);
+  Place(label, left, top, width, height);
+  return label;
+}
+
+}  // namespace
+
+AboutBox::AboutBox(QWidget* parent) : QDialog(parent) {
+  setObjectName("Info");
+  setWindowTitle("Info");
+  setWindowIcon(ProgramIcon());
+  // Fixed single border: no minimise and no maximise button.
+  setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+  setAttribute(Qt::WA_DeleteOnClose);
+  setModal(false);
+  setFont(BodyFont());
+  setAutoFillBackground(true);
+  QPalette palette = this->palette();
+  palette.setColor(QPalette::Window, Qt::white);
+  setPalette(palette);
+  setFixedSize(Px(8205), Px(4680));
+
+  Image1 = MakeLabel(this, "Image1", Qt::AlignCenter);
+  Place(Image1, 3720, 0, 4500, 3300);
+  Image1->setPixmap(ProgramPicture(Image1->height() * 3 / 4));
+
+  Label1 = AddLabel(this, "Label1", "Vantrel-1 Telemetry Decoder", 120, 120, 5895, 375);
+  Label1->setFont(BoldFont(20));  // 13.5 points, drawn 10% larger as the rest
+
+  for (const MakerLine& line : kMakerLines) AddLabel(this, "maker", line.text, 120, line.top, 3495, 255);
+
+  Frame1 = new QFrame(this);
+  Frame1->setObjectName("Frame1");
+  Frame1->setFrameStyle(QFrame::Box | QFrame::Plain);
+  QPalette framePalette = Frame1->palette();
+  framePalette.setColor(QPalette::WindowText, QColor(160, 160, 160));
+  Frame1->setPalette(framePalette);
+  Place(Frame1, 120, 1440, 3375, 615);
+  Label2 = AddLabel(Frame1, "Label2", QString::fromUtf8(kVersionLine.data(), kVersionLine.size()), 120, 240, 3135, 255);
+  Label2->setAlignment(Qt::AlignCenter);
+  QPalette versionPalette = Label2->palette();
+  versionPalette.setColor(QPalette::WindowText, Qt::black);
+  Label2->setPalette(versionPalette);
+
+  Label11 = AddLabel(this, "Label11", kDisclaimer, 120, 3360, 7935, 1215);
+  Label11->setWordWrap(true);
+  Label11->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  QFont small("Arial");
+  small.setStyleHint(QFont::SansSerif);
+  small.setPixelSize(11);  // 8.25 points
+  Label11->setFont(small);
+  QPalette grey = Label11->palette();
+  grey.setColor(QPalette::WindowText, QColor(128, 128, 128));
+  Label11->setPalette(grey);
+}
+
+AboutBox* ShowAboutBox(QWidget* owner) {
+  AboutBox* box = nullptr;
+  if (owner)
+    for (AboutBox* open : owner->findChildren<AboutBox*>(QString(), Qt::FindDirectChildrenOnly))
+      if (open->isVisible()) box = open;  // a closed one is on its way out
+  if (!box) box = new AboutBox(owner);
+  box->show();
+  box->raise();
+  box->activateWindow();
+  return box;
+}
+
+}  // namespace vantrel::ui

@@ -1,0 +1,87 @@
+// The screenshot command with a stand-in camera: names, files, status texts
+// and messages, without a window.
+#include "commands/screenshot.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "cli/headless_host.h"
+#include "test_support.h"
+
+namespace vantrel {
+namespace {
+
+const std::string kBitmap = "BM bitmap bytes";
+const std::string kPng = "\x89PNG\r\n\x1a\n png bytes";
+
+struct FakeCamera : ScreenshotCamera {
+  std::string CopyClientArea() override { return bitmap; }
+  void Refresh() override { ++refreshes; }
+  std::string ConvertToPng(std::string_view, std::string& error) override {
+    if (png.empty()) error = "out of memory";
+    return png;
+  }
+  std::string bitmap = kBitmap, png = kPng;
+  int refreshes = 0;
+};
+
+struct ScreenshotCommand : ::testing::Test {
+  ScreenshotCommand() : dir(test::FreshDir("screenshot-command")) {
+    session.imagePath = (dir / "").string();
+    session.currentPath = "/rx/pass1.vantrelbin";
+  }
+  std::filesystem::path dir;
+  HeadlessHost host;
+  Session session{host};
+  FakeCamera camera;
+};
+
+TEST_F(ScreenshotCommand, BitmapIsReplacedByItsPng) {
+  EXPECT_TRUE(cmd::Command1Click(session, camera));
+  EXPECT_EQ(test::ReadFile(dir / "vantrel_pass1.png"), kPng);
+  EXPECT_FALSE(std::filesystem::exists(dir / "vantrel_pass1.bmp"));
+  EXPECT_EQ(session.view.Text4.get(), (dir / "vantrel_pass1.bmp").string() + " converted and saved");
+  EXPECT_EQ(camera.refreshes, 1);  // the status "... saved" was shown before the conversion
+  EXPECT_TRUE(host.messages.empty());
+  // The same case again writes the same names.
+  EXPECT_TRUE(cmd::Command1Click(session, camera));
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir), {}), 1);
+}
+
+TEST_F(ScreenshotCommand, FailedConversionKeepsTheBitmap) {
+  camera.png.clear();
+  EXPECT_TRUE(cmd::Command1Click(session, camera));
+  EXPECT_EQ(test::ReadFile(dir / "vantrel_pass1.bmp"), kBitmap);
+  EXPECT_EQ(session.view.Text4.get(), (dir / "vantrel_pass1.bmp").string() + " saved");
+  ASSERT_EQ(host.messages.size(), 1u);
+  EXPECT_EQ(host.messages[0].title, "Error");
+  EXPECT_EQ(host.messages[0].icon, MessageIcon::Information);
+  EXPECT_NE(host.messages[0].text.find("out of memory"), std::string::npos);
+}
+
+TEST_F(ScreenshotCommand, ForeignFilesOfTheNamesAreKept) {
+  test::WriteText(dir / "vantrel_pass1.bmp", "a recording that is no image");
+  test::WriteText(dir / "vantrel_pass1-2.png", "notes");
+  EXPECT_TRUE(cmd::Command1Click(session, camera));
+  EXPECT_EQ(test::ReadFile(dir / "vantrel_pass1.bmp"), "a recording that is no image");
+  EXPECT_EQ(test::ReadFile(dir / "vantrel_pass1-2.png"), "notes");
+  EXPECT_EQ(test::ReadFile(dir / "vantrel_pass1-2-2.png"), kPng);
+  EXPECT_FALSE(std::filesystem::exists(dir / "vantrel_pass1-2.bmp"));
+  const std::string status = session.view.Text4;
+  EXPECT_NE(status.find("vantrel_pass1.bmp was not written by this program and has been kept"), std::string::npos);
+  EXPECT_TRUE(
+      status.ends_with("vantrel_pass1-2.bmp converted and saved as " + (dir / "vantrel_pass1-2-2.png").string()))
+      << status;
+}
+
+TEST_F(ScreenshotCommand, NothingCopiedNothingWritten) {
+  camera.bitmap.clear();
+  EXPECT_FALSE(cmd::Command1Click(session, camera));
+  EXPECT_TRUE(std::filesystem::is_empty(dir));
+  EXPECT_EQ(session.view.Text4.get(), (dir / "vantrel_pass1.bmp").string() + " could not be written");
+  EXPECT_EQ(host.messages.size(), 1u);
+}
+
+}  // namespace
+}  // namespace vantrel

@@ -1,0 +1,60 @@
+// The about box: one at a time, modeless, the version line and the licence's
+// disclaimer.
+#include "ui/about_box.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QRegularExpression>
+
+#include "version.h"
+#include "window_fixture.h"
+
+namespace vantrel::ui::test {
+namespace {
+
+class AboutBoxTest : public WindowTest {
+ protected:
+  std::vector<AboutBox*> OpenBoxes() const {
+    std::vector<AboutBox*> open;
+    for (AboutBox* box : form.findChildren<AboutBox*>())
+      if (box->isVisible()) open.push_back(box);
+    return open;
+  }
+};
+
+QString Words(QString text) { return text.replace(QRegularExpression("\\s+"), " ").trimmed(); }
+
+TEST_F(AboutBoxTest, TwoClicksShowOneBox) {
+  Start();
+  form.show();
+  form.MnuInfo->trigger();
+  form.MnuInfo->trigger();
+  const std::vector<AboutBox*> open = OpenBoxes();
+  ASSERT_EQ(open.size(), 1u);
+  const AboutBox& box = *open[0];
+  EXPECT_EQ(box.windowTitle(), "Info");
+  EXPECT_FALSE(box.isModal());
+  EXPECT_EQ(box.minimumSize(), box.maximumSize());  // fixed size
+  EXPECT_EQ(box.Label1->text(), "Vantrel-1 Telemetry Decoder");
+  EXPECT_EQ(box.Label2->text().toStdString(), kVersionLine);
+  EXPECT_TRUE(box.Label2->text().contains(
+      QRegularExpression("^Version \\d+\\.\\d+\\.\\d+    \\(\\d{1,2} [A-Z][a-z]+ \\d{4}\\)$")));
+  EXPECT_FALSE(box.Image1->pixmap().isNull());
+  EXPECT_TRUE(form.isEnabled());  // the main window stays usable
+
+  // The disclaimer is the licence's, word for word.
+  const std::string license = vantrel::test::ReadFile(std::filesystem::path(VANTREL_SOURCE_DIR) / "LICENSE");
+  const QString licence = Words(QString::fromStdString(license));
+  const QString disclaimer = Words(box.Label11->text());
+  EXPECT_TRUE(disclaimer.startsWith("THE SOFTWARE IS PROVIDED \"AS IS\""));
+  EXPECT_TRUE(licence.endsWith(disclaimer)) << disclaimer.toStdString();
+  EXPECT_LE(box.Label11->heightForWidth(box.Label11->width()), box.Label11->height());  // none of it is cut off
+
+  // Closed, the next Info opens a new one.
+  open[0]->close();
+  form.MnuInfo->trigger();
+  EXPECT_EQ(OpenBoxes().size(), 1u);
+}
+
+}  // namespace
+}  // namespace vantrel::ui::test
