@@ -26,24 +26,19 @@ std::string KeptNote(const std::filesystem::path& wanted, const std::filesystem:
 bool Command1Click(Session& session, ScreenshotCamera& camera) {
   const std::filesystem::path wanted =
       ScreenshotFileName(session.imagePath, session.view.Combo1.text(), session.currentPath);
+  // No bitmap: the status line says so, and is on screen with the message.
+  auto fail = [&](const std::filesystem::path& name, const std::string& why) {
+    session.view.Text4 = name.string() + " could not be written";
+    camera.Refresh();
+    ShowWriteError(session.host, name, why);
+    return false;
+  };
   const std::string bitmap = camera.CopyClientArea();
-  if (bitmap.empty()) {
-    session.view.Text4 = wanted.string() + " could not be written";
-    session.host.ShowMessage("The window could not be copied; no screenshot was saved.", "Write Error",
-                             MessageIcon::Critical);
-    return false;
-  }
+  if (bitmap.empty()) return fail(wanted, "the window could not be copied");
   const std::filesystem::path target = ImageTarget(wanted, kBmpMagic);
-  if (target.empty()) {
-    session.view.Text4 = wanted.string() + " could not be written";
-    ShowWriteError(session.host, wanted, "this name and the numbered names after it belong to other files");
-    return false;
-  }
-  if (const std::string error = WriteWhole(target, bitmap); !error.empty()) {
-    session.view.Text4 = target.string() + " could not be written";
-    ShowWriteError(session.host, target, error);
-    return false;
-  }
+  if (target.empty()) return fail(wanted, "this name and the numbered names after it belong to other files");
+  if (const std::string error = WriteWhole(target, bitmap); !error.empty())
+    return fail(target, error + " (the screenshot folder is IMAGE_PATH of conf.ini)");
   const std::string kept = KeptNote(wanted, target);
   session.view.Text4 = kept + target.string() + " saved";
   camera.Refresh();

@@ -27,8 +27,8 @@ struct MakerLine {
 constexpr MakerLine kMakerLines[] = {
     {600, "The Vantrel telemetry decoder developers"},
     {840, "Free software under the ISC licence"},
-    {2160, "Reports and questions: the project's"},
-    {2400, "issue tracker, see README.md"},
+    {2160, "Documentation: README.md of the source tree"},
+    {2400, "Reports: the project's issue tracker"},
 };
 
 QLabel* AddLabel(QWidget* parent, const char* name, const QString& text, int left, int top, int width, int height) {
@@ -71,7 +71,8 @@ AboutBox::AboutBox(QWidget* parent) : QDialog(parent) {
   framePalette.setColor(QPalette::WindowText, QColor(160, 160, 160));
   Frame1->setPalette(framePalette);
   Place(Frame1, 120, 1440, 3375, 615);
-  Label2 = AddLabel(Frame1, "Label2", QString::fromUtf8(kVersionLine.data(), kVersionLine.size()), 120, 240, 3135, 255);
+  // Centred in the plain box frame, which has no caption row above its border.
+  Label2 = AddLabel(Frame1, "Label2", QString::fromUtf8(kVersionLine.data(), kVersionLine.size()), 120, 180, 3135, 255);
   Label2->setAlignment(Qt::AlignCenter);
   QPalette versionPalette = Label2->palette();
   versionPalette.setColor(QPalette::WindowText, Qt::black);

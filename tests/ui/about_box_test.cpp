@@ -40,6 +40,7 @@ TEST_F(AboutBoxTest, TwoClicksShowOneBox) {
   EXPECT_TRUE(box.Label2->text().contains(
       QRegularExpression("^Version \\d+\\.\\d+\\.\\d+    \\(\\d{1,2} [A-Z][a-z]+ \\d{4}\\)$")));
   EXPECT_FALSE(box.Image1->pixmap().isNull());
+  EXPECT_FALSE(form.windowIcon().isNull());
   EXPECT_TRUE(form.isEnabled());  // the main window stays usable
 
   // The disclaimer is the licence's, word for word.
