@@ -1,0 +1,28 @@
+// Decoder log files: any bytes after a header line, read twice, once as they
+// are and once placed so that a read block of the line reader ends at a
+// varying offset in them. Both reads must store the same; then the views and
+// exports of the first.
+#include "fuzz_support.h"
+#include "sources/batch.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  using namespace vantrel;
+  const std::string_view bytes(reinterpret_cast<const char*>(data), size);
+  const std::uint32_t hash = fuzz::InputHash(data, size);
+
+  const std::string plain = fuzz::WriteScratch("input.log", {"h\r\n", bytes});
+  fuzz::FuzzSession a;
+  LoadChosenFiles(*a, SourceFormat::Log, {plain});
+
+  // The header line fills the first block but for `shift` bytes of the input.
+  const std::size_t shift = hash % 4096;
+  static const std::string filler(fuzz::kReadBlock, 'h');
+  const std::string padded =
+      fuzz::WriteScratch("padded.log", {std::string_view(filler).substr(shift + 2), "\r\n", bytes});
+  fuzz::FuzzSession b;
+  LoadChosenFiles(*b, SourceFormat::Log, {padded});
+  if (!fuzz::SameData(*a, *b)) fuzz::Finding("a read block ending inside the lines changed what was stored");
+
+  fuzz::ShowAndExport(*a, hash);
+  return 0;
+}
