@@ -17,14 +17,14 @@
 #include "export/hrd_csv_export.h"
 #include "export/tlm_report.h"
 #include "export/wod_csv_export.h"
+#include "sources/text_file.h"
 #include "state/channel_catalogue.h"
 #include "state/session.h"
 #include "view/frame_view.h"
 
 namespace vantrel::fuzz {
 
-// The text readers read their files in blocks of this size (src/sources).
-inline constexpr std::size_t kReadBlock = std::size_t{1} << 20;
+inline constexpr std::size_t kReadBlock = kTextBlockBytes;
 
 // A host that shows nothing and lets no events run.
 class QuietHost : public Host {
