@@ -14,14 +14,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   fuzz::FuzzSession a;
   LoadChosenFiles(*a, SourceFormat::Log, {plain});
 
-  // The header line fills the first block but for `shift` bytes of the input.
-  const std::size_t shift = hash % 4096;
-  static const std::string filler(fuzz::kReadBlock, 'h');
-  const std::string padded =
-      fuzz::WriteScratch("padded.log", {std::string_view(filler).substr(shift + 2), "\r\n", bytes});
-  fuzz::FuzzSession b;
-  LoadChosenFiles(*b, SourceFormat::Log, {padded});
-  if (!fuzz::SameData(*a, *b)) fuzz::Finding("a read block ending inside the lines changed what was stored");
+  // One input in four: a read of 1 MiB costs, and the plain read alone finds the rest.
+  if (hash % 4 == 0) {
+    // The header line fills the first block but for `shift` bytes of the input.
+    const std::size_t shift = hash / 4 % 4096;
+    static const std::string filler(fuzz::kReadBlock, 'h');
+    const std::string padded =
+        fuzz::WriteScratch("padded.log", {std::string_view(filler).substr(shift + 2), "\r\n", bytes});
+    fuzz::FuzzSession b;
+    LoadChosenFiles(*b, SourceFormat::Log, {padded});
+    if (!fuzz::SameData(*a, *b)) fuzz::Finding("a read block ending inside the lines changed what was stored");
+  }
 
   fuzz::ShowAndExport(*a, hash);
   return 0;

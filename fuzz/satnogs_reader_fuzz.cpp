@@ -16,14 +16,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   fuzz::FuzzSession a;
   LoadChosenFiles(*a, SourceFormat::Satnogs, {plain});
 
-  // The last line and its line end fill the first block but for `shift` bytes.
-  const std::size_t shift = hash % 4096;
-  static const std::string filler(fuzz::kReadBlock, 'x');
-  const std::string_view longLine = std::string_view(filler).substr(shift + 1);
-  const std::string padded = fuzz::WriteScratch("padded.csv", {bytes, "\r\n", longLine, "\r\n"});
-  fuzz::FuzzSession b;
-  LoadChosenFiles(*b, SourceFormat::Satnogs, {padded});
-  if (!fuzz::SameData(*a, *b)) fuzz::Finding("a read block ending inside the lines changed what was stored");
+  // One input in four: a read of 1 MiB costs, and the plain read alone finds the rest.
+  if (hash % 4 == 0) {
+    // The last line and its line end fill the first block but for `shift` bytes.
+    const std::size_t shift = hash / 4 % 4096;
+    static const std::string filler(fuzz::kReadBlock, 'x');
+    const std::string_view longLine = std::string_view(filler).substr(shift + 1);
+    const std::string padded = fuzz::WriteScratch("padded.csv", {bytes, "\r\n", longLine, "\r\n"});
+    fuzz::FuzzSession b;
+    LoadChosenFiles(*b, SourceFormat::Satnogs, {padded});
+    if (!fuzz::SameData(*a, *b)) fuzz::Finding("a read block ending inside the lines changed what was stored");
+  }
 
   fuzz::ShowAndExport(*a, hash);
   return 0;
