@@ -26,6 +26,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (result.options) {
     if (result.options->files.empty() || !result.options->format) __builtin_trap();  // a run needs both
     vantrel::cli::FormatFromExtensions(result.options->files);
+    for (int frames : {0, 1, 50000}) vantrel::cli::CheckFrameNumbers(*result.options, frames);
   }
   return 0;
 }

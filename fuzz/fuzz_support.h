@@ -1,7 +1,8 @@
 #pragma once
-// What the fuzz targets share: a host without a window, a scratch folder for
-// the input files and exports, fresh sessions, exports into the scratch
-// folder, and a check that two loads left the same data.
+// What the fuzz targets share: a scratch folder for the input files and
+// exports, a session as after start-up whose event pumps run window events
+// mid-load, the views and exports after a load, and a check that two loads
+// left the same data.
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -13,35 +14,14 @@
 #include <string_view>
 #include <unistd.h>
 
-#include "export/csv_export.h"
-#include "export/hrd_csv_export.h"
-#include "export/tlm_report.h"
-#include "export/wod_csv_export.h"
+#include "cli/headless_host.h"
+#include "commands/commands.h"
 #include "sources/text_file.h"
-#include "state/channel_catalogue.h"
 #include "state/session.h"
-#include "view/frame_view.h"
 
 namespace vantrel::fuzz {
 
 inline constexpr std::size_t kReadBlock = kTextBlockBytes;
-
-// A host that shows nothing and lets no events run.
-class QuietHost : public Host {
- public:
-  void PumpEvents() override {}
-  void ShowMessage(const std::string&, const std::string&, MessageIcon) override { ++messages; }
-  void SetBusy(bool) override {}
-  std::string FormatTimeOfDay(int hours, int minutes, int seconds) const override {
-    char text[48];
-    std::snprintf(text, sizeof text, "%02d:%02d:%02d", hours, minutes, seconds);
-    return text;
-  }
-  std::string DecimalSeparator() const override { return decimal; }
-
-  std::string decimal = ".";
-  int messages = 0;
-};
 
 // One folder per fuzzing process, in memory where the system offers it.
 inline const std::filesystem::path& ScratchDir() {
@@ -49,6 +29,8 @@ inline const std::filesystem::path& ScratchDir() {
     const std::filesystem::path base = std::filesystem::exists("/dev/shm") ? "/dev/shm" : "/tmp";
     auto d = base / ("vantrel-fuzz-" + std::to_string(::getpid()));
     std::filesystem::create_directories(d);
+    // No settings of the user's own: start-up reads conf.ini from here alone.
+    ::setenv("XDG_CONFIG_HOME", (d / "config").c_str(), 1);
     std::atexit([] {
       std::error_code ec;
       std::filesystem::remove_all(ScratchDir(), ec);
@@ -69,17 +51,6 @@ inline std::string WriteScratch(const std::string& name, std::initializer_list<s
   return path;
 }
 
-// A session as the program has it after start-up, with temp.txt in the scratch folder.
-struct FuzzSession {
-  QuietHost host;
-  std::unique_ptr<Session> session = std::make_unique<Session>(host);
-  FuzzSession() {
-    session->programFolder = ScratchDir();
-    InitChannelLabels(session->view);
-  }
-  Session& operator*() { return *session; }
-};
-
 // A small number from the input, for choices that the fuzzer should vary.
 inline std::uint32_t InputHash(const std::uint8_t* data, std::size_t size) {
   std::uint32_t h = 2166136261u;
@@ -87,21 +58,57 @@ inline std::uint32_t InputHash(const std::uint8_t* data, std::size_t size) {
   return h;
 }
 
-// Pages through a few frames and sets, and writes every export into the
-// scratch folder: the views and writers see whatever the readers stored.
+// A window event as the user may cause it while a load lets events run: it
+// changes what is shown, never the data (a second load is refused).
+inline void WindowEvent(Session& session, std::uint32_t choice) {
+  const int n = static_cast<int>(choice >> 3);
+  switch (choice % 8) {
+    case 0: cmd::HScroll1Change(session, n % (session.store.frameCount() + 2)); break;
+    case 1: cmd::Option1Click(session, n % 96 - 1); break;
+    case 2: cmd::HScroll2Change(session, n % (session.store.wodCount() + 2)); break;
+    case 3: cmd::HScroll3Change(session, n % (session.store.hrdCount() + 2)); break;
+    case 4: cmd::Check1Click(session, n % 2 == 0); break;
+    case 5: cmd::MnuShowOnlyValidData(session); break;
+    case 6: cmd::MenuFileOpen(session); break;
+    default: cmd::Combo1Click(session, "2026-03-14"); break;
+  }
+}
+
+// A session as after start-up; from the `every`-th pump on, every
+// `every`-th one runs a window event.
+struct FuzzSession {
+  explicit FuzzSession(std::uint32_t choice) {
+    session->programFolder = ScratchDir();
+    cmd::FormLoad(*session);
+    const std::uint32_t every = choice % 7 + 1;
+    host.onPump = [this, every, choice]() mutable {
+      if (++pumps_ % every == 0) WindowEvent(*session, choice++ * 2654435761u);
+    };
+  }
+  Session& operator*() { return *session; }
+
+  HeadlessHost host;
+  std::unique_ptr<Session> session = std::make_unique<Session>(host);
+
+ private:
+  std::uint32_t pumps_ = 0;
+};
+
+// Pages through frames and sets, picks channels, and writes every export
+// into the scratch folder: the views and writers see whatever the readers stored.
 inline void ShowAndExport(Session& session, std::uint32_t choice) {
   const int count = session.store.frameCount();
-  for (int n : {1, count, static_cast<int>(choice % 7) + 1}) {
-    session.view.HScroll1.SetValue(n);
-    ShowCurrentFrame(session);
-  }
-  SelectChannel(session, static_cast<int>(choice % kControlSlots));
-  WriteTLMFile(session);
-  WriteCSVFile(session);
-  session.view.HScroll2.value = session.store.wodCount() > 0 ? session.store.wodCount() : 1;
-  session.view.HScroll3.value = static_cast<int>(choice % 101) + 1;  // 101: outside the store
-  MnuWriteWODCSV(session, ScratchDir());
-  MnuWriteHRDCSVFile(session, ScratchDir());
+  for (int n : {1, count, static_cast<int>(choice % 7) + 1}) cmd::HScroll1Change(session, n);
+  cmd::Option1Click(session, static_cast<int>(choice % kChannelSlots));
+  cmd::HScroll2Change(session, session.store.wodCount());
+  cmd::Option1Click(session, 60 + static_cast<int>(choice % 14));
+  cmd::HScroll3Change(session, session.store.hrdCount());
+  cmd::Option1Click(session, 85 + static_cast<int>(choice % 7));
+  cmd::Check1Click(session, choice % 2 == 0);
+  cmd::WriteTLMFile(session);
+  cmd::WriteCSVFile(session);
+  cmd::MnuWriteWODCSV(session, {}, ScratchDir());
+  cmd::MnuWriteHRDCSVFile(session, static_cast<int>(choice % 102), ScratchDir());  // 0 and 101: no such set
 }
 
 inline bool SameBits(double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; }
@@ -116,20 +123,20 @@ inline bool SameData(const Session& a, const Session& b) {
     for (int k = 0; k < kRealtimeSlots; ++k)
       if (!SameBits(x.Record(n).values[k], y.Record(n).values[k])) return false;
   }
-  for (int n = 1; n <= x.wodCount(); ++n)
+  for (int n = 1; n <= x.wodCount(); ++n) {
     if (x.Wod(n).time != y.Wod(n).time) return false;
-  for (int n = 1; n <= x.hrdCount(); ++n)
-    if (x.Hrd(n).time != y.Hrd(n).time) return false;
-  for (int n = 1; n <= x.wodCount(); ++n)
     for (int c = 0; c < kWodChannels; ++c)
       for (int s = 0; s < kWodSamples; ++s)
         if (!SameBits(x.Wod(n).samples[c][s], y.Wod(n).samples[c][s])) return false;
-  for (int n = 1; n <= x.hrdCount(); ++n)
+  }
+  for (int n = 1; n <= x.hrdCount(); ++n) {
+    if (x.Hrd(n).time != y.Hrd(n).time) return false;
     for (int c = 0; c < kHrdChannels; ++c)
       for (int s = 0; s < kHrdSamples; ++s)
         if (!SameBits(x.Hrd(n).samples[c][s], y.Hrd(n).samples[c][s])) return false;
-  return a.view.Text3 == b.view.Text3 && a.view.Combo1.items == b.view.Combo1.items &&
-         x.frameTimeText == y.frameTimeText;
+  }
+  return a.view.Text3.text() == b.view.Text3.text() && a.view.Combo1.items() == b.view.Combo1.items() &&
+         a.decode.frameTimeText == b.decode.frameTimeText;
 }
 
 // Stops the fuzzer with a finding.

@@ -3,7 +3,6 @@
 // varying offset in them. Both reads must store the same; then the views and
 // exports of the first.
 #include "fuzz_support.h"
-#include "sources/batch.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   using namespace vantrel;
@@ -11,8 +10,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::uint32_t hash = fuzz::InputHash(data, size);
 
   const std::string plain = fuzz::WriteScratch("input.log", {"h\r\n", bytes});
-  fuzz::FuzzSession a;
-  LoadChosenFiles(*a, SourceFormat::Log, {plain});
+  fuzz::FuzzSession a(hash);
+  cmd::OpenFiles(*a, SourceFormat::Log, {plain});
 
   // One input in four: a read of 1 MiB costs, and the plain read alone finds the rest.
   if (hash % 4 == 0) {
@@ -21,8 +20,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     static const std::string filler(fuzz::kReadBlock, 'h');
     const std::string padded =
         fuzz::WriteScratch("padded.log", {std::string_view(filler).substr(shift + 2), "\r\n", bytes});
-    fuzz::FuzzSession b;
-    LoadChosenFiles(*b, SourceFormat::Log, {padded});
+    fuzz::FuzzSession b(hash);
+    cmd::OpenFiles(*b, SourceFormat::Log, {padded});
     if (!fuzz::SameData(*a, *b)) fuzz::Finding("a read block ending inside the lines changed what was stored");
   }
 

@@ -4,7 +4,6 @@
 // first satellite), so both reads must store the same; then the views and
 // exports of the first.
 #include "fuzz_support.h"
-#include "sources/batch.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   using namespace vantrel;
@@ -13,8 +12,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   const std::string shortLine(24, 'x');
   const std::string plain = fuzz::WriteScratch("input.csv", {bytes, "\r\n", shortLine, "\r\n"});
-  fuzz::FuzzSession a;
-  LoadChosenFiles(*a, SourceFormat::Satnogs, {plain});
+  fuzz::FuzzSession a(hash);
+  cmd::OpenFiles(*a, SourceFormat::Satnogs, {plain});
 
   // One input in four: a read of 1 MiB costs, and the plain read alone finds the rest.
   if (hash % 4 == 0) {
@@ -23,8 +22,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     static const std::string filler(fuzz::kReadBlock, 'x');
     const std::string_view longLine = std::string_view(filler).substr(shift + 1);
     const std::string padded = fuzz::WriteScratch("padded.csv", {bytes, "\r\n", longLine, "\r\n"});
-    fuzz::FuzzSession b;
-    LoadChosenFiles(*b, SourceFormat::Satnogs, {padded});
+    fuzz::FuzzSession b(hash);
+    cmd::OpenFiles(*b, SourceFormat::Satnogs, {padded});
     if (!fuzz::SameData(*a, *b)) fuzz::Finding("a read block ending inside the lines changed what was stored");
   }
 

@@ -13,7 +13,7 @@ namespace {
 // Room for a fitter message of every frame of the file at once: a text that
 // grows step by step is copied to fresh memory again and again.
 void ReserveFitterMessages(Session& session, const std::string& path) {
-  constexpr std::uintmax_t kMessageChars = 5 + (kFrameBytes - 56) + 4;  // "FMn: ", payload, two line ends
+  constexpr std::uintmax_t kMessageChars = 5 + (kFrameBytes - kPayloadOffset) + 4;  // "FMn: ", payload, two line ends
   std::error_code ec;
   const std::uintmax_t frames = std::min<std::uintmax_t>(std::filesystem::file_size(path, ec) / kFrameBytes, kMaxRecords);
   if (!ec) session.view.Text3.Reserve(session.view.Text3.text().size() + frames * kMessageChars);

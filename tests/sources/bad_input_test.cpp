@@ -9,17 +9,12 @@
 #include <functional>
 #include <random>
 
-#include "export/csv_export.h"
+#include "cli/headless_host.h"
+#include "commands/commands.h"
 #include "export/export_test_support.h"
-#include "export/tlm_report.h"
-#include "export/wod_csv_export.h"
 #include "pass_simulator.h"
 #include "recording_writers.h"
-#include "sources/batch.h"
-#include "sources/day_filter.h"
 #include "sources/log_text.h"
-#include "sources/raw_reader.h"
-#include "state/headless_host.h"
 #include "state/output_file.h"
 
 namespace vantrel {
@@ -73,7 +68,7 @@ struct Case {
 // The records of a good recording loaded alone.
 std::vector<RealtimeRecord> GoodRecords(SourceFormat format) {
   Case c("reference");
-  LoadChosenFiles(c.session, format, {c.Good("good", format)});
+  cmd::OpenFiles(c.session, format, {c.Good("good", format)});
   std::vector<RealtimeRecord> records;
   for (int n = 1; n <= c.session.store.frameCount(); ++n) records.push_back(c.session.store.Record(n));
   return records;
@@ -83,14 +78,15 @@ using Maker = std::function<std::string(Case&, const std::string& name)>;
 
 // The bad file alone, as the one file of the command.
 std::function<void(Case&)> Alone(SourceFormat format, Maker bad) {
-  return [=](Case& c) { LoadChosenFiles(c.session, format, {bad(c, "bad" + Extension(format))}); };
+  return [=](Case& c) { cmd::OpenFiles(c.session, format, {bad(c, "bad" + Extension(format))}); };
 }
 
 // A good recording, the bad file, another good recording, as one batch: the
 // first recording's records stay and the last one is read in full.
 std::function<void(Case&)> Between(SourceFormat format, Maker bad) {
   return [=](Case& c) {
-    LoadChosenFiles(c.session, format, {c.Good("a-good", format), bad(c, "b-bad" + Extension(format)), c.Good("c-good", format)});
+    cmd::OpenFiles(c.session, format,
+                   {c.Good("a-good", format), bad(c, "b-bad" + Extension(format)), c.Good("c-good", format)});
     const TelemetryStore& store = c.session.store;
     c.Check("records of both good files", [format, &store] {
       const std::vector<RealtimeRecord> good = GoodRecords(format);
@@ -167,14 +163,21 @@ void KeepEarlier(Case& c, const fs::path& file) {
   c.Check(file.filename().string() + " as it was", [file, earlier] { return test::ReadFile(file) == earlier; });
 }
 
-// Exports whose target is a folder: the folder stays, empty.
-std::function<void(Case&)> ExportOntoFolder(const std::string& target, std::function<void(Case&)> write) {
+// An export whose name is taken by a folder: the folder stays, empty, and
+// the file goes to the next free name, which the status line tells.
+std::function<void(Case&)> ExportOntoFolder(const std::string& target, const std::string& written,
+                                            std::function<void(Case&)> write) {
   return [=](Case& c) {
-    LoadChosenFiles(c.session, SourceFormat::Binary, {c.Good("pass", SourceFormat::Binary)});
+    cmd::OpenFiles(c.session, SourceFormat::Binary, {c.Good("pass", SourceFormat::Binary)});
     fs::create_directory(c.dir / target);
     write(c);
-    c.Check("the folder stays, empty", [&c, target] { return fs::is_directory(c.dir / target) && fs::is_empty(c.dir / target); });
-    c.Check("status line", [&c] { return c.session.view.Text4.find("has been written") == std::string::npos; });
+    c.Check("the folder stays, empty",
+            [&c, target] { return fs::is_directory(c.dir / target) && fs::is_empty(c.dir / target); });
+    c.Check("status line", [&c, target, written] {
+      const std::string& status = c.session.view.Text4.get();
+      return status.find(target + " was not written by this program and has been kept") != std::string::npos &&
+             status.find(written + " has been written") != std::string::npos && fs::is_regular_file(c.dir / written);
+    });
   };
 }
 
@@ -203,7 +206,7 @@ const std::vector<Row>& Rows() {
        [](Case& c) {
          Alone(kBin, Frames(0, 255))(c);
          c.host.messages.clear();
-         LoadRawFrames(c.session);
+         cmd::MnuShowRawValues(c.session);
        },
        "Confirm", "no Vantrel-2 telemetry found", 0},
       {"PartialLastFrame", Between(kBin, Frames(2, 200)), nullptr, "", kAround + 2},
@@ -217,8 +220,8 @@ const std::vector<Row>& Rows() {
       {"UnreadableSatnogsFile", Between(kCsv, Unreadable()), "Open Error", "Device I/O error", kAround},
       {"UnreadableFileAsRawFrames",
        [](Case& c) {
-         c.session.store.currentPath = Unreadable()(c, "raw.vantrelbin");
-         LoadRawFrames(c.session);
+         c.session.currentPath = Unreadable()(c, "raw.vantrelbin");
+         cmd::MnuShowRawValues(c.session);
        },
        "Open Error", "Device I/O error", 0},
       {"GarbageAsLogFile", Alone(kLog, Bytes(Garbage(1 << 16))), "Confirm", kNone, 0},
@@ -246,31 +249,35 @@ const std::vector<Row>& Rows() {
       {"StoreFullOfSatnogsLines", Alone(kCsv, Lazy([] { return Repeat(SatnogsLine(MakeFrame(0x85)), kMaxRecords + 1); })), "Confirm",
        "50000", kMaxRecords},
       {"HundredAndOneWodAndHrdSets", Alone(kBin, ManySets()), "Confirm", "(100 of each)", 101 * 15},
-      {"CsvExportOntoFolder", ExportOntoFolder("pass.csv", [](Case& c) { WriteCSVFile(c.session); }), "Write Error",
-       "pass.csv could not be written", kGoodFrames},
-      {"ReportOntoFolder", ExportOntoFolder("pass.tlm", [](Case& c) { WriteTLMFile(c.session); }), "Write Error",
-       "pass.tlm could not be written", kGoodFrames},
-      {"WodCsvOntoFolder", ExportOntoFolder(kWodCsvFileName, [](Case& c) { MnuWriteWODCSV(c.session, c.dir); }),
-       "Write Error", "vantrel2_wod.csv could not be written", kGoodFrames},
+      {"CsvExportOntoFolder",
+       ExportOntoFolder("pass.csv", "pass-telemetry.csv", [](Case& c) { cmd::WriteCSVFile(c.session); }), nullptr, "",
+       kGoodFrames},
+      {"ReportOntoFolder",
+       ExportOntoFolder("pass.tlm", "pass-report.tlm", [](Case& c) { cmd::WriteTLMFile(c.session); }), nullptr, "",
+       kGoodFrames},
+      {"WodCsvOntoFolder",
+       ExportOntoFolder("vantrel2_wod.csv", "vantrel2_wod-export.csv",
+                        [](Case& c) { cmd::MnuWriteWODCSV(c.session, {}, c.dir); }),
+       nullptr, "", kGoodFrames},
       {"FullDiskDuringCsvExport",
        [](Case& c) {
-         LoadChosenFiles(c.session, kBin, {c.Good("pass", kBin)});
-         WriteCSVFile(c.session);
+         cmd::OpenFiles(c.session, kBin, {c.Good("pass", kBin)});
+         cmd::WriteCSVFile(c.session);
          KeepEarlier(c, c.dir / "pass.csv");
-         LoadChosenFiles(c.session, kBin, {c.Put("pass.vantrelbin", std::string(3000 * kFrameBytes, '\x85'))});
+         cmd::OpenFiles(c.session, kBin, {c.Put("pass.vantrelbin", std::string(3000 * kFrameBytes, '\x85'))});
          const std::vector<std::string> before = test::FolderEntries(c.dir);
          test::FileSizeLimit limit(4096);
-         WriteCSVFile(c.session);
+         cmd::WriteCSVFile(c.session);
          c.Check("no file left behind", [&c, before] { return test::FolderEntries(c.dir) == before; });
        },
        "Write Error", "File too large", 3000},
       {"FullDiskDuringDayFilter",
        [](Case& c) {
-         LoadChosenFiles(c.session, kLog, {c.Good("pass", kLog)});
+         cmd::OpenFiles(c.session, kLog, {c.Good("pass", kLog)});
          c.session.programFolder = c.dir;
-         const std::string day = c.session.view.Combo1.items.at(0);
+         const std::string day = c.session.view.Combo1.items().at(0);
          test::FileSizeLimit limit(16);
-         ApplyDayFilter(c.session, day);
+         cmd::Combo1Click(c.session, day);
          c.Check("records kept", [&c] { return SameRecord(c.session.store.Record(1), GoodRecords(kLog)[0]); });
        },
        "Write Error", "temp.txt could not be written", kGoodFrames},
@@ -307,7 +314,7 @@ TEST_P(BadInput, ClearMessageAndNothingLost) {
     EXPECT_TRUE(shown.empty()) << ::testing::PrintToString(shown);
   }
   EXPECT_EQ(c.session.store.frameCount(), row.frames);
-  EXPECT_FALSE(c.session.loading);
+  EXPECT_FALSE(c.session.loading());
   for (const auto& [what, check] : c.checks) EXPECT_TRUE(check()) << what;
 }
 

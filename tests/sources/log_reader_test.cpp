@@ -230,9 +230,7 @@ TEST(LoadLogFile, FullStoreKeepsReadingPayloads) {
   ASSERT_EQ(fx.Load({fx.Write("full.log", text)}), 0);
   EXPECT_EQ(fx.session.store.frameCount(), kMaxRecords);
   EXPECT_EQ(fx.Record(kMaxRecords).time, "01 50000 UTC");
-  EXPECT_EQ(fx.session.view.Text3.text(), "FM1: Hi
-
-");
+  EXPECT_EQ(fx.session.view.Text3.text(), "FM1: Hi\r\n\r\n");
   EXPECT_EQ(fx.session.view.HScroll1.max(), kMaxRecords);
   ASSERT_EQ(fx.host.messages.size(), 1u);  // the refused line is not lost silently
   EXPECT_EQ(fx.host.messages[0].text.find("The store holds no more frames (50000)"), 0u);
