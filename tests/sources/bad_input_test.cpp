@@ -281,6 +281,15 @@ const std::vector<Row>& Rows() {
          c.Check("records kept", [&c] { return SameRecord(c.session.store.Record(1), GoodRecords(kLog)[0]); });
        },
        "Write Error", "temp.txt could not be written", kGoodFrames},
+      {"ConfIniWithBinaryContent",
+       [](Case& c) {
+         c.Put("conf.ini", "IMAGE_PATH = /shots/\r\n" + Garbage(4096));
+         c.session.programFolder = c.dir;
+         ::setenv("XDG_CONFIG_HOME", (c.dir / "config").c_str(), 1);  // no conf.ini of the user's
+         cmd::FormLoad(c.session);
+         c.Check("the line before stays in force", [&c] { return c.session.imagePath == "/shots/"; });
+       },
+       "VANTrel-1 Telemetry Decoder", "conf.ini could not be read to its end", 0},
       {"WriterUsedAfterCommit",
        [](Case& c) {
          OutputFile file(c.dir / "out.txt");
