@@ -32,9 +32,12 @@ echo "generating $FRAMES first-satellite frames as binary, log and SatNOGS files
 "$BUILD/vantrel-gen" --frames "$FRAMES" --binary "$BIN" --log "$LOG" --satnogs "$CSV" >/dev/null
 cat "$BIN" "$LOG" "$CSV" >/dev/null  # in the page cache for both sides of each pair
 
-# Each row: figure | target ratio | programs it needs | command printing the
-# result line "ratio=R ... [maxrss_kib=K] [exit=S]".
-# `pair PROGRAM... -- BASELINE...` times a program against its baseline.
+# Each row: figure | target ratio | programs it needs (the row says "not
+# built" while one is missing) | command printing the result line
+# "ratio=R ... [maxrss_kib=K] [exit=S]". `pair PROGRAM... -- BASELINE...`
+# times a program against its baseline; a program that pairs its own rounds
+# prints the line itself (window_bench load FILE: the window's load of FILE
+# against the headless load of it).
 ROWS=(
   "binary decode|4|vantrel-decode|pair $BUILD/vantrel-decode --format binary $BIN -- cat $BIN"
   "log decode|10|vantrel-decode|pair $BUILD/vantrel-decode --format log $LOG -- cat $LOG"
