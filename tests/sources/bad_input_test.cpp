@@ -275,7 +275,7 @@ const std::vector<Row>& Rows() {
        [](Case& c) {
          cmd::OpenFiles(c.session, kLog, {c.Good("pass", kLog)});
          c.session.programFolder = c.dir;
-         const std::string day = c.session.view.Combo1.items().at(0);
+         const std::string day = c.session.view.Combo1.items().back();  // a day, not "all days"
          test::FileSizeLimit limit(16);
          cmd::Combo1Click(c.session, day);
          c.Check("records kept", [&c] { return SameRecord(c.session.store.Record(1), GoodRecords(kLog)[0]); });
