@@ -15,7 +15,8 @@ namespace {
 void ReserveFitterMessages(Session& session, const std::string& path) {
   constexpr std::uintmax_t kMessageChars = 5 + (kFrameBytes - kPayloadOffset) + 4;  // "FMn: ", payload, two line ends
   std::error_code ec;
-  const std::uintmax_t frames = std::min<std::uintmax_t>(std::filesystem::file_size(path, ec) / kFrameBytes, kMaxRecords);
+  const std::uintmax_t frames =
+      std::min<std::uintmax_t>(std::filesystem::file_size(path, ec) / kFrameBytes, kMaxRecords);
   if (!ec) session.view.Text3.Reserve(session.view.Text3.text().size() + frames * kMessageChars);
 }
 

@@ -11,9 +11,9 @@ namespace vantrel {
 namespace {
 
 constexpr std::size_t kHugePage = std::size_t{2} << 20;
-// From this size on a block gets huge pages of its own: a page fault costs
-// about as much as zeroing a huge page, so a block of a quarter of one
-// already gains.
+// From this size on a block gets huge pages of its own: on virtual machines
+// a page fault can cost tens of microseconds, a fifth of zeroing a whole
+// huge page, so a block of a quarter of one already gains.
 constexpr std::size_t kMappedBlock = kHugePage / 8;
 
 std::size_t RoundUp(std::size_t bytes) { return (bytes + kHugePage - 1) / kHugePage * kHugePage; }
