@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "cli/options.h"
+#include "commands/commands.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   std::vector<std::string> args{"vantrel-decode"};
@@ -25,7 +26,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const auto result = vantrel::cli::ParseOptions(static_cast<int>(args.size()), argv.data());
   if (result.options) {
     if (result.options->files.empty() || !result.options->format) __builtin_trap();  // a run needs both
-    vantrel::cli::FormatFromExtensions(result.options->files);
+    vantrel::cmd::FormatFromExtensions(result.options->files);
     for (int frames : {0, 1, 50000}) vantrel::cli::CheckFrameNumbers(*result.options, frames);
   }
   return 0;
