@@ -36,8 +36,7 @@ cat "$BIN" "$LOG" "$CSV" >/dev/null  # in the page cache for both sides of each 
 # built" while one is missing) | command printing the result line
 # "ratio=R ... [maxrss_kib=K] [exit=S]". `pair PROGRAM... -- BASELINE...`
 # times a program against its baseline; a program that pairs its own rounds
-# prints the line itself (window_bench load FILE: the window's load of FILE
-# against the headless load of it).
+# prints the line itself.
 ROWS=(
   "binary decode|4|vantrel-decode|pair $BUILD/vantrel-decode --format binary $BIN -- cat $BIN"
   "log decode|10|vantrel-decode|pair $BUILD/vantrel-decode --format log $LOG -- cat $LOG"
@@ -45,7 +44,7 @@ ROWS=(
   "telemetry CSV|5|csv_export_bench|$BUILD/csv_export_bench"
   "chart, bars|3|chart_bench|$BUILD/chart_bench bars"
   "chart, lines|3|chart_bench|$BUILD/chart_bench lines"
-  "window load|3|vantrel-decoder window_bench|$BUILD/window_bench load $BIN"
+  "window load|3|window_load_bench|$BUILD/window_load_bench $BIN $PAIRS"
 )
 
 pair() { "$BUILD/pair_timed" "$PAIRS" "$@"; }
