@@ -1,23 +1,35 @@
 # Set-up, build, run and test on a fresh Debian 12 machine.
 BUILD ?= build
+SANITIZE_BUILD ?= build-sanitize
 EXAMPLE ?= examples/pass-vantrel.vantrelbin
+FUZZ_SECONDS ?= 60
 DEB_PACKAGES := g++ cmake ninja-build libgtest-dev qt6-base-dev qt6-svg-dev libgl-dev libqcustomplot-dev
 # For looking at the window without a desktop: xvfb-run, and import for screenshots.
 DEB_PACKAGES += xvfb xauth imagemagick
+# Sanitizer builds and libFuzzer: clang and its runtimes.
+SANITIZE_DEB_PACKAGES := clang libclang-rt-14-dev
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
-.PHONY: all deps configure build run test bench charts clean
+.PHONY: all deps deps-sanitize configure build run test test-sanitize fuzz bench charts clean
 
 all: build
 
-# Installs the Debian packages the project needs, only those missing.
-deps:
-	@missing=""; for p in $(DEB_PACKAGES); do \
+# Installs the Debian packages of a list, only those missing.
+define install_missing
+	@missing=""; for p in $(1); do \
 	  dpkg -s $$p >/dev/null 2>&1 || missing="$$missing $$p"; done; \
 	if [ -n "$$missing" ]; then \
 	  echo "installing:$$missing"; \
 	  $(SUDO) apt-get update && \
 	  $(SUDO) env DEBIAN_FRONTEND=noninteractive apt-get install -y $$missing; fi
+endef
+
+# The packages the project needs.
+deps:
+	$(call install_missing,$(DEB_PACKAGES))
+
+deps-sanitize: deps
+	$(call install_missing,$(SANITIZE_DEB_PACKAGES))
 
 $(BUILD)/build.ninja: | deps
 	cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Release
@@ -39,6 +51,26 @@ run: build
 test: build
 	cd $(BUILD) && ctest --output-on-failure -j2
 
+# Every target CMake knows, built with ASan and UBSan (clang), and the whole
+# test suite run on it; window tests run offscreen. The fuzz targets are
+# built here too.
+test-sanitize fuzz: export QT_QPA_PLATFORM ?= offscreen
+test-sanitize fuzz: export ASAN_OPTIONS ?= detect_leaks=1:strict_string_checks=1:check_initialization_order=1
+test-sanitize fuzz: export UBSAN_OPTIONS ?= print_stacktrace=1:halt_on_error=1
+
+$(SANITIZE_BUILD)/build.ninja: | deps-sanitize
+	CC=clang CXX=clang++ cmake -S . -B $(SANITIZE_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+	  -DVANTREL_SANITIZE=ON -DVANTREL_FUZZ=ON
+
+test-sanitize: $(SANITIZE_BUILD)/build.ninja
+	cmake --build $(SANITIZE_BUILD)
+	cd $(SANITIZE_BUILD) && ctest --output-on-failure -j2
+
+# Each fuzz target for FUZZ_SECONDS from the generator's seeds; fails on any finding.
+fuzz: $(SANITIZE_BUILD)/build.ninja
+	cmake --build $(SANITIZE_BUILD) --target fuzzers
+	fuzz/run.sh $(SANITIZE_BUILD) $(FUZZ_SECONDS)
+
 bench: build
 	bench/run.sh $(BUILD)
 
@@ -51,4 +83,4 @@ charts: build
 	LC_ALL=C $(BUILD)/vantrel-decoder --chart 85 --set 8 --group-png docs/chart-hrd.png $(CHART_PASS)
 
 clean:
-	rm -rf $(BUILD)
+	rm -rf $(BUILD) $(SANITIZE_BUILD)

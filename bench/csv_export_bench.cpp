@@ -1,11 +1,14 @@
 // Times the telemetry CSV export of a full store (50000 records) against one
-// large write of a buffer of the same size, in the same run.
+// large write of a buffer of the same size, in pairs run back to back, and
+// prints the result line of bench/run.sh:
+//   ratio=<median of export/write over the pairs> command_s=<median> baseline_s=<median> maxrss_kib=<peak>
 #include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <random>
+#include <sys/resource.h>
 #include <string>
 #include <vector>
 #include <unistd.h>
@@ -49,6 +52,12 @@ void FillStore(TelemetryStore& store) {
 
 double Milliseconds(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
 
+double Median(std::vector<double> v) {
+  std::sort(v.begin(), v.end());
+  const std::size_t n = v.size();
+  return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
+}
+
 }  // namespace
 
 int main() {
@@ -71,7 +80,7 @@ int main() {
   const std::string buffer(size, 'x');
 
   constexpr int kRounds = 9;
-  std::vector<double> exportMs, writeMs;
+  std::vector<double> exportMs, writeMs, ratios;
   for (int round = 0; round < kRounds; ++round) {
     auto start = Clock::now();
     WriteCSVFile(session);
@@ -84,12 +93,13 @@ int main() {
       return 1;
     }
     writeMs.push_back(Milliseconds(Clock::now() - start));
+    ratios.push_back(exportMs.back() / writeMs.back());
   }
-  // The fastest round of each: other work on the machine only ever adds time.
-  const double x = *std::min_element(exportMs.begin(), exportMs.end());
-  const double y = *std::min_element(writeMs.begin(), writeMs.end());
-  std::printf("%d records, %.1f MB\n", session.store.frameCount(), size / 1e6);
-  std::printf("csv export: %.1f ms, one write of the same size: %.1f ms, ratio %.2f (target <= 5)\n", x, y, x / y);
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  std::fprintf(stderr, "%d records, %.1f MB\n", session.store.frameCount(), size / 1e6);
+  std::printf("ratio=%.3f command_s=%.6f baseline_s=%.6f maxrss_kib=%ld\n", Median(ratios), Median(exportMs) / 1e3,
+              Median(writeMs) / 1e3, usage.ru_maxrss);
   std::filesystem::remove_all(dir);
   return 0;
 }

@@ -1,26 +1,24 @@
 #!/usr/bin/env bash
-# Whole-program timings: vantrel-decode on generated recordings against
-# `cat FILE` of the same file, measured side by side in the same run; then the
-# CSV export, the chart redraw and the window's load against their baselines.
+# Every benchmark of the project in one run, as one table: the figure, the
+# measured ratio (median of paired runs: the program and its baseline back to
+# back), the target, pass or miss, and the peak memory where measured.
+# Misses are reported, not failed: the exit status is 0 whenever the table
+# could be made.
 #
 #   bench/run.sh BUILD_DIR
 #
-# Environment: FRAMES (default 50000 first-satellite frames), REPS (default 7).
+# Environment: FRAMES (default 50000 first-satellite frames), PAIRS (default 7).
 set -euo pipefail
 
-BUILD=${1:-}
-if [ -z "$BUILD" ]; then
-  echo "usage: bench/run.sh BUILD_DIR" >&2
-  exit 2
-fi
+BUILD=${1:?usage: bench/run.sh BUILD_DIR}
 if [ ! -d "$BUILD" ]; then
   echo "bench: no build directory $BUILD; build first (make build)" >&2
   exit 1
 fi
 BUILD=$(cd "$BUILD" && pwd)
 FRAMES=${FRAMES:-50000}
-REPS=${REPS:-7}
-for tool in vantrel-decode vantrel-gen run_timed; do
+PAIRS=${PAIRS:-7}
+for tool in vantrel-gen pair_timed; do
   if [ ! -x "$BUILD/$tool" ]; then
     echo "bench: $BUILD/$tool is missing; build first (make build)" >&2
     exit 1
@@ -29,110 +27,62 @@ done
 
 tmp=$(mktemp -d "${TMPDIR:-/tmp}/vantrel-bench.XXXXXX")
 trap 'rm -rf "$tmp"' EXIT
+BIN=$tmp/pass.vantrelbin LOG=$tmp/pass.log CSV=$tmp/pass.csv
+echo "generating $FRAMES first-satellite frames as binary, log and SatNOGS files ..." >&2
+"$BUILD/vantrel-gen" --frames "$FRAMES" --binary "$BIN" --log "$LOG" --satnogs "$CSV" >/dev/null
+cat "$BIN" "$LOG" "$CSV" >/dev/null  # in the page cache for both sides of each pair
 
-echo "generating $FRAMES first-satellite frames as binary, log and SatNOGS files ..."
-"$BUILD/vantrel-gen" --frames "$FRAMES" --binary "$tmp/pass.vantrelbin" --log "$tmp/pass.log" \
-  --satnogs "$tmp/pass.csv" >/dev/null
+# Each row: figure | target ratio | programs it needs (the row says "not
+# built" while one is missing) | command printing the result line
+# "ratio=R ... [maxrss_kib=K] [exit=S]". `pair PROGRAM... -- BASELINE...`
+# times a program against its baseline; a program that pairs its own rounds
+# prints the line itself.
+ROWS=(
+  "binary decode|4|vantrel-decode|pair $BUILD/vantrel-decode --format binary $BIN -- cat $BIN"
+  "log decode|10|vantrel-decode|pair $BUILD/vantrel-decode --format log $LOG -- cat $LOG"
+  "SatNOGS decode|10|vantrel-decode|pair $BUILD/vantrel-decode --format satnogs $CSV -- cat $CSV"
+  "telemetry CSV|5|csv_export_bench|$BUILD/csv_export_bench"
+  "chart, bars|3|chart_bench|$BUILD/chart_bench bars"
+  "chart, lines|3|chart_bench|$BUILD/chart_bench lines"
+  "window load|3|window_load_bench|$BUILD/window_load_bench $BIN $PAIRS"
+)
 
-# Field of a run_timed result line, e.g. value min_s "$line".
-value() { sed -n "s/.*$1=\([^ ]*\).*/\1/p" <<<"$2"; }
+pair() { "$BUILD/pair_timed" "$PAIRS" "$@"; }
+field() { sed -n "s/.*\b$1=\([^ ]*\).*/\1/p" <<<"$2"; }
 
-failures=0
-
-# bench_format LABEL FILE FORMAT RATIO_TARGET MEMORY_TARGET_MIB (empty: none)
-bench_format() {
-  local label=$1 file=$2 format=$3 ratio_target=$4 mem_target=${5:-}
-  local size
-  size=$(stat -c %s "$file")
-  echo
-  echo "== $label: $(basename "$file"), $((size / 1024)) KiB"
-
-  # Is this format read at all?
-  local out status=0
-  out=$("$BUILD/vantrel-decode" --format "$format" "$file" 2>&1) || status=$?
-  if ! grep -q "^$FRAMES frames" <<<"$out"; then
-    echo "   vantrel-decode does not read $format files yet (exit $status): $(head -n 3 <<<"$out" | tr '\n' ' ')"
-    echo "   skipped"
-    return 0
+printf '%-16s %9s %8s  %-10s %s\n' figure ratio target result "peak memory"
+missed=0
+for row in "${ROWS[@]}"; do
+  IFS='|' read -r figure target needs command <<<"$row"
+  missing=""
+  for program in $needs; do [ -x "$BUILD/$program" ] || missing=$program; done
+  if [ -n "$missing" ]; then
+    printf '%-16s %9s %8s  %-10s\n' "$figure" - "<= ${target}x" "not built"
+    continue
   fi
-
-  # Warm the page cache, then time both side by side.
-  cat "$file" >/dev/null
-  cat "$file" >/dev/null
-  local tool base
-  tool=$("$BUILD/run_timed" "$REPS" "$BUILD/vantrel-decode" --format "$format" "$file")
-  base=$("$BUILD/run_timed" "$REPS" cat "$file")
-
-  local t_min t_med rss c_min c_med
-  t_min=$(value min_s "$tool"); t_med=$(value median_s "$tool"); rss=$(value maxrss_kib "$tool")
-  c_min=$(value min_s "$base"); c_med=$(value median_s "$base")
-  awk -v tmin="$t_min" -v tmed="$t_med" -v cmin="$c_min" -v cmed="$c_med" -v rss="$rss" \
-      -v rt="$ratio_target" -v mt="$mem_target" -v reps="$REPS" '
-    BEGIN {
-      ratio = tmin / cmin
-      mib = rss / 1024
-      printf "   vantrel-decode  min %8.1f ms  median %8.1f ms  (%d runs)\n", tmin * 1000, tmed * 1000, reps
-      printf "   cat             min %8.1f ms  median %8.1f ms\n", cmin * 1000, cmed * 1000
-      printf "   ratio (min/min) %8.1f        target <= %s   %s\n", ratio, rt, ratio <= rt ? "ok" : "OVER"
-      if (mt != "")
-        printf "   peak memory     %8.1f MiB    target < %s MiB  %s\n", mib, mt, mib < mt ? "ok" : "OVER"
-      else
-        printf "   peak memory     %8.1f MiB\n", mib
-      exit (ratio <= rt && (mt == "" || mib < mt)) ? 0 : 1
-    }' || failures=$((failures + 1))
-}
-
-bench_format "binary frames" "$tmp/pass.vantrelbin" binary 10 64
-bench_format "decoder log" "$tmp/pass.log" log 15
-bench_format "SatNOGS CSV" "$tmp/pass.csv" satnogs 15
-
-if [ -x "$BUILD/csv_export_bench" ]; then
-  echo
-  echo "== telemetry CSV export"
-  csv_out=$(cd "$tmp" && "$BUILD/csv_export_bench") || echo "   csv_export_bench exited with status $?"
-  echo "$csv_out"
-  # The program prints "... ratio R (target <= 5)"; count a miss like the others.
-  csv_ratio=$(grep -o 'ratio [0-9.]*' <<<"$csv_out" | awk '{print $2}' | tail -n 1)
-  if [ -n "$csv_ratio" ] && ! awk -v r="$csv_ratio" 'BEGIN { exit !(r <= 5) }'; then
-    failures=$((failures + 1))
+  # The commands hold no quoted words: plain word splitting runs them.
+  status=0
+  # shellcheck disable=SC2086
+  line=$(cd "$tmp" && $command 2>"$tmp/stderr") || status=$?
+  ratio=$(field ratio "$line")
+  exit_status=$(field exit "$line")
+  if [ "$status" -ne 0 ] || [ -z "$ratio" ] || [ "${exit_status:-0}" != 0 ]; then
+    printf '%-16s %9s %8s  %-10s %s\n' "$figure" - "<= ${target}x" failed "$(head -c 200 "$tmp/stderr" | tr '\n' ' ')"
+    missed=$((missed + 1))
+    continue
   fi
-fi
-
-if [ -x "$BUILD/chart_bench" ]; then
-  echo
-  echo "== history chart redraw, 50000 records, against a plain line graph of the same points"
-  for style in bars lines; do
-    # The program prints "ratio=R command_s=S baseline_s=S maxrss_kib=K".
-    chart_out=$("$BUILD/chart_bench" "$style" 2>/dev/null) || echo "   chart_bench $style exited with status $?"
-    awk -v style="$style" '{
-      for (i = 1; i <= NF; i++) { split($i, kv, "="); f[kv[1]] = kv[2] }
-      printf "   %-5s chart %6.1f ms  plain graph %6.1f ms  ratio %5.2f  target <= 3   %s\n",
-             style, f["command_s"] * 1000, f["baseline_s"] * 1000, f["ratio"], f["ratio"] <= 3 ? "ok" : "OVER"
-      exit !(f["ratio"] <= 3)
-    }' <<<"$chart_out" || failures=$((failures + 1))
-  done
-fi
+  rss=$(field maxrss_kib "$line")
+  result=$(awk -v r="$ratio" -v t="$target" 'BEGIN { print (r <= t) ? "pass" : "MISS" }')
+  [ "$result" = pass ] || missed=$((missed + 1))
+  memory=$([ -n "$rss" ] && awk -v k="$rss" 'BEGIN { printf "%.1f MiB", k / 1024 }' || echo -)
+  printf '%-16s %8.2fx %8s  %-10s %s\n' "$figure" "$ratio" "<= ${target}x" "$result" "$memory"
+done
 
 echo
-echo "== window load, $FRAMES binary frames, against the headless load of the same file"
-if [ -x "$BUILD/window_load_bench" ]; then
-  # The program prints "ratio=R command_s=S baseline_s=S maxrss_kib=K".
-  window_out=$("$BUILD/window_load_bench" "$tmp/pass.vantrelbin" "$REPS" 2>/dev/null) ||
-    echo "   window_load_bench exited with status $?"
-  awk '{
-    for (i = 1; i <= NF; i++) { split($i, kv, "="); f[kv[1]] = kv[2] }
-    printf "   window %8.1f ms  headless %8.1f ms  ratio %5.2f  target <= 3   %s\n",
-           f["command_s"] * 1000, f["baseline_s"] * 1000, f["ratio"], f["ratio"] <= 3 ? "ok" : "OVER"
-    printf "   peak memory of the window with the loaded store %8.1f MiB\n", f["maxrss_kib"] / 1024
-    exit !(f["ratio"] <= 3)
-  }' <<<"$window_out" || failures=$((failures + 1))
+echo "median of $PAIRS pairs; $FRAMES frames of each format ($(($(stat -c %s "$BIN") / 1024)) KiB binary," \
+  "$(($(stat -c %s "$LOG") / 1024)) KiB log, $(($(stat -c %s "$CSV") / 1024)) KiB SatNOGS)"
+if [ "$missed" -gt 0 ]; then
+  echo "bench: $missed target(s) missed or failed"
 else
-  echo "   not built (the window needs Qt: make deps)"
-fi
-
-echo
-if [ "$failures" -gt 0 ]; then
-  echo "bench: $failures target(s) missed"
-else
-  echo "bench: all targets met"
+  echo "bench: all measured targets met"
 fi

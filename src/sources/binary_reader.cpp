@@ -1,10 +1,26 @@
 #include "sources/binary_reader.h"
 
+#include <algorithm>
+#include <filesystem>
+
 #include "decode/frame_decoder.h"
 #include "sources/frame_file.h"
 #include "sources/reader_steps.h"
 
 namespace vantrel {
+namespace {
+
+// Room for a fitter message of every frame of the file at once: a text that
+// grows step by step is copied to fresh memory again and again.
+void ReserveFitterMessages(Session& session, const std::string& path) {
+  constexpr std::uintmax_t kMessageChars = 5 + (kFrameBytes - kPayloadOffset) + 4;  // "FMn: ", payload, two line ends
+  std::error_code ec;
+  const std::uintmax_t frames =
+      std::min<std::uintmax_t>(std::filesystem::file_size(path, ec) / kFrameBytes, kMaxRecords);
+  if (!ec) session.view.Text3.Reserve(session.view.Text3.text().size() + frames * kMessageChars);
+}
+
+}  // namespace
 
 bool LoadBinaryFile(Session& session, const std::string& path) {
   return ReadFileWith(session, path, "no Vantrel-1 telemetry found", [&] {
@@ -12,6 +28,7 @@ bool LoadBinaryFile(Session& session, const std::string& path) {
     FrameFile file(path);
     session.view.Text4 = path;
     context.frameTimeText.clear();
+    ReserveFitterMessages(session, path);
     const ProgressStep progress = [&] { FrameProgressStep(session); };
     while (file.Next(context.frameBytes)) DecodeFrame(session, progress);
   });

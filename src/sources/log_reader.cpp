@@ -180,6 +180,7 @@ void ReadFrameLine(Session& session, std::string_view line, LineScratch& scratch
     record = &store.AppendRecord();
   } catch (const VantrelError& error) {
     if (error.number() != kErrStoreFull) throw;
+    NoteRecordRefused(session);
   }
 
   std::array<std::string_view, kFieldsRead>& fields = scratch.fields;

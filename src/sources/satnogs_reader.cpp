@@ -49,9 +49,10 @@ bool LoadSatnogsFile(Session& session, const std::string& path) {
       }
       try {
         if (!DecodeFrame(session, progress)) session.host.PumpEvents();
-      } catch (const VantrelError&) {
+      } catch (const VantrelError& error) {
         // A failed step, such as a record refused by the full store, skips
         // the rest of this frame; the next lines are still read.
+        if (error.number() == kErrStoreFull) NoteRecordRefused(session);
       }
     }
     view.HScroll1.SetEnabled(true);

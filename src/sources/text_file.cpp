@@ -12,8 +12,6 @@
 namespace vantrel {
 namespace {
 
-constexpr std::size_t kBlockBytes = 1 << 20;
-
 std::string_view WithoutCr(std::string_view line) {
   if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
   return line;
@@ -21,7 +19,7 @@ std::string_view WithoutCr(std::string_view line) {
 
 }  // namespace
 
-TextLines::TextLines(const std::string& path) : fd_(OpenForReading(path)), buffer_(kBlockBytes) {}
+TextLines::TextLines(const std::string& path) : fd_(OpenForReading(path)), buffer_(kTextBlockBytes) {}
 
 TextLines::~TextLines() {
   if (fd_ >= 0) ::close(fd_);
@@ -63,7 +61,7 @@ bool TextLines::Next(std::string_view& line) {
   }
 }
 
-ReverseTextLines::ReverseTextLines(const std::string& path) : fd_(OpenForReading(path)), buffer_(kBlockBytes) {
+ReverseTextLines::ReverseTextLines(const std::string& path) : fd_(OpenForReading(path)), buffer_(kTextBlockBytes) {
   // A first pass counts the lines and finds the end of the file.
   std::size_t size = 0, lineFeeds = 0;
   char last = '\n';
@@ -91,7 +89,7 @@ ReverseTextLines::~ReverseTextLines() {
 bool ReverseTextLines::Fill() {
   if (bufferStart_ == 0) return false;
   const std::size_t pending = lineEnd_ - bufferStart_;
-  const std::size_t more = std::min(bufferStart_, std::max(kBlockBytes, pending));
+  const std::size_t more = std::min(bufferStart_, std::max(kTextBlockBytes, pending));
   if (buffer_.size() < pending + more) buffer_.resize(pending + more);
   std::memmove(buffer_.data() + more, buffer_.data(), pending);
   const std::size_t start = bufferStart_ - more;

@@ -12,6 +12,9 @@
 
 namespace vantrel {
 
+// The text readers read their files in blocks of this many bytes.
+inline constexpr std::size_t kTextBlockBytes = std::size_t{1} << 20;
+
 class TextLines {
  public:
   explicit TextLines(const std::string& path);  // raises on open failure

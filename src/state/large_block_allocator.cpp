@@ -11,6 +11,10 @@ namespace vantrel {
 namespace {
 
 constexpr std::size_t kHugePage = std::size_t{2} << 20;
+// From this size on a block gets huge pages of its own: on virtual machines
+// a page fault can cost tens of microseconds, a fifth of zeroing a whole
+// huge page, so a block of a quarter of one already gains.
+constexpr std::size_t kMappedBlock = kHugePage / 8;
 
 std::size_t RoundUp(std::size_t bytes) { return (bytes + kHugePage - 1) / kHugePage * kHugePage; }
 
@@ -18,7 +22,7 @@ std::size_t RoundUp(std::size_t bytes) { return (bytes + kHugePage - 1) / kHugeP
 
 void* AllocateLargeBlock(std::size_t bytes) {
 #if defined(__linux__) && defined(MADV_HUGEPAGE)
-  if (bytes >= kHugePage) {
+  if (bytes >= kMappedBlock) {
     const std::size_t length = RoundUp(bytes);
     void* raw = ::mmap(nullptr, length + kHugePage, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
     if (raw == MAP_FAILED) throw std::bad_alloc();
@@ -40,7 +44,7 @@ void* AllocateLargeBlock(std::size_t bytes) {
 void FreeLargeBlock(void* p, std::size_t bytes) {
   if (!p) return;
 #if defined(__linux__) && defined(MADV_HUGEPAGE)
-  if (bytes >= kHugePage) {
+  if (bytes >= kMappedBlock) {
     ::munmap(p, RoundUp(bytes));
     return;
   }

@@ -63,6 +63,10 @@ void OutputFile::Discard() {
 
 bool OutputFile::Write(std::string_view bytes) {
   if (!ok()) return false;
+  if (!file_) {  // committed (or discarded): the file is closed
+    Fail("written after it was closed", 0);
+    return false;
+  }
   if (bytes.empty()) return true;
   errno = 0;
   if (std::fwrite(bytes.data(), 1, bytes.size(), file_) != bytes.size()) {

@@ -19,6 +19,8 @@ bool BeginLoadCommand(Session& session) {
   session.view.loadCommands = false;
   session.setsRefusedPath_.clear();
   session.setsRefusedReported_ = false;
+  session.recordsRefusedPath_.clear();
+  session.recordsRefusedReported_ = false;
   return true;
 }
 
@@ -34,7 +36,18 @@ void NoteSetRefused(Session& session) {
     session.setsRefusedPath_ = session.readerPath_;
 }
 
+void NoteRecordRefused(Session& session) {
+  if (!session.recordsRefusedReported_ && session.recordsRefusedPath_.empty())
+    session.recordsRefusedPath_ = session.readerPath_;
+}
+
 void ReportRefusedSets(Session& session) {
+  if (!session.recordsRefusedReported_ && !session.recordsRefusedPath_.empty()) {
+    session.recordsRefusedReported_ = true;
+    session.host.ShowMessage("The store holds no more frames (" + std::to_string(kMaxRecords) +
+                                 "). Frames read from " + session.recordsRefusedPath_ + " on were not kept.",
+                             "Confirm", MessageIcon::Information);
+  }
   if (session.setsRefusedReported_ || session.setsRefusedPath_.empty()) return;
   session.setsRefusedReported_ = true;
   session.host.ShowMessage("The store holds no more WOD or HRD sets (100 of each). Sets completed in " +

@@ -40,15 +40,18 @@ class Session {
   friend void EndLoadCommand(Session&);
   friend void SetReaderPath(Session&, const std::string&);
   friend void NoteSetRefused(Session&);
+  friend void NoteRecordRefused(Session&);
   friend void ReportRefusedSets(Session&);
 
   // Set while a load runs, so that a second load started from a window event
   // is refused instead of interleaving in the store.
   bool loading_ = false;
-  // A set refused by the full store is reported once per load command.
+  // A set or record refused by the full store is reported once per load command.
   std::string readerPath_;       // file the running reader is reading
   std::string setsRefusedPath_;  // first file where a set was refused, until reported
   bool setsRefusedReported_ = false;
+  std::string recordsRefusedPath_;  // the same for records
+  bool recordsRefusedReported_ = false;
 };
 
 // Counters 0, record and set slots emptied, rawMode false, chunk slots
@@ -80,7 +83,10 @@ class LoadCommand {
 void SetReaderPath(Session& session, const std::string& path);
 // Notes that the store refused a WOD or HRD set while that file was read.
 void NoteSetRefused(Session& session);
-// Shows the note once per load command, at the end of the file where it happened.
+// Notes that the store refused a record while that file was read, by a
+// reader that goes on with the payloads of the later frames.
+void NoteRecordRefused(Session& session);
+// Shows each note once per load command, at the end of the file where it happened.
 void ReportRefusedSets(Session& session);
 
 }  // namespace vantrel

@@ -68,8 +68,8 @@ class TelemetryStore {
 
  private:
   std::vector<RealtimeRecord, LargeBlockAllocator<RealtimeRecord>> realtimeRecords_;
-  std::vector<WodSet> wodSets_;
-  std::vector<HrdSet> hrdSets_;
+  std::vector<WodSet, LargeBlockAllocator<WodSet>> wodSets_;
+  std::vector<HrdSet, LargeBlockAllocator<HrdSet>> hrdSets_;
 };
 
 }  // namespace vantrel

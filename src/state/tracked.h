@@ -68,6 +68,8 @@ class AppendOnlyText {
     ++generation_;
     ++revision_;
   }
+  // Room for n characters in all; changes nothing that is shown.
+  void Reserve(std::size_t n) { text_.reserve(n); }
   const std::string& text() const { return text_; }
   std::uint64_t generation() const { return generation_; }
   std::uint64_t revision() const { return revision_; }

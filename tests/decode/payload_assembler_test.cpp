@@ -55,7 +55,8 @@ TEST(AssemblePayload, CompletesWodSetFromTypes0To11) {
   c.Set(184 + 12, 12, 0);                 // sample 2, channel 1 raw 0 stays 0
   c.Set(184 * 8 + 48, 10, 1023);          // sample 9 straddles the first chunk boundary
   c.Set(184 * 103 + 168, 16, 0xBEEF);     // sample 104, total system current
-  c.Set(19136, 64, 0xFFFFFFFF);           // the 64 bits after sample 104 are not read
+  c.Set(19136, 32, 0xFFFFFFFF);           // the 64 bits after sample 104 are not read
+  c.Set(19168, 32, 0xFFFFFFFF);
   for (int t = 0; t <= 11; ++t) fx.Feed(t, c.payloads[t], "2026-03-14 10:00:" + std::to_string(10 + t));
   const TelemetryStore& s = fx.session.store;
   ASSERT_EQ(s.wodCount(), 1);

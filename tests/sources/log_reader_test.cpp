@@ -232,7 +232,8 @@ TEST(LoadLogFile, FullStoreKeepsReadingPayloads) {
   EXPECT_EQ(fx.Record(kMaxRecords).time, "01 50000 UTC");
   EXPECT_EQ(fx.session.view.Text3.text(), "FM1: Hi\r\n\r\n");
   EXPECT_EQ(fx.session.view.HScroll1.max(), kMaxRecords);
-  EXPECT_TRUE(fx.host.messages.empty());
+  ASSERT_EQ(fx.host.messages.size(), 1u);  // the refused line is not lost silently
+  EXPECT_EQ(fx.host.messages[0].text.find("The store holds no more frames (50000)"), 0u);
 
   // 101 WOD and 101 HRD cycles in each of two files: 100 sets of each are
   // kept, every record is read, and the full store is reported once.

@@ -1,0 +1,33 @@
+// The command line of vantrel-decode: the input cut at NUL bytes into arguments.
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "cli/options.h"
+#include "commands/commands.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  std::vector<std::string> args{"vantrel-decode"};
+  std::string arg;
+  for (std::size_t i = 0; i < size; ++i) {
+    if (data[i] == 0) {
+      args.push_back(arg);
+      arg.clear();
+    } else {
+      arg.push_back(static_cast<char>(data[i]));
+    }
+  }
+  if (size > 0) args.push_back(arg);
+  std::vector<char*> argv;
+  for (std::string& a : args) argv.push_back(a.data());
+  argv.push_back(nullptr);
+
+  const auto result = vantrel::cli::ParseOptions(static_cast<int>(args.size()), argv.data());
+  if (result.options) {
+    if (result.options->files.empty() || !result.options->format) __builtin_trap();  // a run needs both
+    vantrel::cmd::FormatFromExtensions(result.options->files);
+    for (int frames : {0, 1, 50000}) vantrel::cli::CheckFrameNumbers(*result.options, frames);
+  }
+  return 0;
+}

@@ -1,0 +1,79 @@
+#!/usr/bin/env bash
+# Runs every fuzz target of a build for a set time each, from a seed corpus
+# made by the generator, and fails when any target makes a finding.
+#
+#   fuzz/run.sh BUILD_DIR [SECONDS]
+#
+# Corpus (grows from run to run): BUILD_DIR/fuzz-corpus/TARGET
+# Findings (crash, leak, timeout inputs): BUILD_DIR/fuzz-findings/TARGET-*
+# Replay one: BUILD_DIR/fuzz/TARGET FILE
+set -euo pipefail
+
+BUILD=${1:?usage: fuzz/run.sh BUILD_DIR [SECONDS]}
+SECONDS_EACH=${2:-60}
+BUILD=$(cd "$BUILD" && pwd)
+GEN="$BUILD/vantrel-gen"
+SEEDS="$BUILD/fuzz-seeds"
+shopt -s nullglob
+targets=("$BUILD"/fuzz/*_fuzz)
+if [ ${#targets[@]} -eq 0 ] || [ ! -x "$GEN" ]; then
+  echo "fuzz: no fuzz targets or generator in $BUILD; build them first" >&2
+  exit 1
+fi
+
+# Seeds: small passes of the generator in each format, and command lines.
+make_seeds() {
+  rm -rf "$SEEDS" && mkdir -p "$SEEDS"/{binary,log,satnogs,cli,conf}
+  local n
+  for n in 1 4 30; do
+    "$GEN" --seed "$n" --frames "$n" --second-satellite-every 3 --binary "$SEEDS/binary/pass$n.vantrelbin" \
+      --log "$SEEDS/log/pass$n.log" --satnogs "$SEEDS/satnogs/pass$n.csv" >/dev/null
+  done
+  # A line of each kind the log reader meets, alone.
+  head -n 3 "$SEEDS/log/pass4.log" | tail -n 1 >"$SEEDS/log/one-line.log"
+  printf 'pass.log\0--day\0002026-03-14\0--csv' >"$SEEDS/cli/day"
+  printf -- '--format\0binary\0--raw\0--json\0--show\0003\0a.vantrelbin\0b.txt' >"$SEEDS/cli/raw"
+  printf -- '--tlm\0001\0--wod\0002\0--hrd\0-1\0--\0--x.csv\0y.CSV' >"$SEEDS/cli/exports"
+  printf '# settings\r\nIMAGE_PATH = /tmp/shots/\r\nscreenshot = yes\r\n' >"$SEEDS/conf/conf.ini"
+  printf 'Screenshot=NO\r\n\r\n #no equals sign\r\nimage_path=a=b\r\n' >"$SEEDS/conf/stops.ini"
+}
+[ -d "$SEEDS" ] || make_seeds
+
+seeds_for() {
+  case $1 in
+    binary_* | raw_*) echo "$SEEDS/binary" ;;
+    log_* | day_*) echo "$SEEDS/log" ;;
+    satnogs_*) echo "$SEEDS/satnogs" ;;
+    cli_*) echo "$SEEDS/cli" ;;
+    conf_*) echo "$SEEDS/conf" ;;
+    *) echo "" ;;
+  esac
+}
+
+mkdir -p "$BUILD/fuzz-findings"
+failed=()
+for target in "${targets[@]}"; do
+  name=$(basename "$target")
+  corpus="$BUILD/fuzz-corpus/$name"
+  mkdir -p "$corpus"
+  seeds=$(seeds_for "$name")
+  echo "== $name: ${SECONDS_EACH} s"
+  log="$BUILD/fuzz-findings/$name.log"
+  # -timeout: an input that takes this long counts as a finding (a hang).
+  if "$target" -max_total_time="$SECONDS_EACH" -timeout=20 -rss_limit_mb=4096 -print_final_stats=1 \
+      -artifact_prefix="$BUILD/fuzz-findings/$name-" "$corpus" ${seeds:+"$seeds"} >"$log" 2>&1; then
+    grep -E '^stat::number_of_executed_units|^Done' "$log" | tr '\n' ' ' || true
+    echo
+  else
+    echo "   FINDING (log: $log)"
+    grep -E 'ERROR|SUMMARY|finding:|Test unit written' "$log" | head -n 8 | sed 's/^/   /'
+    failed+=("$name")
+  fi
+done
+
+echo
+if [ ${#failed[@]} -gt 0 ]; then
+  echo "fuzz: findings in ${failed[*]}"
+  exit 1
+fi
+echo "fuzz: ${#targets[@]} targets, no findings"
