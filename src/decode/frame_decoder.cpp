@@ -53,7 +53,12 @@ std::size_t CopyPrintable(std::span<const std::uint8_t> bytes, char* out) {
       n += 8;
       continue;
     }
-    for (; mask; mask &= mask - 1) out[n++] = static_cast<char>(bytes[i + std::countr_zero(mask) / 8]);
+    // Every byte is stored, and the count moves past the printable ones:
+    // no branch that random payload bytes would mispredict.
+    for (std::size_t k = 0; k < 8; ++k) {
+      out[n] = static_cast<char>(bytes[i + k]);
+      n += (mask >> (8 * k + 7)) & 1;
+    }
   }
   for (; i < bytes.size(); ++i)
     if (bytes[i] >= 20 && bytes[i] <= 126) out[n++] = static_cast<char>(bytes[i]);
