@@ -13,6 +13,7 @@
 #include <vector>
 #include <unistd.h>
 
+#include "bench_records.h"
 #include "export/csv_export.h"
 #include "state/channel_catalogue.h"
 #include "cli/headless_host.h"
@@ -29,10 +30,7 @@ void FillStore(TelemetryStore& store) {
   std::uniform_real_distribution<double> unit(0.0, 1.0);
   for (int n = 1; n <= kMaxRecords; ++n) {
     RealtimeRecord& record = store.AppendRecord();
-    const int seconds = 12 * 3600 + n * 4;
-    char time[32];
-    std::snprintf(time, sizeof time, "20.06.2014 %02d:%02d:%02d", seconds / 3600 % 24, seconds / 60 % 60, seconds % 60);
-    record.time = time;
+    record.time = bench::RecordTime(n);
     for (int k = 0; k < kRealtimeSlots; ++k) {
       double v;
       if (k <= 5 || k == 23 || k == 25)

@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "../bench_records.h"
 #include "cli/headless_host.h"
 #include "state/channel_catalogue.h"
 #include "ui/chart_view.h"
@@ -36,10 +37,7 @@ constexpr int kSlot = 5;
 void FillStore(TelemetryStore& store) {
   for (int n = 1; n <= kMaxRecords; ++n) {
     RealtimeRecord& record = store.AppendRecord();
-    const int seconds = 12 * 3600 + n * 4;
-    char time[32];
-    std::snprintf(time, sizeof time, "20.06.2014 %02d:%02d:%02d", seconds / 3600 % 24, seconds / 60 % 60, seconds % 60);
-    record.time = time;
+    record.time = bench::RecordTime(n);
     record.values[kSlot] = std::round(3800 + 200 * std::sin(n / 700.0) + n % 37);
     record.values[47] = record.values[48] = n % 50 != 0;
   }
