@@ -70,8 +70,8 @@ int main() {
   const auto csvPath = dir / "pass1.csv";
   const auto plainPath = dir / "plain.csv";
 
-  if (!WriteCSVFile(session)) {
-    std::fprintf(stderr, "csv export failed: %s\n", session.view.Text4->c_str());
+  if (!WriteTelemetryCsv(session)) {
+    std::fprintf(stderr, "csv export failed: %s\n", session.view.statusLine->c_str());
     return 1;
   }
   const auto size = std::filesystem::file_size(csvPath);
@@ -81,7 +81,7 @@ int main() {
   std::vector<double> exportMs, writeMs, ratios;
   for (int round = 0; round < kRounds; ++round) {
     auto start = Clock::now();
-    WriteCSVFile(session);
+    WriteTelemetryCsv(session);
     exportMs.push_back(Milliseconds(Clock::now() - start));
 
     start = Clock::now();

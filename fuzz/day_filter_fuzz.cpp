@@ -10,8 +10,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   fuzz::FuzzSession s(hash);
   cmd::OpenFiles(*s, SourceFormat::Log, {path});
 
-  const std::vector<std::string>& days = (*s).view.Combo1.items();
-  cmd::Combo1Click(*s, days.empty() ? "2026-03-14" : days[hash % days.size()]);
+  const std::vector<std::string>& days = (*s).view.dayList.items();
+  cmd::ChooseDay(*s, days.empty() ? "2026-03-14" : days[hash % days.size()]);
   fuzz::ShowAndExport(*s, hash);
   return 0;
 }

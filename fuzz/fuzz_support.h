@@ -63,14 +63,14 @@ inline std::uint32_t InputHash(const std::uint8_t* data, std::size_t size) {
 inline void WindowEvent(Session& session, std::uint32_t choice) {
   const int n = static_cast<int>(choice >> 3);
   switch (choice % 8) {
-    case 0: cmd::HScroll1Change(session, n % (session.store.frameCount() + 2)); break;
-    case 1: cmd::Option1Click(session, n % 96 - 1); break;
-    case 2: cmd::HScroll2Change(session, n % (session.store.wodCount() + 2)); break;
-    case 3: cmd::HScroll3Change(session, n % (session.store.hrdCount() + 2)); break;
-    case 4: cmd::Check1Click(session, n % 2 == 0); break;
-    case 5: cmd::MnuShowOnlyValidData(session); break;
-    case 6: cmd::MenuFileOpen(session); break;
-    default: cmd::Combo1Click(session, "2026-03-14"); break;
+    case 0: cmd::ChooseFrame(session, n % (session.store.frameCount() + 2)); break;
+    case 1: cmd::ChooseChannel(session, n % 96 - 1); break;
+    case 2: cmd::ChooseWodSet(session, n % (session.store.wodCount() + 2)); break;
+    case 3: cmd::ChooseHrdSet(session, n % (session.store.hrdCount() + 2)); break;
+    case 4: cmd::ChooseChartStyle(session, n % 2 == 0); break;
+    case 5: cmd::ToggleValidOnly(session); break;
+    case 6: cmd::OpenBinaryFiles(session); break;
+    default: cmd::ChooseDay(session, "2026-03-14"); break;
   }
 }
 
@@ -79,7 +79,7 @@ inline void WindowEvent(Session& session, std::uint32_t choice) {
 struct FuzzSession {
   explicit FuzzSession(std::uint32_t choice) {
     session->programFolder = ScratchDir();
-    cmd::FormLoad(*session);
+    cmd::StartUp(*session);
     const std::uint32_t every = choice % 7 + 1;
     host.onPump = [this, every, choice]() mutable {
       if (++pumps_ % every == 0) WindowEvent(*session, choice++ * 2654435761u);
@@ -98,17 +98,17 @@ struct FuzzSession {
 // into the scratch folder: the views and writers see whatever the readers stored.
 inline void ShowAndExport(Session& session, std::uint32_t choice) {
   const int count = session.store.frameCount();
-  for (int n : {1, count, static_cast<int>(choice % 7) + 1}) cmd::HScroll1Change(session, n);
-  cmd::Option1Click(session, static_cast<int>(choice % kChannelSlots));
-  cmd::HScroll2Change(session, session.store.wodCount());
-  cmd::Option1Click(session, 60 + static_cast<int>(choice % 14));
-  cmd::HScroll3Change(session, session.store.hrdCount());
-  cmd::Option1Click(session, 85 + static_cast<int>(choice % 7));
-  cmd::Check1Click(session, choice % 2 == 0);
-  cmd::WriteTLMFile(session);
-  cmd::WriteCSVFile(session);
-  cmd::MnuWriteWODCSV(session, {}, ScratchDir());
-  cmd::MnuWriteHRDCSVFile(session, static_cast<int>(choice % 102), ScratchDir());  // 0 and 101: no such set
+  for (int n : {1, count, static_cast<int>(choice % 7) + 1}) cmd::ChooseFrame(session, n);
+  cmd::ChooseChannel(session, static_cast<int>(choice % kChannelSlots));
+  cmd::ChooseWodSet(session, session.store.wodCount());
+  cmd::ChooseChannel(session, 60 + static_cast<int>(choice % 14));
+  cmd::ChooseHrdSet(session, session.store.hrdCount());
+  cmd::ChooseChannel(session, 85 + static_cast<int>(choice % 7));
+  cmd::ChooseChartStyle(session, choice % 2 == 0);
+  cmd::ExportReport(session);
+  cmd::ExportTelemetryCsv(session);
+  cmd::ExportWodCsv(session, {}, ScratchDir());
+  cmd::ExportHrdCsv(session, static_cast<int>(choice % 102), ScratchDir());  // 0 and 101: no such set
 }
 
 inline bool SameBits(double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; }
@@ -135,7 +135,7 @@ inline bool SameData(const Session& a, const Session& b) {
       for (int s = 0; s < kHrdSamples; ++s)
         if (!SameBits(x.Hrd(n).samples[c][s], y.Hrd(n).samples[c][s])) return false;
   }
-  return a.view.Text3.text() == b.view.Text3.text() && a.view.Combo1.items() == b.view.Combo1.items() &&
+  return a.view.fitterMessages.text() == b.view.fitterMessages.text() && a.view.dayList.items() == b.view.dayList.items() &&
          a.decode.frameTimeText == b.decode.frameTimeText;
 }
 

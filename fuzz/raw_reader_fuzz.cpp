@@ -9,7 +9,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       fuzz::WriteScratch("input.vantrelbin", {std::string_view(reinterpret_cast<const char*>(data), size)});
   fuzz::FuzzSession s(hash);
   cmd::OpenFiles(*s, SourceFormat::Binary, {path});
-  cmd::MnuShowRawValues(*s);
+  cmd::ShowRawValues(*s);
   fuzz::ShowAndExport(*s, hash);
   return 0;
 }

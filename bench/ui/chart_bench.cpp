@@ -73,14 +73,14 @@ int main(int argc, char** argv) {
   Session session(host);
   InitChannelLabels(session.view);
   FillStore(session.store);
-  session.view.Check1 = bars;
+  session.view.barStyle = bars;
 
   ui::ChartView chart;
   chart.resize(kWidth, kHeight);
   chart.show();
   auto redraw = [&] {
     DrawChannelChart(session, kSlot);
-    chart.Render(session.charts.MSChart1);
+    chart.Render(session.charts.historyChart);
     const QPixmap image = chart.toPixmap(kWidth, kHeight);
     if (image.isNull()) std::abort();
   };
@@ -94,7 +94,7 @@ int main(int argc, char** argv) {
   plain.xAxis->setRange(0.5, kMaxRecords + 0.5);
   plain.yAxis->setRange(3500, 4100);
   redraw();  // first layout and caches, as a window has them
-  const std::vector<double>& values = session.charts.MSChart1.series[0].values;
+  const std::vector<double>& values = session.charts.historyChart.series[0].values;
   QVector<double> keys(kMaxRecords), shown(kMaxRecords);
   for (int i = 0; i < kMaxRecords; ++i) {
     keys[i] = i + 1;

@@ -30,7 +30,7 @@
 #include "commands/commands.h"
 #include "state/channel_catalogue.h"
 #include "ui/binding.h"
-#include "ui/form1.h"
+#include "ui/main_window.h"
 #include "ui/qt_host.h"
 
 namespace {
@@ -61,14 +61,14 @@ struct Window {
     // A long recording fills the store's sets: that message is answered at
     // once, as the headless host does.
     host.messageBox = [](const QString&, const QString&, MessageIcon) {};
-    binding.Run(cmd::FormLoad);
+    binding.Run(cmd::StartUp);
     form.adjustSize();
     form.show();
     QCoreApplication::processEvents();
   }
   ui::QtHost host;
   Session session;
-  ui::Form1 form;
+  ui::MainWindow form;
   ui::Binding binding;
 };
 
@@ -82,8 +82,8 @@ double WindowLoad(const QString& file, int& frames) {
   QCoreApplication::processEvents();
   const double seconds = Seconds(Clock::now() - start);
   frames = window->session.store.frameCount();
-  const QLineEdit* first = window->form.rows[0].Text1;
-  if (window->session.view.HScroll1.value() != 1 || first->text().toStdString() != window->session.view.Text1[0].get())
+  const QLineEdit* first = window->form.rows[0].valueBox;
+  if (window->session.view.frameSelector.value() != 1 || first->text().toStdString() != window->session.view.valueBox[0].get())
     Fail("the window does not show the first frame after the load");
   return seconds;
 }

@@ -36,9 +36,9 @@ bool ShowSet(Session& session, int slot, int set) {
     return false;
   }
   if (wod)
-    cmd::HScroll2Change(session, set);
+    cmd::ChooseWodSet(session, set);
   else
-    cmd::HScroll3Change(session, set);
+    cmd::ChooseHrdSet(session, set);
   return true;
 }
 
@@ -61,8 +61,8 @@ bool WritePng(const QImage& image, const std::string& path) {
 // The title of a chart of a WOD or HRD set: which set, and its time.
 std::string SetNote(const ViewState& view, int slot) {
   const bool wod = slot <= kLastWodSlot;
-  std::string note = std::string(wod ? "WOD set " : "HRD set ") + (wod ? view.Label4.get() : view.Label7.get());
-  if (!view.Label8->empty()) note += ", " + view.Label8.get();
+  std::string note = std::string(wod ? "WOD set " : "HRD set ") + (wod ? view.wodSetPosition.get() : view.hrdSetPosition.get());
+  if (!view.timeLabel->empty()) note += ", " + view.timeLabel.get();
   return note;
 }
 
@@ -94,25 +94,25 @@ int WriteChartImages(const ChartOptions& options) {
   InitChannelLabels(session.view);
 
   if (cmd::OpenFiles(session, options.format, options.files) > 0) return 1;  // the load said which, and why
-  if (options.bars) cmd::Check1Click(session, *options.bars);
-  cmd::Option1Click(session, options.slot);
+  if (options.bars) cmd::ChooseChartStyle(session, *options.bars);
+  cmd::ChooseChannel(session, options.slot);
   if (options.set && !ShowSet(session, options.slot, *options.set)) return 1;
 
   const ViewState& view = session.view;
   const bool setSlot = options.slot >= kFirstWodSlot;
   bool ok = true;
   if (options.png) {
-    std::string caption = view.Frame1;
+    std::string caption = view.historyFrame;
     if (setSlot) caption += "   (" + SetNote(view, options.slot) + ")";
     const QImage image =
-        ChartImage(session.charts.MSChart1, QString::fromStdString(caption), options.width, options.height);
+        ChartImage(session.charts.historyChart, QString::fromStdString(caption), options.width, options.height);
     ok = WritePng(image, *options.png) && ok;
   }
   if (options.groupPng) {
     const bool wod = options.slot <= kLastWodSlot;
     const std::string caption =
-        (wod ? view.Label5.get() : view.Label6.get()) + "   (" + SetNote(view, options.slot) + ")";
-    const QImage image = ChartImage(wod ? session.charts.MSChart2 : session.charts.MSChart3,
+        (wod ? view.wodChartCaption.get() : view.hrdChartCaption.get()) + "   (" + SetNote(view, options.slot) + ")";
+    const QImage image = ChartImage(wod ? session.charts.wodChart : session.charts.hrdChart,
                                     QString::fromStdString(caption), options.width, options.height);
     ok = WritePng(image, *options.groupPng) && ok;
   }

@@ -15,7 +15,7 @@
 #include "app/chart_png.h"
 #include "commands/commands.h"
 #include "ui/binding.h"
-#include "ui/form1.h"
+#include "ui/main_window.h"
 #include "ui/qt_host.h"
 #include "version.h"
 
@@ -33,7 +33,7 @@ int RunWindow(const std::vector<std::string>& paths) {
   vantrel::Session session(host);
   session.programFolder = QFile::encodeName(QCoreApplication::applicationDirPath()).toStdString();
 
-  vantrel::ui::Form1 form;
+  vantrel::ui::MainWindow form;
   host.SetWindow(&form);
   vantrel::ui::Binding binding(session, form);
   host.render = [&binding] { binding.Render(); };
@@ -43,7 +43,7 @@ int RunWindow(const std::vector<std::string>& paths) {
     std::fflush(nullptr);
     std::_Exit(0);
   };
-  binding.Run(vantrel::cmd::FormLoad);
+  binding.Run(vantrel::cmd::StartUp);
 
   form.adjustSize();
   if (const QScreen* screen = QGuiApplication::primaryScreen())

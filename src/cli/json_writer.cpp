@@ -112,7 +112,7 @@ void WriteJson(std::FILE* out, const Session& session) {
     w.EndLine();
   }
   w.Raw("{\"messages\": ");
-  w.String(session.view.Text3.text());
+  w.String(session.view.fitterMessages.text());
   w.Raw("}");
   w.EndLine();
 }

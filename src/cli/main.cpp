@@ -30,9 +30,9 @@ std::string LocaleDecimalSeparator() {
 }
 
 void PrintFrame(Session& session, int n) {
-  cmd::HScroll1Change(session, n);
-  std::printf("frame %s  %s  %s\n", session.view.Text2->c_str(), session.view.Label3->c_str(),
-              session.view.Label8->c_str());
+  cmd::ChooseFrame(session, n);
+  std::printf("frame %s  %s  %s\n", session.view.frameCounter->c_str(), session.view.validityText->c_str(),
+              session.view.timeLabel->c_str());
   for (int k = 0; k < kRealtimeSlots; ++k) std::printf("%s\n", ReportChannelLine(session.view, k).c_str());
 }
 
@@ -61,10 +61,10 @@ int main(int argc, char** argv) {
   InitChannelLabels(session.view);
 
   int failed = cmd::OpenFiles(session, *options.format, options.files);
-  if (options.raw && !cmd::MnuShowRawValues(session)) ++failed;
+  if (options.raw && !cmd::ShowRawValues(session)) ++failed;
 
   // Day filter.
-  if (options.day && !cmd::Combo1Click(session, *options.day)) ++failed;
+  if (options.day && !cmd::ChooseDay(session, *options.day)) ++failed;
 
   // A frame number beyond the loaded frames: nothing is written or shown.
   const std::string frameError = cli::CheckFrameNumbers(options, session.store.frameCount());
@@ -79,24 +79,24 @@ int main(int argc, char** argv) {
     // holds the JSON Lines alone.
     std::FILE* status = options.json ? stderr : stdout;
     if (options.csv) {
-      if (!cmd::WriteCSVFile(session)) ++failed;
-      std::fprintf(status, "%s\n", session.view.Text4->c_str());
+      if (!cmd::ExportTelemetryCsv(session)) ++failed;
+      std::fprintf(status, "%s\n", session.view.statusLine->c_str());
     }
     if (options.tlm) {
-      cmd::HScroll1Change(session, *options.tlm);
-      if (!cmd::WriteTLMFile(session)) ++failed;
-      std::fprintf(status, "%s\n", session.view.Text4->c_str());
+      cmd::ChooseFrame(session, *options.tlm);
+      if (!cmd::ExportReport(session)) ++failed;
+      std::fprintf(status, "%s\n", session.view.statusLine->c_str());
     }
     if (options.wod) {
       // The working directory, and the number as given: the export checks it.
-      if (cmd::MnuWriteWODCSV(session, *options.wod, std::filesystem::path()))
-        std::fprintf(status, "%s\n", session.view.Text4->c_str());
+      if (cmd::ExportWodCsv(session, *options.wod, std::filesystem::path()))
+        std::fprintf(status, "%s\n", session.view.statusLine->c_str());
       else
         ++failed;
     }
     if (options.hrd) {
-      if (cmd::MnuWriteHRDCSVFile(session, *options.hrd, std::filesystem::path()))
-        std::fprintf(status, "%s\n", session.view.Text4->c_str());
+      if (cmd::ExportHrdCsv(session, *options.hrd, std::filesystem::path()))
+        std::fprintf(status, "%s\n", session.view.statusLine->c_str());
       else
         ++failed;
     }
@@ -107,7 +107,7 @@ int main(int argc, char** argv) {
   } else if (options.show) {
     PrintFrame(session, *options.show);
   } else if (options.days) {
-    for (const std::string& day : session.view.Combo1.items())
+    for (const std::string& day : session.view.dayList.items())
       if (day != kAllDays) std::printf("%s\n", day.c_str());
   } else {
     const TelemetryStore& store = session.store;

@@ -46,7 +46,7 @@ bool WriteOrbitSet(Session& session, OrbitExport write, const char* fileName, st
   const std::filesystem::path where = OrbitSetFolder(session, folder);
   std::string status;
   const bool written = write(session, where, set, &status);
-  session.view.Text4 = written ? status : (where / fileName).string() + " could not be written";
+  session.view.statusLine = written ? status : (where / fileName).string() + " could not be written";
   return written;
 }
 
@@ -63,15 +63,15 @@ std::string DefaultImagePath(const std::filesystem::path& programFolder) {
 
 }  // namespace
 
-void FormLoad(Session& session) {
+void StartUp(Session& session) {
   InitChannelLabels(session.view);
   session.imagePath = DefaultImagePath(session.programFolder);
   ReadConfIni(session);
 }
 
-void MenuFileOpen(Session& session) { OpenWithDialog(session, SourceFormat::Binary); }
-void MnuOpenLogFile(Session& session) { OpenWithDialog(session, SourceFormat::Log); }
-void MnuOpenCSV(Session& session) { OpenWithDialog(session, SourceFormat::Satnogs); }
+void OpenBinaryFiles(Session& session) { OpenWithDialog(session, SourceFormat::Binary); }
+void OpenLogFiles(Session& session) { OpenWithDialog(session, SourceFormat::Log); }
+void OpenSatnogsFiles(Session& session) { OpenWithDialog(session, SourceFormat::Satnogs); }
 
 int OpenFiles(Session& session, SourceFormat format, std::vector<std::string> paths) {
   return LoadChosenFiles(session, format, std::move(paths));
@@ -91,49 +91,49 @@ std::optional<SourceFormat> FormatFromExtensions(const std::vector<std::string>&
   return format;
 }
 
-bool WriteCSVFile(Session& session) { return vantrel::WriteCSVFile(session); }
-bool WriteTLMFile(Session& session) { return vantrel::WriteTLMFile(session); }
+bool ExportTelemetryCsv(Session& session) { return vantrel::WriteTelemetryCsv(session); }
+bool ExportReport(Session& session) { return vantrel::WriteTelemetryReport(session); }
 
-bool MnuWriteWODCSV(Session& session, std::optional<int> set, std::optional<std::filesystem::path> folder) {
-  return WriteOrbitSet(session, vantrel::MnuWriteWODCSV, kWodCsvFileName, set, folder);
+bool ExportWodCsv(Session& session, std::optional<int> set, std::optional<std::filesystem::path> folder) {
+  return WriteOrbitSet(session, vantrel::WriteWodCsv, kWodCsvFileName, set, folder);
 }
 
-bool MnuWriteHRDCSVFile(Session& session, std::optional<int> set, std::optional<std::filesystem::path> folder) {
-  return WriteOrbitSet(session, vantrel::MnuWriteHRDCSVFile, kHrdCsvFileName, set, folder);
+bool ExportHrdCsv(Session& session, std::optional<int> set, std::optional<std::filesystem::path> folder) {
+  return WriteOrbitSet(session, vantrel::WriteHrdCsv, kHrdCsvFileName, set, folder);
 }
 
-void MnuShowOnlyValidData(Session& session) {
-  session.view.MnuShowOnlyValidData = !session.view.MnuShowOnlyValidData.get();
+void ToggleValidOnly(Session& session) {
+  session.view.validOnly = !session.view.validOnly.get();
 }
 
-bool MnuShowRawValues(Session& session) { return LoadRawFrames(session); }
+bool ShowRawValues(Session& session) { return LoadRawFrames(session); }
 
-void HScroll1Change(Session& session, int value) {
-  session.view.HScroll1.SetValue(value);
+void ChooseFrame(Session& session, int value) {
+  session.view.frameSelector.SetValue(value);
   ShowCurrentFrame(session);
 }
 
-void HScroll2Change(Session& session, int value) {
-  session.view.HScroll2.SetValue(value);
-  session.view.Label4 = SetPositionText(session.view.HScroll2);
+void ChooseWodSet(Session& session, int value) {
+  session.view.wodSetSelector.SetValue(value);
+  session.view.wodSetPosition = SetPositionText(session.view.wodSetSelector);
   DrawChannelChart(session, session.selectedChannel);
 }
 
-void HScroll3Change(Session& session, int value) {
-  session.view.HScroll3.SetValue(value);
-  session.view.Label7 = SetPositionText(session.view.HScroll3);
+void ChooseHrdSet(Session& session, int value) {
+  session.view.hrdSetSelector.SetValue(value);
+  session.view.hrdSetPosition = SetPositionText(session.view.hrdSetSelector);
   DrawChannelChart(session, session.selectedChannel);
 }
 
-void Option1Click(Session& session, int slot) { SelectChannel(session, slot); }
+void ChooseChannel(Session& session, int slot) { SelectChannel(session, slot); }
 
-void Check1Click(Session& session, bool ticked) {
-  session.view.Check1 = ticked;
+void ChooseChartStyle(Session& session, bool ticked) {
+  session.view.barStyle = ticked;
   DrawChannelChart(session, session.selectedChannel);
 }
 
-bool Combo1Click(Session& session, const std::string& day) {
-  session.view.Combo1.SetText(day);
+bool ChooseDay(Session& session, const std::string& day) {
+  session.view.dayList.SetText(day);
   return ApplyDayFilter(session, day);
 }
 

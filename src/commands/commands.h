@@ -13,16 +13,16 @@
 
 namespace vantrel::cmd {
 
-// Load of Form1: channel labels from the catalogue, imagePath (the program's
+// Load of MainWindow: channel labels from the catalogue, imagePath (the program's
 // folder), then conf.ini.
-void FormLoad(Session& session);
+void StartUp(Session& session);
 
 // The three open commands of the "File" menu: the command's file dialog
 // through the host, then the chosen files as one batch. A cancel changes
 // nothing. While a load runs the command is refused with a message.
-void MenuFileOpen(Session& session);    // "Open Binary File"
-void MnuOpenLogFile(Session& session);  // "Open Log File"
-void MnuOpenCSV(Session& session);      // "Open CSV (SatNOGS)"
+void OpenBinaryFiles(Session& session);    // "Open Binary File"
+void OpenLogFiles(Session& session);  // "Open Log File"
+void OpenSatnogsFiles(Session& session);      // "Open CSV (SatNOGS)"
 // Files given without a dialog (the command line), loaded as the open command
 // of their format would. Returns the number of files that could not be read.
 int OpenFiles(Session& session, SourceFormat format, std::vector<std::string> paths);
@@ -33,36 +33,36 @@ std::optional<SourceFormat> FormatFromExtensions(const std::vector<std::string>&
 // The "TLM File" menu. The CSV and the report go beside the loaded input;
 // the WOD and HRD CSV files into folder, by default the folder of the loaded
 // input (the working directory when nothing was loaded), of the set shown by
-// HScroll2 / HScroll3 unless a set number is given. Each returns whether its
+// wodSetSelector / hrdSetSelector unless a set number is given. Each returns whether its
 // file was written and leaves its result in the status line.
-bool WriteCSVFile(Session& session);
-bool WriteTLMFile(Session& session);
-bool MnuWriteWODCSV(Session& session, std::optional<int> set = {},
+bool ExportTelemetryCsv(Session& session);
+bool ExportReport(Session& session);
+bool ExportWodCsv(Session& session, std::optional<int> set = {},
                     std::optional<std::filesystem::path> folder = {});
-bool MnuWriteHRDCSVFile(Session& session, std::optional<int> set = {},
+bool ExportHrdCsv(Session& session, std::optional<int> set = {},
                         std::optional<std::filesystem::path> folder = {});
 
 // "Show only valid data": toggles its check mark; the chart follows at its
 // next redraw.
-void MnuShowOnlyValidData(Session& session);
+void ToggleValidOnly(Session& session);
 // "Show Raw Values": the second satellite's frames of the last loaded file.
 // Returns false when the load failed or was refused.
-bool MnuShowRawValues(Session& session);
+bool ShowRawValues(Session& session);
 
 // The frame selector moved: counter and frame view of that record.
-void HScroll1Change(Session& session, int value);
+void ChooseFrame(Session& session, int value);
 // The WOD / HRD set selector moved: position label, then the chart of the
 // chosen channel.
-void HScroll2Change(Session& session, int value);
-void HScroll3Change(Session& session, int value);
+void ChooseWodSet(Session& session, int value);
+void ChooseHrdSet(Session& session, int value);
 // A selector button was clicked: the channel is chosen and charted. Slots
 // outside 0..93 do nothing.
-void Option1Click(Session& session, int slot);
+void ChooseChannel(Session& session, int slot);
 // The chart style box: ticked draws bars, clear draws lines.
-void Check1Click(Session& session, bool ticked);
+void ChooseChartStyle(Session& session, bool ticked);
 // A day was picked in the day filter: the current log file's lines of that
 // day are read again. Returns false when that failed or was refused.
-bool Combo1Click(Session& session, const std::string& day);
+bool ChooseDay(Session& session, const std::string& day);
 
 // Whether a load runs; its event pumps may run the commands above, and the
 // loads among them are then refused with a message.

@@ -38,7 +38,7 @@ std::string Shown(std::string_view line) {
 
 void Apply(const ConfIniSettings& settings, Session& session) {
   if (settings.imagePath) session.imagePath = *settings.imagePath;
-  if (settings.screenshot) session.view.Command1 = *settings.screenshot;
+  if (settings.screenshot) session.view.screenshotButton = *settings.screenshot;
 }
 
 // Reads and applies one file; false with the reason when it could not be read.

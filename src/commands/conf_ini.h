@@ -31,7 +31,7 @@ ConfIniSettings ParseConfIni(std::string_view text);
 
 // Reads conf.ini from the program's folder and then, when the user has one,
 // from ~/.config/vantrel-decoder/ (that one wins key by key), and applies
-// the settings to imagePath and Command1. A file that cannot be read or stops
+// the settings to imagePath and screenshotButton. A file that cannot be read or stops
 // early shows a message box titled with the program's title naming the file
 // and the reason; the settings read before stay.
 void ReadConfIni(Session& session);

@@ -23,12 +23,12 @@ std::string KeptNote(const std::filesystem::path& wanted, const std::filesystem:
 
 }  // namespace
 
-bool Command1Click(Session& session, ScreenshotCamera& camera) {
+bool TakeScreenshot(Session& session, ScreenshotCamera& camera) {
   const std::filesystem::path wanted =
-      ScreenshotFileName(session.imagePath, session.view.Combo1.text(), session.currentPath);
+      ScreenshotFileName(session.imagePath, session.view.dayList.text(), session.currentPath);
   // No bitmap: the status line says so, and is on screen with the message.
   auto fail = [&](const std::filesystem::path& name, const std::string& why) {
-    session.view.Text4 = name.string() + " could not be written";
+    session.view.statusLine = name.string() + " could not be written";
     camera.Refresh();
     ShowWriteError(session.host, name, why);
     return false;
@@ -40,7 +40,7 @@ bool Command1Click(Session& session, ScreenshotCamera& camera) {
   if (const std::string error = WriteWhole(target, bitmap); !error.empty())
     return fail(target, error + " (the screenshot folder is IMAGE_PATH of conf.ini)");
   const std::string kept = KeptNote(wanted, target);
-  session.view.Text4 = kept + target.string() + " saved";
+  session.view.statusLine = kept + target.string() + " saved";
   camera.Refresh();
 
   // The PNG beside the bitmap, which it then replaces. On any failure the
@@ -67,7 +67,7 @@ bool Command1Click(Session& session, ScreenshotCamera& camera) {
   std::filesystem::remove(target, ec);
   std::string status = kept + KeptNote(pngWanted, pngTarget) + target.string() + " converted and saved";
   if (pngTarget != pngWanted) status += " as " + pngTarget.string();
-  session.view.Text4 = status;
+  session.view.statusLine = status;
   return true;
 }
 

@@ -27,14 +27,14 @@ class ScreenshotCamera {
 
 namespace cmd {
 
-// Click of Command1: copies the client area, saves it as a bitmap (a file of
+// Click of screenshotButton: copies the client area, saves it as a bitmap (a file of
 // that name is replaced only when it is an image; otherwise a free name is
 // taken and the status line says so), "<name> saved", then converts it to a
 // PNG, deletes the bitmap and ends with "<name> converted and saved". A
 // bitmap that cannot be written gives a message and a status line without
 // success; a failed conversion gives a message and keeps the bitmap. Returns
 // whether the bitmap was saved.
-bool Command1Click(Session& session, ScreenshotCamera& camera);
+bool TakeScreenshot(Session& session, ScreenshotCamera& camera);
 
 }  // namespace cmd
 }  // namespace vantrel

@@ -34,8 +34,8 @@ bool CompleteWodSet(Session& session) {
   WodSet& set = store.AppendWodSet();
   set.time = session.decode.frameTimeText;
   UnpackWodSamples(JoinWodChunks(session.decode), set, true);
-  session.view.HScroll2.SetMax(store.wodCount());
-  session.view.Label4 = SetPositionText(session.view.HScroll2);
+  session.view.wodSetSelector.SetMax(store.wodCount());
+  session.view.wodSetPosition = SetPositionText(session.view.wodSetSelector);
   return true;
 }
 
@@ -45,8 +45,8 @@ bool CompleteHrdSet(Session& session) {
   HrdSet& set = store.AppendHrdSet();
   set.time = session.decode.frameTimeText;
   UnpackHrdSamples(JoinHrdChunks(session.decode), set, true);
-  session.view.HScroll3.SetMax(store.hrdCount());
-  session.view.Label7 = SetPositionText(session.view.HScroll3);
+  session.view.hrdSetSelector.SetMax(store.hrdCount());
+  session.view.hrdSetPosition = SetPositionText(session.view.hrdSetSelector);
   return true;
 }
 
@@ -106,7 +106,7 @@ void AppendFitterMessage(Session& session, std::string_view prefix, std::string_
   std::string message;
   message.reserve(prefix.size() + text.size() + 4);
   message.append(prefix).append(text).append("\r\n\r\n");
-  session.view.Text3.Append(message);
+  session.view.fitterMessages.Append(message);
 }
 
 bool TryAssemblePayload(Session& session) {

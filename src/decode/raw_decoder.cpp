@@ -91,8 +91,8 @@ bool AssembleRawPayload(Session& session) {
   const BitSeq bits = BitSeq::FromBytes(PayloadBytes(context));
   if (type == 0) {
     WodSet& set = store.AppendWodSet();
-    session.view.HScroll2.SetMax(store.wodCount());
-    session.view.Label4 = SetPositionText(session.view.HScroll2);
+    session.view.wodSetSelector.SetMax(store.wodCount());
+    session.view.wodSetPosition = SetPositionText(session.view.wodSetSelector);
     UnpackWodSamples(JoinWodChunks(context), set, false);
     ResetWodChunks(context);
     context.wodChunks[0] = bits;
@@ -100,10 +100,10 @@ bool AssembleRawPayload(Session& session) {
     context.wodChunks[type] = bits;
   } else if (type == 12) {
     HrdSet& set = store.AppendHrdSet();
-    // Label7 keeps its text: the raw path has never written it (scripts and
-    // screenshots of raw sessions show it so), and the next move of HScroll3
+    // hrdSetPosition keeps its text: the raw path has never written it (scripts and
+    // screenshots of raw sessions show it so), and the next move of hrdSetSelector
     // sets it from the scroll bar again.
-    session.view.HScroll3.SetMax(store.hrdCount());
+    session.view.hrdSetSelector.SetMax(store.hrdCount());
     UnpackHrdSamples(JoinHrdChunks(context), set, false);
     ResetHrdChunks(context);
     context.hrdChunks[1] = bits;

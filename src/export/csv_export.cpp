@@ -91,13 +91,13 @@ void FormatRecords(const TelemetryStore& store, int first, int last, std::string
 
 }  // namespace
 
-bool WriteCSVFile(Session& session) {
+bool WriteTelemetryCsv(Session& session) {
   const TelemetryStore& store = session.store;
   ViewState& view = session.view;
   if (!HasInputFile(session)) return false;
   std::string header = "time;";
   for (int k = 0; k < kRealtimeSlots; ++k) {
-    header += view.Label1[k];
+    header += view.channelLabel[k];
     header += ';';
   }
   const ExportTarget target = TargetBesideInput(session, "telemetry", ".csv", header);

@@ -5,12 +5,12 @@
 
 namespace vantrel {
 
-// Writes <input name>.csv and puts the result into the status line Text4. It
+// Writes <input name>.csv and puts the result into the status line statusLine. It
 // replaces only an earlier telemetry CSV (recognised by its header line): when
 // that name is an input or another program's file, it writes
 // <input name>-telemetry.csv (or -telemetry-2.csv, ...) instead, and the status
 // line names a foreign file it kept (see export_name.h). Returns whether the
 // file was written; a failure shows a "Write Error" message.
-bool WriteCSVFile(Session& session);
+bool WriteTelemetryCsv(Session& session);
 
 }  // namespace vantrel

@@ -4,13 +4,13 @@ namespace vantrel {
 
 bool HasInputFile(Session& session) {
   if (!session.currentPath.empty()) return true;
-  session.view.Text4 = "no input file";
+  session.view.statusLine = "no input file";
   return false;
 }
 
 ExportTarget TargetBesideInput(const Session& session, std::string_view what, std::string_view extension,
                                std::string_view firstLine) {
-  std::vector<std::string> inputs = session.view.List3;
+  std::vector<std::string> inputs = session.view.batchPaths;
   inputs.push_back(session.currentPath);
   return ChooseExportTarget(ExportStem(session.currentPath), what, extension, firstLine, inputs);
 }
@@ -18,18 +18,18 @@ ExportTarget TargetBesideInput(const Session& session, std::string_view what, st
 bool RefuseWithoutName(Session& session, std::string_view what, std::string_view extension) {
   const std::string stem = ExportStem(session.currentPath);
   const std::string name = stem + std::string(extension);
-  session.view.Text4 = name + " could not be written";
+  session.view.statusLine = name + " could not be written";
   ShowWriteError(session.host, name, NoFreeNameText(stem, what, extension));
   return false;
 }
 
 bool CommitExport(Session& session, OutputFile& file, const ExportTarget& target) {
   if (!file.Commit()) {
-    session.view.Text4 = target.path + " could not be written";
+    session.view.statusLine = target.path + " could not be written";
     ShowWriteError(session.host, target.path, file.error());
     return false;
   }
-  session.view.Text4 = WrittenText(target);
+  session.view.statusLine = WrittenText(target);
   return true;
 }
 

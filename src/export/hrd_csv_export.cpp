@@ -9,9 +9,9 @@ constexpr std::string_view kHeader = "Sun PX; Sun PY; Sun MY; Sun PZ; Sun MZ; To
 
 }  // namespace
 
-bool MnuWriteHRDCSVFile(Session& session, const std::filesystem::path& folder, std::optional<int> setNumber,
+bool WriteHrdCsv(Session& session, const std::filesystem::path& folder, std::optional<int> setNumber,
                         std::string* status) {
-  const int number = setNumber.value_or(session.view.HScroll3.value());
+  const int number = setNumber.value_or(session.view.hrdSetSelector.value());
   if (!CheckOrbitSetNumber(session.host, "HRD", number)) return false;
   const std::string text = OrbitSetCsvText(kHeader, session.store.Hrd(number).samples, session.host.DecimalSeparator());
   return WriteOrbitSetFile(session, folder, kHrdCsvFileName, kHeader, text, status);

@@ -20,7 +20,7 @@ bool WriteOrbitSetFile(Session& session, const std::filesystem::path& folder, st
   const std::filesystem::path name(fileName);
   const std::string stem = (folder / name.stem()).string();
   const std::string extension = name.extension().string();
-  std::vector<std::string> inputs = session.view.List3;
+  std::vector<std::string> inputs = session.view.batchPaths;
   if (!session.currentPath.empty()) inputs.push_back(session.currentPath);
   const ExportTarget target = ChooseExportTarget(stem, "export", extension, header, inputs);
   if (target.path.empty()) {
@@ -33,7 +33,7 @@ bool WriteOrbitSetFile(Session& session, const std::filesystem::path& folder, st
     ShowWriteError(session.host, target.path, file.error());
     return false;
   }
-  if (!target.kept.empty()) session.view.Text4 = WrittenText(target);
+  if (!target.kept.empty()) session.view.statusLine = WrittenText(target);
   if (status) *status = WrittenText(target);
   return true;
 }

@@ -13,9 +13,9 @@ std::string ReportChannelLine(const ViewState& view, int k) {
   line += static_cast<char>('0' + k / 10 % 10);
   line += static_cast<char>('0' + k % 10);
   line += " | ";
-  line += PadRight(view.Label1.at(k).get(), 32);
-  line += PadRight(view.Text1.at(k).get(), 10);
-  line += PadRight(HasLabel2(k) ? std::string_view(view.Label2[k].get()) : std::string_view(), 10);
+  line += PadRight(view.channelLabel.at(k).get(), 32);
+  line += PadRight(view.valueBox.at(k).get(), 10);
+  line += PadRight(HasUnitLabel(k) ? std::string_view(view.unitLabel[k].get()) : std::string_view(), 10);
   return line;
 }
 

@@ -6,7 +6,7 @@
 
 namespace vantrel {
 
-bool WriteTLMFile(Session& session) {
+bool WriteTelemetryReport(Session& session) {
   ViewState& view = session.view;
   if (!HasInputFile(session)) return false;
   constexpr std::string_view kTitle = "VANTrel-1 Telemetry Decoder";
@@ -17,7 +17,7 @@ bool WriteTLMFile(Session& session) {
   text += "\r\n";
   text.append(55, '=');
   text += "\r\n\r\nFile: ";
-  text += view.Text4;  // the status line as it is before this export
+  text += view.statusLine;  // the status line as it is before this export
   text += "\r\n";
   if (!session.decode.frameTimeText.empty()) {
     text += "Time: ";

@@ -11,9 +11,9 @@ constexpr std::string_view kHeader =
 
 }  // namespace
 
-bool MnuWriteWODCSV(Session& session, const std::filesystem::path& folder, std::optional<int> setNumber,
+bool WriteWodCsv(Session& session, const std::filesystem::path& folder, std::optional<int> setNumber,
                         std::string* status) {
-  const int number = setNumber.value_or(session.view.HScroll2.value());
+  const int number = setNumber.value_or(session.view.wodSetSelector.value());
   if (!CheckOrbitSetNumber(session.host, "WOD", number)) return false;
   const std::string text = OrbitSetCsvText(kHeader, session.store.Wod(number).samples, session.host.DecimalSeparator());
   return WriteOrbitSetFile(session, folder, kWodCsvFileName, kHeader, text, status);

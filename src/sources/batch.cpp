@@ -42,12 +42,12 @@ std::size_t CharacterCount(std::string_view text) {
 // The batch itself, with the load command already held.
 int LoadPaths(Session& session, SourceFormat format, std::vector<std::string> paths) {
   if (format != SourceFormat::Satnogs) ResetForBatch(session);
-  session.view.List3 = SortBatchPaths(std::move(paths));
+  session.view.batchPaths = SortBatchPaths(std::move(paths));
   int failed = 0;
-  const std::vector<std::string> list = session.view.List3;
+  const std::vector<std::string> list = session.view.batchPaths;
   for (const std::string& path : list) {
     session.currentPath = path;
-    session.view.Text4 = path;
+    session.view.statusLine = path;
     session.host.PumpEvents();
     if (!LoadOne(session, format, path)) ++failed;
   }
@@ -103,7 +103,7 @@ std::vector<std::string> SortBatchPaths(std::vector<std::string> paths) {
 void ResetForBatch(Session& session) {
   ClearForLoad(session);
   ResetStore(session);
-  session.view.Text3.Clear();
+  session.view.fitterMessages.Clear();
 }
 
 int LoadFileBatch(Session& session, SourceFormat format, const FileDialogResult& choice) {

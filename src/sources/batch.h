@@ -47,7 +47,7 @@ std::vector<std::string> SortBatchPaths(std::vector<std::string> paths);
 int LoadFileBatch(Session& session, SourceFormat format, const FileDialogResult& choice);
 
 // Loads chosen files as one load command: the command's reset (binary and
-// log files only), List3 with the sorted paths, then each file with its
+// log files only), batchPaths with the sorted paths, then each file with its
 // reader. Returns the number of files that could not be read; -1 when the
 // command was refused because another load is running.
 int LoadChosenFiles(Session& session, SourceFormat format, std::vector<std::string> paths);

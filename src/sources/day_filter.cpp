@@ -19,15 +19,15 @@ namespace {
 // messages its lines complete, with the set selectors back at 1.
 void ClearForDay(Session& session, const std::string& day) {
   ViewState& view = session.view;
-  view.Label9 = day;
+  view.chosenDay = day;
   session.store.ClearAll();
   ResetWodChunks(session.decode);
   ResetHrdChunks(session.decode);
-  view.Text3.Clear();
-  view.HScroll2.SetMax(1);
-  view.HScroll3.SetMax(1);
-  view.Label4 = SetPositionText(view.HScroll2);
-  view.Label7 = SetPositionText(view.HScroll3);
+  view.fitterMessages.Clear();
+  view.wodSetSelector.SetMax(1);
+  view.hrdSetSelector.SetMax(1);
+  view.wodSetPosition = SetPositionText(view.wodSetSelector);
+  view.hrdSetPosition = SetPositionText(view.hrdSetSelector);
 }
 
 }  // namespace

@@ -14,7 +14,7 @@ namespace vantrel {
 // whose field 2 begins with the day.
 std::filesystem::path DayFilterPath(const Session& session);
 
-// Runs when a day is picked in Combo1; "all days" reads the whole current file
+// Runs when a day is picked in dayList; "all days" reads the whole current file
 // again. Writes temp.txt completely first;
 // when the current file cannot be read or temp.txt cannot be written it shows
 // "Open Error", leaves the store as it was and gives false. False also when

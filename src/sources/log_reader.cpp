@@ -123,14 +123,14 @@ int SplitFields(std::string_view line, std::array<std::string_view, kFieldsRead>
 struct LineScratch {
   std::array<std::string_view, kFieldsRead> fields;
   std::vector<std::uint8_t> payload;
-  int lastDay = -1;  // index in Combo1's list of the day of the line before
+  int lastDay = -1;  // index in dayList's list of the day of the line before
 };
 
 void AddDay(ViewState& view, std::string_view day, LineScratch& scratch) {
-  const std::vector<std::string>& items = view.Combo1.items();
+  const std::vector<std::string>& items = view.dayList.items();
   if (scratch.lastDay >= 0 && scratch.lastDay < static_cast<int>(items.size()) && items[scratch.lastDay] == day)
     return;
-  view.Combo1.AddItem(day);
+  view.dayList.AddItem(day);
   scratch.lastDay = static_cast<int>(std::find(items.begin(), items.end(), day) - items.begin());
 }
 
@@ -189,7 +189,7 @@ void ReadFrameLine(Session& session, std::string_view line, LineScratch& scratch
   if (count > kTimeField) {
     context.frameTimeText.assign(fields[kTimeField]).append(" UTC");
     if (record) record->time = context.frameTimeText;
-    view.Label8 = context.frameTimeText;
+    view.timeLabel = context.frameTimeText;
   }
   if (count > kDayField) AddDay(view, fields[kDayField].substr(0, kDayChars), scratch);
 
@@ -318,10 +318,10 @@ bool DayOfLogLine(std::string_view line, std::string_view& day) {
 }
 
 bool LoadLogFile(Session& session, const std::string& path) {
-  session.view.MnuShowOnlyValidData = false;
+  session.view.validOnly = false;
   return ReadFileWith(session, path, "no Vantrel-1 telemetry found", [&] {
     TextLines lines(path);
-    session.view.Text4 = path;
+    session.view.statusLine = path;
     std::string_view line;
     if (!lines.Next(line)) return;  // the first line is a header, never a frame
     LineScratch scratch;

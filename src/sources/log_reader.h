@@ -10,7 +10,7 @@ namespace vantrel {
 
 // Reads a log file: every line after the first that contains "VANtrel-1"
 // becomes a record, its payload goes to the payload assembly, and its day
-// joins Combo1's list. A file that cannot be read shows "Open Error" and
+// joins dayList's list. A file that cannot be read shows "Open Error" and
 // gives false; what was read before stays.
 bool LoadLogFile(Session& session, const std::string& path);
 

@@ -17,7 +17,7 @@ bool LoadRawFrames(Session& session) {
   SetReaderPath(session, path);
 
   session.rawMode = true;
-  view.Text4 = path;
+  view.statusLine = path;
   ClearForLoad(session);  // the chunks and fitter messages stay
 
   try {
@@ -34,8 +34,8 @@ bool LoadRawFrames(Session& session) {
     ReportRefusedSets(session);
     return false;
   }
-  view.Text2 = FrameCounterText(view, store.frameCount());
-  view.HScroll1.SetMax(store.frameCount());
+  view.frameCounter = FrameCounterText(view, store.frameCount());
+  view.frameSelector.SetMax(store.frameCount());
   FinishLoad(session, "no Vantrel-2 telemetry found");
   return true;
 }

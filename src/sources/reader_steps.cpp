@@ -13,15 +13,15 @@ void SetBusy(Session& session, bool busy) {
 
 void ClearForLoad(Session& session) {
   InitChannelLabels(session.view);
-  for (int k = 0; k < kRealtimeSlots; ++k) session.view.Text1[k] = std::string();
+  for (int k = 0; k < kRealtimeSlots; ++k) session.view.valueBox[k] = std::string();
   session.store.ClearAll();
 }
 
 void FrameProgressStep(Session& session) {
   ViewState& view = session.view;
   const int count = session.store.frameCount();
-  view.Text2 = FrameCounterText(view, count);
-  view.HScroll1.SetMax(count);
+  view.frameCounter = FrameCounterText(view, count);
+  view.frameSelector.SetMax(count);
   session.host.PumpEvents();
 }
 

@@ -12,7 +12,7 @@ void SetBusy(Session& session, bool busy);
 // Channel labels from the catalogue, value boxes emptied, records and sets
 // emptied: what every reset before a load does.
 void ClearForLoad(Session& session);
-// Frame counter text, HScroll1's maximum to frameCount, pending events.
+// Frame counter text, frameSelector's maximum to frameCount, pending events.
 void FrameProgressStep(Session& session);
 // Channel 5 chosen, current frame shown, then the "no telemetry" message when
 // the store holds no record, and the note of refused sets.

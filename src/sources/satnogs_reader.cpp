@@ -33,13 +33,13 @@ bool LoadSatnogsFile(Session& session, const std::string& path) {
     ViewState& view = session.view;
     const ProgressStep progress = [&] {
       FrameProgressStep(session);
-      view.Label8 = store.Record(store.frameCount()).time;
+      view.timeLabel = store.Record(store.frameCount()).time;
     };
     ReverseTextLines lines(path);
     std::size_t number = lines.count();
     std::string_view line;
     while (lines.Previous(line)) {
-      view.Text2 = std::to_string(--number);
+      view.frameCounter = std::to_string(--number);
       context.frameTimeText.assign(line.substr(0, kTimeChars));
       // Window events run once a line: in the progress step of a decoded
       // frame, here for a line passed over.
@@ -55,7 +55,7 @@ bool LoadSatnogsFile(Session& session, const std::string& path) {
         if (error.number() == kErrStoreFull) NoteRecordRefused(session);
       }
     }
-    view.HScroll1.SetEnabled(true);
+    view.frameSelector.SetEnabled(true);
   });
 }
 

@@ -65,8 +65,8 @@ bool CatalogueUnitsSlot(int slot) { return slot >= 0 && slot <= 57; }
 
 void InitChannelLabels(ViewState& view) {
   for (int slot = 0; slot < kChannelSlots; ++slot) {
-    if (CatalogueNamesSlot(slot)) view.Label1[slot] = std::string(ChannelName(slot));
-    if (CatalogueUnitsSlot(slot) && HasLabel2(slot)) view.Label2[slot] = std::string(ChannelUnit(slot));
+    if (CatalogueNamesSlot(slot)) view.channelLabel[slot] = std::string(ChannelName(slot));
+    if (CatalogueUnitsSlot(slot) && HasUnitLabel(slot)) view.unitLabel[slot] = std::string(ChannelUnit(slot));
   }
 }
 

@@ -17,7 +17,7 @@ bool CatalogueNamesSlot(int slot);
 bool CatalogueUnitsSlot(int slot);
 
 struct ViewState;
-// Puts the catalogue's names and units on Label1 and Label2.
+// Puts the catalogue's names and units on channelLabel and unitLabel.
 void InitChannelLabels(ViewState& view);
 
 }  // namespace vantrel

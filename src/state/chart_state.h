@@ -41,9 +41,9 @@ inline std::string RowLabel(const std::vector<std::optional<std::string>>& rowLa
 inline std::string RowLabel(const Chart& chart, int row) { return RowLabel(chart.rowLabels, row); }
 
 struct ChartState {
-  Chart MSChart1;  // channel history / shown set of the selected channel
-  Chart MSChart2;  // WOD group chart
-  Chart MSChart3;  // HRD group chart
+  Chart historyChart;  // channel history / shown set of the selected channel
+  Chart wodChart;  // WOD group chart
+  Chart hrdChart;  // HRD group chart
 };
 
 }  // namespace vantrel

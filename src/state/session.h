@@ -29,7 +29,7 @@ class Session {
   std::filesystem::path programFolder;  // holds conf.ini
   std::string currentPath;              // file being loaded or last loaded
   bool rawMode = false;                 // the store holds raw second-satellite values
-  std::int16_t selectedChannel = 0;     // slot chosen with Option1
+  std::int16_t selectedChannel = 0;     // slot chosen with chosenButton
   std::string imagePath;                // folder prefix of screenshots
 
   // Whether a load command runs (its pumps let window events run).

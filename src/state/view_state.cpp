@@ -53,18 +53,18 @@ std::uint64_t SumRevisions(const Array& controls) {
 
 std::uint64_t ViewState::Revision(ViewGroup group) const {
   switch (group) {
-    case ViewGroup::ValueBoxes: return SumRevisions(Text1);
+    case ViewGroup::ValueBoxes: return SumRevisions(valueBox);
     case ViewGroup::Captions:
-      return SumRevisions(Label1) + SumRevisions(Label2) + Frame1.revision() + Label5.revision() + Label6.revision();
-    case ViewGroup::Selection: return Option1.revision() + SumRevisions(Text1Back);
-    case ViewGroup::Counter: return Text2.revision() + HScroll1.revision();
-    case ViewGroup::OrbitSets: return HScroll2.revision() + HScroll3.revision() + Label4.revision() + Label7.revision();
-    case ViewGroup::Status: return Text4.revision();
-    case ViewGroup::Lamp: return Shape1.revision() + Label3.revision() + Label8.revision();
-    case ViewGroup::Messages: return Text3.revision();
-    case ViewGroup::Combo: return Combo1.revision() + Label9.revision();
+      return SumRevisions(channelLabel) + SumRevisions(unitLabel) + historyFrame.revision() + wodChartCaption.revision() + hrdChartCaption.revision();
+    case ViewGroup::Selection: return chosenButton.revision() + SumRevisions(valueBoxBackground);
+    case ViewGroup::Counter: return frameCounter.revision() + frameSelector.revision();
+    case ViewGroup::OrbitSets: return wodSetSelector.revision() + hrdSetSelector.revision() + wodSetPosition.revision() + hrdSetPosition.revision();
+    case ViewGroup::Status: return statusLine.revision();
+    case ViewGroup::Lamp: return validityLamp.revision() + validityText.revision() + timeLabel.revision();
+    case ViewGroup::Messages: return fitterMessages.revision();
+    case ViewGroup::Combo: return dayList.revision() + chosenDay.revision();
     case ViewGroup::Menus:
-      return MnuShowOnlyValidData.revision() + Check1.revision() + Command1.revision() + loadCommands.revision();
+      return validOnly.revision() + barStyle.revision() + screenshotButton.revision() + loadCommands.revision();
     case ViewGroup::Busy: return busy.revision();
   }
   return 0;
@@ -72,7 +72,7 @@ std::uint64_t ViewState::Revision(ViewGroup group) const {
 
 std::string FrameCounterText(const ViewState& view, int frameCount) {
   std::string text = "#";
-  text += std::to_string(view.HScroll1.value());
+  text += std::to_string(view.frameSelector.value());
   text += " / ";
   text += std::to_string(frameCount);
   return text;

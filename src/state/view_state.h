@@ -67,22 +67,22 @@ class ComboBox {
 };
 
 // Value boxes exist for slots 0..59 and 71; unit labels for 0..60, 64 and 71.
-constexpr bool HasText1(int k) { return (k >= 0 && k <= 59) || k == 71; }
-constexpr bool HasLabel2(int k) { return (k >= 0 && k <= 60) || k == 64 || k == 71; }
+constexpr bool HasValueBox(int k) { return (k >= 0 && k <= 59) || k == 71; }
+constexpr bool HasUnitLabel(int k) { return (k >= 0 && k <= 60) || k == 64 || k == 71; }
 
 // Groups of controls that change together; a window renders a group when its
 // revision has moved since it last looked.
 enum class ViewGroup {
-  ValueBoxes,  // Text1 texts
-  Captions,    // Label1, Label2, Frame1, Label5, Label6
-  Selection,   // Option1, Text1 backgrounds
-  Counter,     // Text2, HScroll1
-  OrbitSets,   // HScroll2, HScroll3, Label4, Label7
-  Status,      // Text4
-  Lamp,        // Shape1, Label3, Label8
-  Messages,    // Text3
-  Combo,       // Combo1, Label9
-  Menus,       // MnuShowOnlyValidData, Check1, Command1, loadCommands
+  ValueBoxes,  // valueBox texts
+  Captions,    // channelLabel, unitLabel, historyFrame, wodChartCaption, hrdChartCaption
+  Selection,   // chosenButton, valueBox backgrounds
+  Counter,     // frameCounter, frameSelector
+  OrbitSets,   // wodSetSelector, hrdSetSelector, wodSetPosition, hrdSetPosition
+  Status,      // statusLine
+  Lamp,        // validityLamp, validityText, timeLabel
+  Messages,    // fitterMessages
+  Combo,       // dayList, chosenDay
+  Menus,       // validOnly, barStyle, screenshotButton, loadCommands
   Busy,        // busy pointer
 };
 inline constexpr int kViewGroupCount = 11;
@@ -90,36 +90,36 @@ inline constexpr int kViewGroupCount = 11;
 using SlotTexts = std::array<Tracked<std::string>, kChannelSlots>;
 
 struct ViewState {
-  SlotTexts Text1;                                  // value box of a slot
-  std::array<Tracked<Rgb>, kChannelSlots> Text1Back;  // its background
-  SlotTexts Label1;                                 // channel name
-  SlotTexts Label2;                                 // channel unit
-  Tracked<int> Option1 = -1;                        // the chosen selector button, -1 for none
-  Tracked<std::string> Text2;                       // frame counter "#n / count"
-  AppendOnlyText Text3;                             // fitter messages
-  Tracked<std::string> Text4;                       // status line
-  Tracked<Rgb> Shape1 = kLampSilver;                // validity lamp
-  Tracked<std::string> Label3;                      // validity text
-  Tracked<std::string> Label4;                      // WOD set position "p/max"
-  Tracked<std::string> Label5;                      // WOD chart caption
-  Tracked<std::string> Label6;                      // HRD chart caption
-  Tracked<std::string> Label7;                      // HRD set position "p/max"
-  Tracked<std::string> Label8;                      // time text of the shown frame or set
-  Tracked<std::string> Label9;                      // the day chosen in the day filter
-  Tracked<std::string> Frame1;                      // caption of the channel chart frame
-  ScrollBar HScroll1;                               // frame selector
-  ScrollBar HScroll2;                               // WOD set selector
-  ScrollBar HScroll3;                               // HRD set selector
-  ComboBox Combo1{kAllDays};                        // day filter
-  std::vector<std::string> List3;                   // sorted paths of the last batch (never shown)
-  Tracked<bool> MnuShowOnlyValidData = true;        // valid-only filter's check mark
-  Tracked<bool> Check1 = true;                      // bar (ticked) or line chart
-  Tracked<bool> Command1 = true;                    // screenshot button visible
+  SlotTexts valueBox;                                  // value box of a slot
+  std::array<Tracked<Rgb>, kChannelSlots> valueBoxBackground;  // its background
+  SlotTexts channelLabel;                                 // channel name
+  SlotTexts unitLabel;                                 // channel unit
+  Tracked<int> chosenButton = -1;                        // the chosen selector button, -1 for none
+  Tracked<std::string> frameCounter;                       // frame counter "#n / count"
+  AppendOnlyText fitterMessages;                             // fitter messages
+  Tracked<std::string> statusLine;                       // status line
+  Tracked<Rgb> validityLamp = kLampSilver;                // validity lamp
+  Tracked<std::string> validityText;                      // validity text
+  Tracked<std::string> wodSetPosition;                      // WOD set position "p/max"
+  Tracked<std::string> wodChartCaption;                      // WOD chart caption
+  Tracked<std::string> hrdChartCaption;                      // HRD chart caption
+  Tracked<std::string> hrdSetPosition;                      // HRD set position "p/max"
+  Tracked<std::string> timeLabel;                      // time text of the shown frame or set
+  Tracked<std::string> chosenDay;                      // the day chosen in the day filter
+  Tracked<std::string> historyFrame;                      // caption of the channel chart frame
+  ScrollBar frameSelector;                               // frame selector
+  ScrollBar wodSetSelector;                               // WOD set selector
+  ScrollBar hrdSetSelector;                               // HRD set selector
+  ComboBox dayList{kAllDays};                        // day filter
+  std::vector<std::string> batchPaths;                   // sorted paths of the last batch (never shown)
+  Tracked<bool> validOnly = true;        // valid-only filter's check mark
+  Tracked<bool> barStyle = true;                      // bar (ticked) or line chart
+  Tracked<bool> screenshotButton = true;                    // screenshot button visible
   Tracked<bool> loadCommands = true;                // the load commands are enabled (greyed while a load runs)
   Tracked<bool> busy = false;                       // busy mouse pointer
 
   ViewState() {
-    for (auto& back : Text1Back) back = kWindowGrey;
+    for (auto& back : valueBoxBackground) back = kWindowGrey;
   }
 
   // Sum of the revisions of the group's controls: it moves whenever one of
@@ -127,7 +127,7 @@ struct ViewState {
   std::uint64_t Revision(ViewGroup group) const;
 };
 
-// "#" + position of HScroll1 + " / " + frameCount
+// "#" + position of frameSelector + " / " + frameCount
 std::string FrameCounterText(const ViewState& view, int frameCount);
 // position "/" maximum of a set scroll bar, e.g. "1/3"
 std::string SetPositionText(const ScrollBar& bar);

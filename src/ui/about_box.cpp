@@ -55,39 +55,39 @@ AboutBox::AboutBox(QWidget* parent) : QDialog(parent) {
   setPalette(palette);
   setFixedSize(Px(8205), Px(4680));
 
-  Image1 = MakeLabel(this, "Image1", Qt::AlignCenter);
-  Place(Image1, 3720, 0, 4500, 3300);
-  Image1->setPixmap(ProgramPicture(Image1->height() * 3 / 4));
+  icon = MakeLabel(this, "icon", Qt::AlignCenter);
+  Place(icon, 3720, 0, 4500, 3300);
+  icon->setPixmap(ProgramPicture(icon->height() * 3 / 4));
 
-  Label1 = AddLabel(this, "Label1", "Vantrel-1 Telemetry Decoder", 120, 120, 5895, 375);
-  Label1->setFont(BoldFont(20));  // 13.5 points, drawn 10% larger as the rest
+  title = AddLabel(this, "title", "Vantrel-1 Telemetry Decoder", 120, 120, 5895, 375);
+  title->setFont(BoldFont(20));  // 13.5 points, drawn 10% larger as the rest
 
   for (const MakerLine& line : kMakerLines) AddLabel(this, "maker", line.text, 120, line.top, 3495, 255);
 
-  Frame1 = new QFrame(this);
-  Frame1->setObjectName("Frame1");
-  Frame1->setFrameStyle(QFrame::Box | QFrame::Plain);
-  QPalette framePalette = Frame1->palette();
+  versionFrame = new QFrame(this);
+  versionFrame->setObjectName("versionFrame");
+  versionFrame->setFrameStyle(QFrame::Box | QFrame::Plain);
+  QPalette framePalette = versionFrame->palette();
   framePalette.setColor(QPalette::WindowText, QColor(160, 160, 160));
-  Frame1->setPalette(framePalette);
-  Place(Frame1, 120, 1440, 3375, 615);
+  versionFrame->setPalette(framePalette);
+  Place(versionFrame, 120, 1440, 3375, 615);
   // Centred in the plain box frame, which has no caption row above its border.
-  Label2 = AddLabel(Frame1, "Label2", QString::fromUtf8(kVersionLine.data(), kVersionLine.size()), 120, 180, 3135, 255);
-  Label2->setAlignment(Qt::AlignCenter);
-  QPalette versionPalette = Label2->palette();
+  versionLine = AddLabel(versionFrame, "versionLine", QString::fromUtf8(kVersionLine.data(), kVersionLine.size()), 120, 180, 3135, 255);
+  versionLine->setAlignment(Qt::AlignCenter);
+  QPalette versionPalette = versionLine->palette();
   versionPalette.setColor(QPalette::WindowText, Qt::black);
-  Label2->setPalette(versionPalette);
+  versionLine->setPalette(versionPalette);
 
-  Label11 = AddLabel(this, "Label11", kDisclaimer, 120, 3360, 7935, 1215);
-  Label11->setWordWrap(true);
-  Label11->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  disclaimer = AddLabel(this, "disclaimer", kDisclaimer, 120, 3360, 7935, 1215);
+  disclaimer->setWordWrap(true);
+  disclaimer->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   QFont small("Arial");
   small.setStyleHint(QFont::SansSerif);
   small.setPixelSize(11);  // 8.25 points
-  Label11->setFont(small);
-  QPalette grey = Label11->palette();
+  disclaimer->setFont(small);
+  QPalette grey = disclaimer->palette();
   grey.setColor(QPalette::WindowText, QColor(128, 128, 128));
-  Label11->setPalette(grey);
+  disclaimer->setPalette(grey);
 }
 
 AboutBox* ShowAboutBox(QWidget* owner) {

@@ -12,11 +12,11 @@ class AboutBox : public QDialog {
  public:
   explicit AboutBox(QWidget* parent = nullptr);
 
-  QLabel* Label1 = nullptr;   // "Vantrel-1 Telemetry Decoder"
-  QLabel* Image1 = nullptr;   // the decoder's icon
-  QFrame* Frame1 = nullptr;   // frame of the version line
-  QLabel* Label2 = nullptr;   // the version line
-  QLabel* Label11 = nullptr;  // the warranty disclaimer
+  QLabel* title = nullptr;   // "Vantrel-1 Telemetry Decoder"
+  QLabel* icon = nullptr;   // the decoder's icon
+  QFrame* versionFrame = nullptr;   // frame of the version line
+  QLabel* versionLine = nullptr;   // the version line
+  QLabel* disclaimer = nullptr;  // the warranty disclaimer
 };
 
 // Shows owner's about box: a new one when none is open, else the open one

@@ -51,7 +51,7 @@ void RenderScrollBar(QScrollBar* widget, const ScrollBar& bar) {
 
 }  // namespace
 
-Binding::Binding(Session& session, Form1& form) : camera(form, [this] { Render(); }), session_(session), form_(form) {
+Binding::Binding(Session& session, MainWindow& form) : camera(form, [this] { Render(); }), session_(session), form_(form) {
   seenGroup_.fill(kUnseen);
   Connect();
 }
@@ -75,7 +75,7 @@ void Binding::Render() {
   if (GroupMoved(ViewGroup::Lamp)) RenderLamp();
   // The fitter messages (megabytes for a long recording) are laid out only
   // while their page is on screen; it catches up when it is shown.
-  if (form_.Text3->isVisible() && GroupMoved(ViewGroup::Messages)) RenderMessages();
+  if (form_.fitterMessages->isVisible() && GroupMoved(ViewGroup::Messages)) RenderMessages();
   if (GroupMoved(ViewGroup::Combo)) RenderCombo();
   if (GroupMoved(ViewGroup::Menus)) RenderMenus();
   RenderCharts();
@@ -84,9 +84,9 @@ void Binding::Render() {
 
 void Binding::RenderValueBoxes() {
   for (int k = 0; k < kChannelSlots; ++k) {
-    QLineEdit* box = form_.rows[k].Text1;
-    if (box && Moved(session_.view.Text1[k], seenSlot_[k].text)) {
-      box->setText(Text(session_.view.Text1[k]));
+    QLineEdit* box = form_.rows[k].valueBox;
+    if (box && Moved(session_.view.valueBox[k], seenSlot_[k].text)) {
+      box->setText(Text(session_.view.valueBox[k]));
       box->setCursorPosition(0);
       touched_.push_back(box);
     }
@@ -97,13 +97,13 @@ void Binding::RenderCaptions() {
   const ViewState& view = session_.view;
   for (int k = 0; k < kChannelSlots; ++k) {
     const ChannelRow& row = form_.rows[k];
-    if (row.Label1 && Moved(view.Label1[k], seenSlot_[k].name)) {
-      row.Label1->setText(Text(view.Label1[k]));
-      touched_.push_back(row.Label1);
+    if (row.channelLabel && Moved(view.channelLabel[k], seenSlot_[k].name)) {
+      row.channelLabel->setText(Text(view.channelLabel[k]));
+      touched_.push_back(row.channelLabel);
     }
-    if (row.Label2 && Moved(view.Label2[k], seenSlot_[k].unit)) {
-      row.Label2->setText(Text(view.Label2[k]));
-      touched_.push_back(row.Label2);
+    if (row.unitLabel && Moved(view.unitLabel[k], seenSlot_[k].unit)) {
+      row.unitLabel->setText(Text(view.unitLabel[k]));
+      touched_.push_back(row.unitLabel);
     }
   }
   auto label = [this](QLabel* widget, const Tracked<std::string>& text, std::uint64_t& seen) {
@@ -111,94 +111,94 @@ void Binding::RenderCaptions() {
     widget->setText(Text(text));
     touched_.push_back(widget);
   };
-  label(form_.Label5, view.Label5, seen_.Label5);
-  label(form_.Label6, view.Label6, seen_.Label6);
-  if (Moved(view.Frame1, seen_.Frame1)) {
-    form_.Frame1->setTitle(Text(view.Frame1));
-    touched_.push_back(form_.Frame1);
+  label(form_.wodChartCaption, view.wodChartCaption, seen_.wodChartCaption);
+  label(form_.hrdChartCaption, view.hrdChartCaption, seen_.hrdChartCaption);
+  if (Moved(view.historyFrame, seen_.historyFrame)) {
+    form_.historyFrame->setTitle(Text(view.historyFrame));
+    touched_.push_back(form_.historyFrame);
   }
 }
 
 void Binding::RenderSelection() {
   for (int k = 0; k < kChannelSlots; ++k) {
-    QLineEdit* box = form_.rows[k].Text1;
-    if (box && Moved(session_.view.Text1Back[k], seenSlot_[k].back)) {
-      SetBackground(box, QPalette::Base, session_.view.Text1Back[k]);
+    QLineEdit* box = form_.rows[k].valueBox;
+    if (box && Moved(session_.view.valueBoxBackground[k], seenSlot_[k].back)) {
+      SetBackground(box, QPalette::Base, session_.view.valueBoxBackground[k]);
       touched_.push_back(box);
     }
   }
-  if (Moved(session_.view.Option1, seen_.Option1)) RenderOption1();
+  if (Moved(session_.view.chosenButton, seen_.chosenButton)) RenderChosenButton();
 }
 
 // Exactly the view state's button is chosen; none when it names no button on
 // the window.
-void Binding::RenderOption1() {
-  const int chosen = session_.view.Option1;
-  QRadioButton* button = chosen >= 0 && chosen < kChannelSlots ? form_.rows[chosen].Option1 : nullptr;
-  if (form_.Option1->checkedButton() == button) return;
+void Binding::RenderChosenButton() {
+  const int chosen = session_.view.chosenButton;
+  QRadioButton* button = chosen >= 0 && chosen < kChannelSlots ? form_.rows[chosen].channelButton : nullptr;
+  if (form_.channelButtons->checkedButton() == button) return;
   if (button) {
     button->setChecked(true);
   } else {
-    form_.Option1->setExclusive(false);
-    form_.Option1->checkedButton()->setChecked(false);
-    form_.Option1->setExclusive(true);
+    form_.channelButtons->setExclusive(false);
+    form_.channelButtons->checkedButton()->setChecked(false);
+    form_.channelButtons->setExclusive(true);
   }
-  touched_.push_back(form_.Option1);
+  touched_.push_back(form_.channelButtons);
 }
 
 void Binding::RenderCounter() {
-  if (Moved(session_.view.Text2, seen_.Text2)) {
-    form_.Text2->setText(Text(session_.view.Text2));
-    touched_.push_back(form_.Text2);
+  if (Moved(session_.view.frameCounter, seen_.frameCounter)) {
+    form_.frameCounter->setText(Text(session_.view.frameCounter));
+    touched_.push_back(form_.frameCounter);
   }
-  if (Moved(session_.view.HScroll1, seen_.HScroll1)) {
-    RenderScrollBar(form_.HScroll1, session_.view.HScroll1);
-    touched_.push_back(form_.HScroll1);
+  if (Moved(session_.view.frameSelector, seen_.frameSelector)) {
+    RenderScrollBar(form_.frameSelector, session_.view.frameSelector);
+    touched_.push_back(form_.frameSelector);
   }
 }
 
 void Binding::RenderOrbitSets() {
   const ViewState& view = session_.view;
-  if (Moved(view.HScroll2, seen_.HScroll2)) {
-    RenderScrollBar(form_.HScroll2, view.HScroll2);
-    touched_.push_back(form_.HScroll2);
+  if (Moved(view.wodSetSelector, seen_.wodSetSelector)) {
+    RenderScrollBar(form_.wodSetSelector, view.wodSetSelector);
+    touched_.push_back(form_.wodSetSelector);
   }
-  if (Moved(view.HScroll3, seen_.HScroll3)) {
-    RenderScrollBar(form_.HScroll3, view.HScroll3);
-    touched_.push_back(form_.HScroll3);
+  if (Moved(view.hrdSetSelector, seen_.hrdSetSelector)) {
+    RenderScrollBar(form_.hrdSetSelector, view.hrdSetSelector);
+    touched_.push_back(form_.hrdSetSelector);
   }
-  if (Moved(view.Label4, seen_.Label4)) {
-    form_.Label4->setText(Text(view.Label4));
-    touched_.push_back(form_.Label4);
+  if (Moved(view.wodSetPosition, seen_.wodSetPosition)) {
+    form_.wodSetPosition->setText(Text(view.wodSetPosition));
+    touched_.push_back(form_.wodSetPosition);
   }
-  if (Moved(view.Label7, seen_.Label7)) {
-    form_.Label7->setText(Text(view.Label7));
-    touched_.push_back(form_.Label7);
+  if (Moved(view.hrdSetPosition, seen_.hrdSetPosition)) {
+    form_.hrdSetPosition->setText(Text(view.hrdSetPosition));
+    touched_.push_back(form_.hrdSetPosition);
   }
 }
 
 void Binding::RenderStatus() {
-  if (!Moved(session_.view.Text4, seen_.Text4)) return;
-  const QString text = Text(session_.view.Text4);
-  form_.Text4->setText(text);
-  form_.Text4->setCursorPosition(0);
-  form_.Text4->setToolTip(text);  // the whole of a long path
-  touched_.push_back(form_.Text4);
+  if (!Moved(session_.view.statusLine, seen_.statusLine)) return;
+  const QString text = Text(session_.view.statusLine);
+  form_.statusLine->setText(text);
+  form_.statusLine->setCursorPosition(0);
+  form_.statusLine->setToolTip(text);  // the whole of a long path
+  touched_.push_back(form_.statusLine);
 }
 
 void Binding::RenderLamp() {
   const ViewState& view = session_.view;
-  if (Moved(view.Shape1, seen_.Shape1)) {
-    SetBackground(form_.Shape1, QPalette::Window, view.Shape1);
-    touched_.push_back(form_.Shape1);
+  if (Moved(view.validityLamp, seen_.validityLamp)) {
+    SetBackground(form_.validityLamp, QPalette::Window, view.validityLamp);
+    touched_.push_back(form_.validityLamp);
   }
-  if (Moved(view.Label3, seen_.Label3)) {
-    form_.Label3->setText(Text(view.Label3));
-    touched_.push_back(form_.Label3);
+  if (Moved(view.validityText, seen_.validityText)) {
+    form_.validityText->setText(Text(view.validityText));
+    touched_.push_back(form_.validityText);
   }
-  if (Moved(view.Label8, seen_.Label8)) {
-    form_.Label8->setText(Text(view.Label8));
-    touched_.push_back(form_.Label8);
+  if (Moved(view.timeLabel, seen_.timeLabel)) {
+    form_.timeLabel->setText(Text(view.timeLabel));
+    touched_.push_back(form_.timeLabel);
   }
 }
 
@@ -206,7 +206,7 @@ void Binding::RenderLamp() {
 // Their bytes are shown one character each, as the satellite sent them, and
 // CR LF ends a line; a CR at the end waits for its LF.
 void Binding::RenderMessages() {
-  const AppendOnlyText& messages = session_.view.Text3;
+  const AppendOnlyText& messages = session_.view.fitterMessages;
   const std::string& text = messages.text();
   std::size_t end = text.size();
   if (end > 0 && text[end - 1] == '\r') --end;
@@ -216,63 +216,63 @@ void Binding::RenderMessages() {
     return part;
   };
   if (messages.generation() != shownGeneration_ || end < shownSize_) {
-    form_.Text3->setPlainText(shown(0, end));
+    form_.fitterMessages->setPlainText(shown(0, end));
   } else if (end > shownSize_) {
-    QTextCursor cursor(form_.Text3->document());
+    QTextCursor cursor(form_.fitterMessages->document());
     cursor.movePosition(QTextCursor::End);
     cursor.insertText(shown(shownSize_, end));
   }
   shownGeneration_ = messages.generation();
   shownSize_ = end;
-  touched_.push_back(form_.Text3);
+  touched_.push_back(form_.fitterMessages);
 }
 
 void Binding::RenderCombo() {
-  const ComboBox& combo = session_.view.Combo1;
-  if (!Moved(combo, seen_.Combo1)) return;
-  const QSignalBlocker blocker(form_.Combo1);
+  const ComboBox& combo = session_.view.dayList;
+  if (!Moved(combo, seen_.dayList)) return;
+  const QSignalBlocker blocker(form_.dayList);
   const auto& items = combo.items();
   if (static_cast<std::size_t>(shownComboItems_) > items.size()) {
-    form_.Combo1->clear();
+    form_.dayList->clear();
     shownComboItems_ = 0;
   }
   for (std::size_t i = static_cast<std::size_t>(shownComboItems_); i < items.size(); ++i)
-    form_.Combo1->addItem(Text(items[i]));
+    form_.dayList->addItem(Text(items[i]));
   shownComboItems_ = static_cast<int>(items.size());
-  form_.Combo1->setEditText(Text(combo.text()));
-  touched_.push_back(form_.Combo1);
+  form_.dayList->setEditText(Text(combo.text()));
+  touched_.push_back(form_.dayList);
 }
 
 void Binding::RenderMenus() {
   const ViewState& view = session_.view;
-  if (Moved(view.MnuShowOnlyValidData, seen_.MnuShowOnlyValidData)) {
-    form_.MnuShowOnlyValidData->setChecked(view.MnuShowOnlyValidData);
-    touched_.push_back(form_.MnuShowOnlyValidData);
+  if (Moved(view.validOnly, seen_.validOnly)) {
+    form_.validOnlyAction->setChecked(view.validOnly);
+    touched_.push_back(form_.validOnlyAction);
   }
-  if (Moved(view.Check1, seen_.Check1)) {
-    const QSignalBlocker blocker(form_.Check1);
-    form_.Check1->setChecked(view.Check1);
-    touched_.push_back(form_.Check1);
+  if (Moved(view.barStyle, seen_.barStyle)) {
+    const QSignalBlocker blocker(form_.barStyle);
+    form_.barStyle->setChecked(view.barStyle);
+    touched_.push_back(form_.barStyle);
   }
-  if (Moved(view.Command1, seen_.Command1)) {
-    form_.Command1->setVisible(view.Command1);
-    touched_.push_back(form_.Command1);
+  if (Moved(view.screenshotButton, seen_.screenshotButton)) {
+    form_.screenshotButton->setVisible(view.screenshotButton);
+    touched_.push_back(form_.screenshotButton);
   }
   if (Moved(view.loadCommands, seen_.loadCommands)) {
     // Greyed while a load runs: the open commands, raw values, the day filter.
-    for (QAction* load : {form_.MenuFileOpen, form_.MnuOpenLogFile, form_.MnuOpenCSV, form_.MnuShowRawValues}) {
+    for (QAction* load : {form_.openBinaryAction, form_.openLogAction, form_.openSatnogsAction, form_.showRawAction}) {
       load->setEnabled(view.loadCommands);
       touched_.push_back(load);
     }
-    form_.Combo1->setEnabled(view.loadCommands);
-    touched_.push_back(form_.Combo1);
+    form_.dayList->setEnabled(view.loadCommands);
+    touched_.push_back(form_.dayList);
   }
 }
 
 void Binding::RenderCharts() {
-  const std::pair<ChartView*, const Chart*> charts[] = {{form_.MSChart1, &session_.charts.MSChart1},
-                                                        {form_.MSChart2, &session_.charts.MSChart2},
-                                                        {form_.MSChart3, &session_.charts.MSChart3}};
+  const std::pair<ChartView*, const Chart*> charts[] = {{form_.historyChart, &session_.charts.historyChart},
+                                                        {form_.wodChart, &session_.charts.wodChart},
+                                                        {form_.hrdChart, &session_.charts.hrdChart}};
   for (std::size_t i = 0; i < seenChart_.size(); ++i) {
     if (charts[i].second->revision == seenChart_[i]) continue;
     seenChart_[i] = charts[i].second->revision;
@@ -310,46 +310,46 @@ void Binding::Exit() {
 }
 
 void Binding::Connect() {
-  Form1& f = form_;
+  MainWindow& f = form_;
   f.filesDropped = [this](const QStringList& paths) { OpenFiles(paths); };
-  QObject::connect(f.SSTab1, &QTabWidget::currentChanged, [this] { Render(); });
+  QObject::connect(f.tabs, &QTabWidget::currentChanged, [this] { Render(); });
   f.closing = [this] {
     if (cmd::IsLoading(session_) && exitDuringLoad) exitDuringLoad();
   };
   auto on = [this](QAction* action, void (*command)(Session&)) {
     QObject::connect(action, &QAction::triggered, [this, command] { Run(command); });
   };
-  on(f.MenuFileOpen, cmd::MenuFileOpen);
-  on(f.MnuOpenLogFile, cmd::MnuOpenLogFile);
-  on(f.MnuOpenCSV, cmd::MnuOpenCSV);
-  QObject::connect(f.MenuFileExit, &QAction::triggered, [this] { Exit(); });
-  QObject::connect(f.WriteCSVFile, &QAction::triggered, [this] { Run([](Session& s) { cmd::WriteCSVFile(s); }); });
-  QObject::connect(f.WriteTLMFile, &QAction::triggered, [this] { Run([](Session& s) { cmd::WriteTLMFile(s); }); });
-  QObject::connect(f.MnuWriteWODCSV, &QAction::triggered, [this] { Run([](Session& s) { cmd::MnuWriteWODCSV(s); }); });
-  QObject::connect(f.MnuWriteHRDCSVFile, &QAction::triggered,
-                   [this] { Run([](Session& s) { cmd::MnuWriteHRDCSVFile(s); }); });
-  on(f.MnuShowOnlyValidData, cmd::MnuShowOnlyValidData);
-  QObject::connect(f.MnuShowRawValues, &QAction::triggered,
-                   [this] { Run([](Session& s) { cmd::MnuShowRawValues(s); }); });
-  QObject::connect(f.MnuInfo, &QAction::triggered, [this] { ShowAboutBox(&form_); });
-  QObject::connect(f.Command1, &QPushButton::clicked,
-                   [this] { Run([this](Session& s) { cmd::Command1Click(s, camera); }); });
+  on(f.openBinaryAction, cmd::OpenBinaryFiles);
+  on(f.openLogAction, cmd::OpenLogFiles);
+  on(f.openSatnogsAction, cmd::OpenSatnogsFiles);
+  QObject::connect(f.exitAction, &QAction::triggered, [this] { Exit(); });
+  QObject::connect(f.exportCsvAction, &QAction::triggered, [this] { Run([](Session& s) { cmd::ExportTelemetryCsv(s); }); });
+  QObject::connect(f.exportReportAction, &QAction::triggered, [this] { Run([](Session& s) { cmd::ExportReport(s); }); });
+  QObject::connect(f.exportWodAction, &QAction::triggered, [this] { Run([](Session& s) { cmd::ExportWodCsv(s); }); });
+  QObject::connect(f.exportHrdAction, &QAction::triggered,
+                   [this] { Run([](Session& s) { cmd::ExportHrdCsv(s); }); });
+  on(f.validOnlyAction, cmd::ToggleValidOnly);
+  QObject::connect(f.showRawAction, &QAction::triggered,
+                   [this] { Run([](Session& s) { cmd::ShowRawValues(s); }); });
+  QObject::connect(f.aboutAction, &QAction::triggered, [this] { ShowAboutBox(&form_); });
+  QObject::connect(f.screenshotButton, &QPushButton::clicked,
+                   [this] { Run([this](Session& s) { cmd::TakeScreenshot(s, camera); }); });
 
-  QObject::connect(f.Option1, &QButtonGroup::idClicked, [this](int slot) {
-    Run([slot](Session& s) { cmd::Option1Click(s, slot); });
-    RenderOption1();  // the click chose a button; the state says which one stays chosen
+  QObject::connect(f.channelButtons, &QButtonGroup::idClicked, [this](int slot) {
+    Run([slot](Session& s) { cmd::ChooseChannel(s, slot); });
+    RenderChosenButton();  // the click chose a button; the state says which one stays chosen
   });
-  QObject::connect(f.HScroll1, &QScrollBar::valueChanged,
-                   [this](int value) { Run([value](Session& s) { cmd::HScroll1Change(s, value); }); });
-  QObject::connect(f.HScroll2, &QScrollBar::valueChanged,
-                   [this](int value) { Run([value](Session& s) { cmd::HScroll2Change(s, value); }); });
-  QObject::connect(f.HScroll3, &QScrollBar::valueChanged,
-                   [this](int value) { Run([value](Session& s) { cmd::HScroll3Change(s, value); }); });
-  QObject::connect(f.Check1, &QCheckBox::clicked,
-                   [this](bool ticked) { Run([ticked](Session& s) { cmd::Check1Click(s, ticked); }); });
-  QObject::connect(f.Combo1, &QComboBox::activated, [this](int index) {
-    const std::string day = form_.Combo1->itemText(index).toStdString();
-    Run([&day](Session& s) { cmd::Combo1Click(s, day); });
+  QObject::connect(f.frameSelector, &QScrollBar::valueChanged,
+                   [this](int value) { Run([value](Session& s) { cmd::ChooseFrame(s, value); }); });
+  QObject::connect(f.wodSetSelector, &QScrollBar::valueChanged,
+                   [this](int value) { Run([value](Session& s) { cmd::ChooseWodSet(s, value); }); });
+  QObject::connect(f.hrdSetSelector, &QScrollBar::valueChanged,
+                   [this](int value) { Run([value](Session& s) { cmd::ChooseHrdSet(s, value); }); });
+  QObject::connect(f.barStyle, &QCheckBox::clicked,
+                   [this](bool ticked) { Run([ticked](Session& s) { cmd::ChooseChartStyle(s, ticked); }); });
+  QObject::connect(f.dayList, &QComboBox::activated, [this](int index) {
+    const std::string day = form_.dayList->itemText(index).toStdString();
+    Run([&day](Session& s) { cmd::ChooseDay(s, day); });
   });
 }
 

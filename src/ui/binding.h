@@ -9,14 +9,14 @@
 #include <vector>
 
 #include "state/session.h"
-#include "ui/form1.h"
+#include "ui/main_window.h"
 #include "ui/screenshot.h"
 
 namespace vantrel::ui {
 
 class Binding {
  public:
-  Binding(Session& session, Form1& form);
+  Binding(Session& session, MainWindow& form);
   Binding(const Binding&) = delete;
   Binding& operator=(const Binding&) = delete;
 
@@ -50,13 +50,13 @@ class Binding {
   void RenderMessages();
   void RenderCombo();
   void RenderMenus();
-  void RenderOption1();
+  void RenderChosenButton();
   void RenderCharts();
   void Exit();
   bool GroupMoved(ViewGroup group);
 
   Session& session_;
-  Form1& form_;
+  MainWindow& form_;
   std::vector<const QObject*> touched_;
 
   static constexpr std::uint64_t kUnseen = ~std::uint64_t{0};
@@ -66,10 +66,10 @@ class Binding {
   };
   std::array<SlotSeen, kChannelSlots> seenSlot_{};
   struct Seen {
-    std::uint64_t Option1 = kUnseen, Text2 = kUnseen, Text4 = kUnseen, Shape1 = kUnseen, Label3 = kUnseen,
-                  Label4 = kUnseen, Label5 = kUnseen, Label6 = kUnseen, Label7 = kUnseen, Label8 = kUnseen,
-                  Frame1 = kUnseen, HScroll1 = kUnseen, HScroll2 = kUnseen, HScroll3 = kUnseen, Combo1 = kUnseen,
-                  MnuShowOnlyValidData = kUnseen, Check1 = kUnseen, Command1 = kUnseen, loadCommands = kUnseen;
+    std::uint64_t chosenButton = kUnseen, frameCounter = kUnseen, statusLine = kUnseen, validityLamp = kUnseen, validityText = kUnseen,
+                  wodSetPosition = kUnseen, wodChartCaption = kUnseen, hrdChartCaption = kUnseen, hrdSetPosition = kUnseen, timeLabel = kUnseen,
+                  historyFrame = kUnseen, frameSelector = kUnseen, wodSetSelector = kUnseen, hrdSetSelector = kUnseen, dayList = kUnseen,
+                  validOnly = kUnseen, barStyle = kUnseen, screenshotButton = kUnseen, loadCommands = kUnseen;
   } seen_;
   // The fitter messages shown: the text's generation and how much of it.
   std::uint64_t shownGeneration_ = kUnseen;

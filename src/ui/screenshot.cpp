@@ -13,7 +13,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "ui/form1.h"
+#include "ui/main_window.h"
 
 namespace vantrel::ui {
 namespace {
@@ -166,14 +166,14 @@ QImage IndexedWithTransparent(const QImage& source, QRgb transparent) {
   return indexed;
 }
 
-WindowCamera::WindowCamera(Form1& form, std::function<void()> render) : form_(form), render_(std::move(render)) {}
+WindowCamera::WindowCamera(MainWindow& form, std::function<void()> render) : form_(form), render_(std::move(render)) {}
 
 std::string WindowCamera::CopyClientArea() {
   QWidget* client = form_.centralWidget();
   if (!client) return {};
   QImage image;
   {
-    const HiddenWhileCopying hidden{form_.Check1, form_.Command1};
+    const HiddenWhileCopying hidden{form_.barStyle, form_.screenshotButton};
     // The window repaints without the two controls; user input waits, so no
     // command runs in the middle of the screenshot.
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);

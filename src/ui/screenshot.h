@@ -12,7 +12,7 @@
 
 namespace vantrel::ui {
 
-class Form1;
+class MainWindow;
 
 // The colour that becomes transparent: the window's background.
 inline constexpr QRgb kTransparentGrey = 0xfff0f0f0;  // RGB (240, 240, 240)
@@ -20,7 +20,7 @@ inline constexpr QRgb kTransparentGrey = 0xfff0f0f0;  // RGB (240, 240, 240)
 class WindowCamera : public ScreenshotCamera {
  public:
   // render puts the session's state into the window.
-  WindowCamera(Form1& form, std::function<void()> render);
+  WindowCamera(MainWindow& form, std::function<void()> render);
 
   std::string CopyClientArea() override;
   void Refresh() override;
@@ -30,7 +30,7 @@ class WindowCamera : public ScreenshotCamera {
   std::function<void()> duringCopy;
 
  private:
-  Form1& form_;
+  MainWindow& form_;
   std::function<void()> render_;
 };
 

@@ -20,8 +20,8 @@ std::string_view TimeOfDayChars(std::string_view timeText) {
 }
 
 void SetStyle(Chart& chart, const ViewState& view) {
-  chart.type = view.Check1 ? Chart::Type::Bar : Chart::Type::Line;
-  chart.lineWidth = view.Check1 ? 1 : 30;
+  chart.type = view.barStyle ? Chart::Type::Bar : Chart::Type::Line;
+  chart.lineWidth = view.barStyle ? 1 : 30;
 }
 
 void SetFixedSpacing(Chart& chart, int n) {
@@ -41,7 +41,7 @@ std::vector<double>& ChannelValues(Chart& chart) {
 
 void DrawHistory(Session& session, int slot, Chart& chart) {
   const TelemetryStore& store = session.store;
-  const bool validOnly = session.view.MnuShowOnlyValidData;
+  const bool validOnly = session.view.validOnly;
   const int count = store.frameCount();
   chart.rowCount = count;
   std::vector<double>& values = ChannelValues(chart);
@@ -68,7 +68,7 @@ void DrawSetRows(Session& session, Chart& chart, const Set& set, int channel, in
   chart.rowCount = rows;
   chart.rowLabels.clear();
   if (!set.time.empty()) {
-    session.view.Label8 = set.time;
+    session.view.timeLabel = set.time;
     if (const std::optional<int> base = TimeOfDayOf(set.time)) {
       chart.rowLabels.reserve(static_cast<std::size_t>(rows));
       for (int i = 1; i <= rows; ++i) {
@@ -83,7 +83,7 @@ void DrawSetRows(Session& session, Chart& chart, const Set& set, int channel, in
 }
 
 void DrawWodSlot(Session& session, int slot, Chart& chart) {
-  const WodSet& set = session.store.Wod(session.view.HScroll2.value());
+  const WodSet& set = session.store.Wod(session.view.wodSetSelector.value());
   const int channel = slot - kFirstWodSlot;
   DrawSetRows(session, chart, set, channel < kWodChannels ? channel : -1, 60);
   if (slot <= 63)
@@ -95,7 +95,7 @@ void DrawWodSlot(Session& session, int slot, Chart& chart) {
 }
 
 void DrawHrdSlot(Session& session, int slot, Chart& chart) {
-  const HrdSet& set = session.store.Hrd(session.view.HScroll3.value());
+  const HrdSet& set = session.store.Hrd(session.view.hrdSetSelector.value());
   const int channel = slot - kFirstHrdSlot;
   DrawSetRows(session, chart, set, channel < kHrdChannels ? channel : -1, 1);
   if (slot <= 89) DrawHrdSunSensors(session);
@@ -125,7 +125,7 @@ std::optional<int> TimeOfDayOf(std::string_view timeText) {
 }
 
 void DrawChannelChart(Session& session, int slot) {
-  Chart& chart = session.charts.MSChart1;
+  Chart& chart = session.charts.historyChart;
   ++chart.revision;
   SetStyle(chart, session.view);
   if (const std::optional<int> n = HistorySpacing(session.store.frameCount()))

@@ -8,7 +8,7 @@
 
 namespace vantrel {
 
-// Draws the chart of a channel slot into MSChart1; a slot of a WOD or HRD
+// Draws the chart of a channel slot into historyChart; a slot of a WOD or HRD
 // group also draws that group's chart. Slots outside 0..93 set only the style
 // and the spacing.
 void DrawChannelChart(Session& session, int slot);

@@ -30,29 +30,29 @@ void ShowFrame(Session& session, int n) {
   ViewState& view = session.view;
   const std::string sep = session.host.DecimalSeparator();
   for (int k = 0; k < kRealtimeSlots; ++k)
-    view.Text1[k] = ChannelDisplayText(k, record.values[k], session.rawMode, sep);
+    view.valueBox[k] = ChannelDisplayText(k, record.values[k], session.rawMode, sep);
   const bool valid = IsValidRecord(record);
-  view.Shape1 = valid ? kLampGreen : kLampRed;
-  view.Label3 = valid ? "telemetry valid" : "telemetry invalid";
-  view.Label8 = record.time;
+  view.validityLamp = valid ? kLampGreen : kLampRed;
+  view.validityText = valid ? "telemetry valid" : "telemetry invalid";
+  view.timeLabel = record.time;
 }
 
 void ShowCurrentFrame(Session& session) {
-  session.view.Text2 = FrameCounterText(session.view, session.store.frameCount());
-  ShowFrame(session, session.view.HScroll1.value());
+  session.view.frameCounter = FrameCounterText(session.view, session.store.frameCount());
+  ShowFrame(session, session.view.frameSelector.value());
 }
 
 void SelectChannel(Session& session, int index) {
   if (index < 0 || index >= kChannelSlots) return;  // no such button
   ViewState& view = session.view;
   session.selectedChannel = static_cast<std::int16_t>(index);
-  const std::string& name = view.Label1[index];
-  const bool hasUnit = HasLabel2(index) && !view.Label2[index]->empty();
-  view.Frame1 = hasUnit ? name + " (" + view.Label2[index].get() + ")" : name;
+  const std::string& name = view.channelLabel[index];
+  const bool hasUnit = HasUnitLabel(index) && !view.unitLabel[index]->empty();
+  view.historyFrame = hasUnit ? name + " (" + view.unitLabel[index].get() + ")" : name;
   for (int i = 0; i < kChannelSlots; ++i)
-    if (HasText1(i)) view.Text1Back[i] = i == index ? kSelectedYellow : kWhite;
+    if (HasValueBox(i)) view.valueBoxBackground[i] = i == index ? kSelectedYellow : kWhite;
   // Exactly one button is chosen: the one of the slot.
-  view.Option1 = index;
+  view.chosenButton = index;
   DrawChannelChart(session, index);
 }
 

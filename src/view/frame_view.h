@@ -14,7 +14,7 @@ std::string ChannelDisplayText(int k, double v, bool rawMode, std::string_view d
 bool IsValidRecord(const RealtimeRecord& record);
 // Value boxes, lamp, validity text and time label from record n.
 void ShowFrame(Session& session, int n);
-// Frame counter text, then ShowFrame at the position of HScroll1.
+// Frame counter text, then ShowFrame at the position of frameSelector.
 void ShowCurrentFrame(Session& session);
 // Makes slot index the chosen channel: chart caption, highlight, chart.
 void SelectChannel(Session& session, int index);

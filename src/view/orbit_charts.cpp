@@ -18,7 +18,7 @@ constexpr Rgb kVoltageColours[] = {kSteelBlue, kMaroon, kForestGreen};
 constexpr Rgb kSunSensorColours[] = {kSteelBlue, kDarkTurquoise, kForestGreen, kMaroon, kDarkViolet};
 
 // One line per channel firstChannel.. of the set, as many as colours, each
-// named by the Label1 caption of its slot; rows numbered 1..R.
+// named by the channelLabel caption of its slot; rows numbered 1..R.
 template <class Set>
 void DrawGroup(Chart& chart, const ViewState& view, const Set& set, int firstSlot, int firstChannel,
                std::span<const Rgb> colours) {
@@ -30,7 +30,7 @@ void DrawGroup(Chart& chart, const ViewState& view, const Set& set, int firstSlo
     ChartSeries& series = chart.series[k];
     const auto& samples = set.samples[static_cast<std::size_t>(firstChannel) + k];
     series.colour = colours[k];
-    series.legend = view.Label1[static_cast<std::size_t>(firstSlot) + k];
+    series.legend = view.channelLabel[static_cast<std::size_t>(firstSlot) + k];
     series.values.assign(samples.begin(), samples.end());
   }
   chart.rowLabels.clear();
@@ -38,9 +38,9 @@ void DrawGroup(Chart& chart, const ViewState& view, const Set& set, int firstSlo
 }
 
 void DrawWodGroup(Session& session, int firstChannel, std::span<const Rgb> colours, const char* caption) {
-  const WodSet& set = session.store.Wod(session.view.HScroll2.value());
-  DrawGroup(session.charts.MSChart2, session.view, set, kFirstWodSlot + firstChannel, firstChannel, colours);
-  session.view.Label5 = caption;
+  const WodSet& set = session.store.Wod(session.view.wodSetSelector.value());
+  DrawGroup(session.charts.wodChart, session.view, set, kFirstWodSlot + firstChannel, firstChannel, colours);
+  session.view.wodChartCaption = caption;
 }
 
 }  // namespace
@@ -52,9 +52,9 @@ void DrawWodPanelTemps(Session& session) { DrawWodGroup(session, 4, kTemperature
 void DrawWodSolarVoltages(Session& session) { DrawWodGroup(session, 8, kVoltageColours, "WOD all solar voltages"); }
 
 void DrawHrdSunSensors(Session& session) {
-  const HrdSet& set = session.store.Hrd(session.view.HScroll3.value());
-  DrawGroup(session.charts.MSChart3, session.view, set, kFirstHrdSlot, 0, kSunSensorColours);
-  session.view.Label6 = "HRD all solar senors";
+  const HrdSet& set = session.store.Hrd(session.view.hrdSetSelector.value());
+  DrawGroup(session.charts.hrdChart, session.view, set, kFirstHrdSlot, 0, kSunSensorColours);
+  session.view.hrdChartCaption = "HRD all solar senors";
 }
 
 }  // namespace vantrel

@@ -1,6 +1,6 @@
 #pragma once
 // The orbit-data charts: one group of channels of the shown WOD set on
-// MSChart2 (captioned by Label5), of the shown HRD set on MSChart3 (Label6).
+// wodChart (captioned by wodChartCaption), of the shown HRD set on hrdChart (hrdChartCaption).
 #include "state/session.h"
 
 namespace vantrel {

@@ -55,44 +55,44 @@ struct StartUp {
 TEST(ConfIni, FormLoadWithoutAndWithTheFile) {
   {
     StartUp s;  // no conf.ini: one message, defaults
-    cmd::FormLoad(s.session);
+    cmd::StartUp(s.session);
     ASSERT_EQ(s.host.messages.size(), 1u);
     EXPECT_EQ(s.host.messages[0].title, "VANTrel-1 Telemetry Decoder");
     EXPECT_NE(s.host.messages[0].text.find("conf.ini"), std::string::npos);
     EXPECT_EQ(s.session.imagePath, (s.dir / "").string());
-    EXPECT_TRUE(s.session.view.Command1);
-    EXPECT_EQ(s.session.view.Label1[0], "Solar voltage X");
+    EXPECT_TRUE(s.session.view.screenshotButton);
+    EXPECT_EQ(s.session.view.channelLabel[0], "Solar voltage X");
   }
   {
     StartUp s;  // the lines before a broken line stay in force
     test::WriteText(s.dir / "conf.ini", "IMAGE_PATH = /shots/\r\nSCREENSHOT = no\r\nbroken\r\nSCREENSHOT = yes\r\n");
-    cmd::FormLoad(s.session);
+    cmd::StartUp(s.session);
     ASSERT_EQ(s.host.messages.size(), 1u);
     EXPECT_EQ(s.session.imagePath, "/shots/");
-    EXPECT_FALSE(s.session.view.Command1);
+    EXPECT_FALSE(s.session.view.screenshotButton);
   }
   {
     StartUp s;  // the user's own file wins key by key
     test::WriteText(s.dir / "conf.ini", "IMAGE_PATH = /shots/\r\nSCREENSHOT = no\r\n");
     std::filesystem::create_directories(s.dir / "user" / "vantrel-decoder");
     test::WriteText(s.dir / "user" / "vantrel-decoder" / "conf.ini", "screenshot = yes\r\n");
-    cmd::FormLoad(s.session);
+    cmd::StartUp(s.session);
     EXPECT_TRUE(s.host.messages.empty());
     EXPECT_EQ(s.session.imagePath, "/shots/");
-    EXPECT_TRUE(s.session.view.Command1);
+    EXPECT_TRUE(s.session.view.screenshotButton);
   }
   {
     StartUp s;  // an installed program's folder: screenshots go to the user's pictures
     s.session.programFolder = s.dir / "absent";
     ::setenv("XDG_PICTURES_DIR", (s.dir / "pictures").c_str(), 1);
-    cmd::FormLoad(s.session);
+    cmd::StartUp(s.session);
     ::unsetenv("XDG_PICTURES_DIR");
     EXPECT_EQ(s.session.imagePath, (s.dir / "pictures" / "").string());
   }
   {
     StartUp s;  // a folder in place of the file
     std::filesystem::create_directories(s.dir / "conf.ini");
-    cmd::FormLoad(s.session);
+    cmd::StartUp(s.session);
     EXPECT_EQ(s.host.messages.size(), 1u);
   }
 }

@@ -54,16 +54,16 @@ TEST(PumpContract, CommandsDuringALoadSeeWholeRecordsAndLeaveWholeFiles) {
       }
       if (count == lastCount) return;  // a line passed over
       lastCount = count;
-      cmd::HScroll1Change(s, count);
-      cmd::Option1Click(s, pumps % 94);
-      cmd::Check1Click(s, pumps % 2);
-      cmd::HScroll2Change(s, pumps);
+      cmd::ChooseFrame(s, count);
+      cmd::ChooseChannel(s, pumps % 94);
+      cmd::ChooseChartStyle(s, pumps % 2);
+      cmd::ChooseWodSet(s, pumps);
       if (count % 50 == 1) {
-        EXPECT_TRUE(cmd::WriteCSVFile(s));
+        EXPECT_TRUE(cmd::ExportTelemetryCsv(s));
         // The file holds a header and the records held at that moment.
         EXPECT_EQ(CountLines(test::ReadFile(busy.dir / c.csvName)), static_cast<std::size_t>(count) + 1) << c.file;
-        EXPECT_TRUE(cmd::MnuWriteWODCSV(s));
-        EXPECT_FALSE(cmd::MnuShowRawValues(s));  // a second load is refused
+        EXPECT_TRUE(cmd::ExportWodCsv(s));
+        EXPECT_FALSE(cmd::ShowRawValues(s));  // a second load is refused
       }
     };
     ASSERT_EQ(cmd::OpenFiles(s, c.format, {(busy.dir / c.file).string()}), 0);
@@ -78,7 +78,7 @@ TEST(PumpContract, CommandsDuringALoadSeeWholeRecordsAndLeaveWholeFiles) {
     }
     for (int n = 1; n <= s.store.wodCount(); ++n)
       ASSERT_EQ(s.store.Wod(n).samples, quiet.session.store.Wod(n).samples) << c.file << " set " << n;
-    EXPECT_EQ(s.view.Text3.text(), quiet.session.view.Text3.text());
+    EXPECT_EQ(s.view.fitterMessages.text(), quiet.session.view.fitterMessages.text());
     // The only messages: the refused loads.
     for (const HostMessage& m : busy.host.messages) EXPECT_EQ(m.title, "Confirm") << m.text;
   }

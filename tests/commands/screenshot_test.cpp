@@ -38,22 +38,22 @@ struct ScreenshotCommand : ::testing::Test {
 };
 
 TEST_F(ScreenshotCommand, BitmapIsReplacedByItsPng) {
-  EXPECT_TRUE(cmd::Command1Click(session, camera));
+  EXPECT_TRUE(cmd::TakeScreenshot(session, camera));
   EXPECT_EQ(test::ReadFile(dir / "vantrel_pass1.png"), kPng);
   EXPECT_FALSE(std::filesystem::exists(dir / "vantrel_pass1.bmp"));
-  EXPECT_EQ(session.view.Text4.get(), (dir / "vantrel_pass1.bmp").string() + " converted and saved");
+  EXPECT_EQ(session.view.statusLine.get(), (dir / "vantrel_pass1.bmp").string() + " converted and saved");
   EXPECT_EQ(camera.refreshes, 1);  // the status "... saved" was shown before the conversion
   EXPECT_TRUE(host.messages.empty());
   // The same case again writes the same names.
-  EXPECT_TRUE(cmd::Command1Click(session, camera));
+  EXPECT_TRUE(cmd::TakeScreenshot(session, camera));
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir), {}), 1);
 }
 
 TEST_F(ScreenshotCommand, FailedConversionKeepsTheBitmap) {
   camera.png.clear();
-  EXPECT_TRUE(cmd::Command1Click(session, camera));
+  EXPECT_TRUE(cmd::TakeScreenshot(session, camera));
   EXPECT_EQ(test::ReadFile(dir / "vantrel_pass1.bmp"), kBitmap);
-  EXPECT_EQ(session.view.Text4.get(), (dir / "vantrel_pass1.bmp").string() + " saved");
+  EXPECT_EQ(session.view.statusLine.get(), (dir / "vantrel_pass1.bmp").string() + " saved");
   ASSERT_EQ(host.messages.size(), 1u);
   EXPECT_EQ(host.messages[0].title, "Error");
   EXPECT_EQ(host.messages[0].icon, MessageIcon::Information);
@@ -63,12 +63,12 @@ TEST_F(ScreenshotCommand, FailedConversionKeepsTheBitmap) {
 TEST_F(ScreenshotCommand, ForeignFilesOfTheNamesAreKept) {
   test::WriteText(dir / "vantrel_pass1.bmp", "a recording that is no image");
   test::WriteText(dir / "vantrel_pass1-2.png", "notes");
-  EXPECT_TRUE(cmd::Command1Click(session, camera));
+  EXPECT_TRUE(cmd::TakeScreenshot(session, camera));
   EXPECT_EQ(test::ReadFile(dir / "vantrel_pass1.bmp"), "a recording that is no image");
   EXPECT_EQ(test::ReadFile(dir / "vantrel_pass1-2.png"), "notes");
   EXPECT_EQ(test::ReadFile(dir / "vantrel_pass1-2-2.png"), kPng);
   EXPECT_FALSE(std::filesystem::exists(dir / "vantrel_pass1-2.bmp"));
-  const std::string status = session.view.Text4;
+  const std::string status = session.view.statusLine;
   EXPECT_NE(status.find("vantrel_pass1.bmp was not written by this program and has been kept"), std::string::npos);
   EXPECT_TRUE(
       status.ends_with("vantrel_pass1-2.bmp converted and saved as " + (dir / "vantrel_pass1-2-2.png").string()))
@@ -77,9 +77,9 @@ TEST_F(ScreenshotCommand, ForeignFilesOfTheNamesAreKept) {
 
 TEST_F(ScreenshotCommand, NothingCopiedNothingWritten) {
   camera.bitmap.clear();
-  EXPECT_FALSE(cmd::Command1Click(session, camera));
+  EXPECT_FALSE(cmd::TakeScreenshot(session, camera));
   EXPECT_TRUE(std::filesystem::is_empty(dir));
-  EXPECT_EQ(session.view.Text4.get(), (dir / "vantrel_pass1.bmp").string() + " could not be written");
+  EXPECT_EQ(session.view.statusLine.get(), (dir / "vantrel_pass1.bmp").string() + " could not be written");
   EXPECT_EQ(host.messages.size(), 1u);
 }
 

@@ -68,7 +68,7 @@ TEST(AssemblePayload, CompletesWodSetFromTypes0To11) {
   EXPECT_EQ(set.samples[1][0], 0);  // raw 0 is kept as 0, not 74.75
   EXPECT_EQ(set.samples[4][8], 1023);
   EXPECT_EQ(set.samples[13][103], 0xBEEF);
-  EXPECT_EQ(fx.session.view.Label4, "1/1");
+  EXPECT_EQ(fx.session.view.wodSetPosition, "1/1");
   EXPECT_EQ(s.frameCount(), 12);
 }
 
@@ -84,7 +84,7 @@ TEST(AssemblePayload, TypeZeroClearsPiecesThatDoNotArrive) {
     for (int ch = 0; ch < kWodChannels; ++ch) ASSERT_EQ(second.samples[ch][s - 1], 0) << s << " " << ch;
   EXPECT_NE(second.samples[0][8], 0);   // sample 9 begins in chunk 0
   EXPECT_NE(fx.session.store.Wod(1).samples[5][50], 0);
-  EXPECT_EQ(fx.session.view.Label4, "1/2");
+  EXPECT_EQ(fx.session.view.wodSetPosition, "1/2");
 }
 
 TEST(AssemblePayload, CompletesHrdSetWithoutLettingEventsRun) {
@@ -98,7 +98,7 @@ TEST(AssemblePayload, CompletesHrdSetWithoutLettingEventsRun) {
   fx.Feed(20, c.payloads[2], "2026-03-14 12:00:00");
   EXPECT_EQ(fx.host.pumps, 0);  // the reader's progress step pumps, once the frame is whole
   EXPECT_EQ(fx.session.store.hrdCount(), 1);
-  EXPECT_EQ(fx.session.view.Label7, "1/1");
+  EXPECT_EQ(fx.session.view.hrdSetPosition, "1/1");
   const HrdSet& set = fx.session.store.Hrd(1);
   EXPECT_EQ(set.time, "2026-03-14 12:00:00");
   EXPECT_EQ(set.samples[0][0], 0);
@@ -116,15 +116,15 @@ TEST(AssemblePayload, FitterMessages) {
   fx.FeedText(23, "No");   // type 23 carries nothing
   fx.FeedText(63, "No");
   fx.FeedText(17, "Hello");
-  EXPECT_EQ(fx.session.view.Text3.text(), "FM1: Hello\r\n\r\nFM8: Hello\r\n\r\nFM4: Hello\r\n\r\n");
+  EXPECT_EQ(fx.session.view.fitterMessages.text(), "FM1: Hello\r\n\r\nFM8: Hello\r\n\r\nFM4: Hello\r\n\r\n");
 }
 
 TEST(AssemblePayload, RefusedSetChangesNothing) {
   Fixture fx;
   TelemetryStore& s = fx.session.store;
   for (int i = 0; i < kMaxWodSets; ++i) s.AppendWodSet();
-  fx.session.view.HScroll2.SetMax(100);
-  fx.session.view.Label4 = "1/100";
+  fx.session.view.wodSetSelector.SetMax(100);
+  fx.session.view.wodSetPosition = "1/100";
   fx.session.decode.frameType = 11;
   fx.session.decode.bitBuffer = BitSeq::Zeros(1600);
   try {
@@ -134,8 +134,8 @@ TEST(AssemblePayload, RefusedSetChangesNothing) {
     EXPECT_EQ(e.number(), kErrStoreFull);
   }
   EXPECT_EQ(s.wodCount(), 100);
-  EXPECT_EQ(fx.session.view.Label4, "1/100");
-  EXPECT_EQ(fx.session.view.HScroll2.max(), 100);
+  EXPECT_EQ(fx.session.view.wodSetPosition, "1/100");
+  EXPECT_EQ(fx.session.view.wodSetSelector.max(), 100);
 }
 
 TEST(AssemblePayload, ChunksOfOtherLengthsShiftLaterBits) {

@@ -75,14 +75,14 @@ TEST(RawPayload, SetsCompleteWhenTheNextCycleBegins) {
   EXPECT_EQ(set.time, "");
   EXPECT_EQ(set.samples[0][0], 0);      // chunk 0 was reset: no temperature formula for raw 0 either
   EXPECT_EQ(set.samples[0][9], 0x010);  // sample 10 starts at chunk 1, bit 56: 00000001 0000
-  EXPECT_EQ(fx.session.view.Label4, "1/2");
+  EXPECT_EQ(fx.session.view.wodSetPosition, "1/2");
 
-  fx.session.view.Label7 = "unchanged";
+  fx.session.view.hrdSetPosition = "unchanged";
   fx.Feed(12, 0xFF);
   fx.Feed(12, 0x00);
   EXPECT_EQ(fx.session.store.hrdCount(), 2);
   EXPECT_EQ(fx.session.store.Hrd(2).samples[0][0], 1023);  // no lux curve
-  EXPECT_EQ(fx.session.view.Label7, "unchanged");
+  EXPECT_EQ(fx.session.view.hrdSetPosition, "unchanged");
   EXPECT_EQ(fx.host.pumps, 0);
 }
 
@@ -93,7 +93,7 @@ TEST(RawPayload, FitterMessagesAsHex) {
   fx.Feed(23, 0x41);
   std::string hex;
   for (int i = 0; i < 200; ++i) hex += "41";
-  EXPECT_EQ(fx.session.view.Text3.text(), "FM1: " + hex + "\r\n\r\n");
+  EXPECT_EQ(fx.session.view.fitterMessages.text(), "FM1: " + hex + "\r\n\r\n");
   EXPECT_EQ(fx.session.decode.fitterText, "kept");
 }
 

@@ -31,7 +31,7 @@ struct CsvFixture {
   explicit CsvFixture(const std::string& name) : dir(test::FreshDir(name)), session(host) {
     InitChannelLabels(session.view);
     session.currentPath = (dir / "pass1.vantrelbin").string();
-    session.view.List3 = {session.currentPath};
+    session.view.batchPaths = {session.currentPath};
   }
   void AddTwoRecords() {
     RealtimeRecord& first = session.store.AppendRecord();
@@ -55,14 +55,14 @@ TEST(ExportCsv, WritesHeaderAndOneLinePerRecord) {
     CsvFixture f("csv-golden");
     f.host.SetDecimalSeparator(sep);
     f.AddTwoRecords();
-    ASSERT_TRUE(WriteCSVFile(f.session));
+    ASSERT_TRUE(WriteTelemetryCsv(f.session));
     const std::string zero = "0" + sep + "00;";
     const std::string expected =
         kHeader + "20.06.2014 12:00:04;2" + sep + "50;-0" + sep + "50;" + zero + "12" + sep + "00;3" + sep + "14;" +
         zero + Repeat(zero, 10) + "12345" + sep + "68;" + Repeat(zero, 42) + "1000000000" + sep + "00;\r\n" + ";" +
         Repeat(zero, 58) + "-20" + sep + "00;" + zero + "\r\n";
     EXPECT_EQ(test::ReadFile(f.dir / "pass1.csv"), expected) << "separator " << sep;
-    EXPECT_EQ(f.session.view.Text4, (f.dir / "pass1.csv").string() + " has been written");
+    EXPECT_EQ(f.session.view.statusLine, (f.dir / "pass1.csv").string() + " has been written");
     EXPECT_TRUE(f.host.messages.empty());
   }
 }
@@ -70,9 +70,9 @@ TEST(ExportCsv, WritesHeaderAndOneLinePerRecord) {
 TEST(ExportCsv, ASecondExportReplacesTheFirst) {
   CsvFixture f("csv-twice");
   f.AddTwoRecords();
-  ASSERT_TRUE(WriteCSVFile(f.session));
+  ASSERT_TRUE(WriteTelemetryCsv(f.session));
   f.session.store.ClearRecords();  // a file without frames
-  ASSERT_TRUE(WriteCSVFile(f.session));
+  ASSERT_TRUE(WriteTelemetryCsv(f.session));
   EXPECT_EQ(test::ReadFile(f.dir / "pass1.csv"), kHeader);
   EXPECT_EQ(test::FolderEntries(f.dir), (std::vector<std::string>{"pass1.csv"}));  // no temporary file left
 }
@@ -86,7 +86,7 @@ TEST(ExportCsv, ALargeStoreKeepsItsRecordOrder) {
     record.values[0] = n / 100.0;
     record.values[59] = -n;
   }
-  ASSERT_TRUE(WriteCSVFile(f.session));
+  ASSERT_TRUE(WriteTelemetryCsv(f.session));
   const auto lines = test::CrLfLines(test::ReadFile(f.dir / "pass1.csv"));
   ASSERT_EQ(lines.size(), kCount + 1u);
   for (int n = 1; n <= kCount; ++n) {
@@ -102,8 +102,8 @@ TEST(ExportCsv, WithoutInputWritesNothing) {
   CsvFixture f("csv-no-input");
   f.session.currentPath.clear();
   f.AddTwoRecords();
-  EXPECT_FALSE(WriteCSVFile(f.session));
-  EXPECT_EQ(f.session.view.Text4, "no input file");
+  EXPECT_FALSE(WriteTelemetryCsv(f.session));
+  EXPECT_EQ(f.session.view.statusLine, "no input file");
   EXPECT_TRUE(test::FolderEntries(f.dir).empty());
 }
 
@@ -112,11 +112,11 @@ TEST(ExportCsv, NeverOverwritesACsvInput) {
   const auto input = f.dir / "pass1.csv";
   test::WriteBytes(input, {}, 3);
   f.session.currentPath = input.string();
-  f.session.view.List3 = {input.string()};
+  f.session.view.batchPaths = {input.string()};
   f.AddTwoRecords();
-  ASSERT_TRUE(WriteCSVFile(f.session));
+  ASSERT_TRUE(WriteTelemetryCsv(f.session));
   EXPECT_EQ(test::ReadFile(input), "\x55\x55\x55");
-  EXPECT_EQ(f.session.view.Text4, (f.dir / "pass1-telemetry.csv").string() + " has been written");
+  EXPECT_EQ(f.session.view.statusLine, (f.dir / "pass1-telemetry.csv").string() + " has been written");
   EXPECT_EQ(test::ReadFile(f.dir / "pass1-telemetry.csv").substr(0, kHeader.size()), kHeader);
 }
 
@@ -125,12 +125,12 @@ TEST(ExportCsv, AFolderThatCannotHoldTheFileGivesAMessage) {
   test::WriteBytes(f.dir / "rx", {});  // a regular file where the folder should be
   f.session.currentPath = (f.dir / "rx" / "pass1.log").string();
   f.AddTwoRecords();
-  EXPECT_FALSE(WriteCSVFile(f.session));
+  EXPECT_FALSE(WriteTelemetryCsv(f.session));
   ASSERT_EQ(f.host.messages.size(), 1u);
   EXPECT_EQ(f.host.messages[0].title, "Write Error");
   EXPECT_NE(f.host.messages[0].text.find((f.dir / "rx" / "pass1.csv").string() + " could not be written"),
             std::string::npos);
-  EXPECT_EQ(f.session.view.Text4, (f.dir / "rx" / "pass1.csv").string() + " could not be written");
+  EXPECT_EQ(f.session.view.statusLine, (f.dir / "rx" / "pass1.csv").string() + " could not be written");
 }
 
 TEST(ExportCsv, AFailedWriteLeavesTheEarlierFileWhole) {
@@ -140,13 +140,13 @@ TEST(ExportCsv, AFailedWriteLeavesTheEarlierFileWhole) {
   for (int n = 0; n < 1100; ++n) f.AddTwoRecords();  // far more than the limit below, and two threads
   {
     test::FileSizeLimit limit(4096);
-    EXPECT_FALSE(WriteCSVFile(f.session));
+    EXPECT_FALSE(WriteTelemetryCsv(f.session));
   }
   EXPECT_EQ(test::ReadFile(f.dir / "pass1.csv"), earlier);
   EXPECT_EQ(test::FolderEntries(f.dir), (std::vector<std::string>{"pass1.csv"}));
   ASSERT_EQ(f.host.messages.size(), 1u);
   EXPECT_EQ(f.host.messages[0].title, "Write Error");
-  EXPECT_EQ(f.session.view.Text4->find("has been written"), std::string::npos);
+  EXPECT_EQ(f.session.view.statusLine->find("has been written"), std::string::npos);
 }
 
 }  // namespace

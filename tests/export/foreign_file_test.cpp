@@ -23,20 +23,20 @@ struct Export {
   const char* name;         // the usual name
   const char* alternative;  // the name taken when the usual one is another program's file
   const char* numbered;     // the name taken when both are
-  bool reportsWriting;      // whether a plain write puts "... has been written" into Text4
+  bool reportsWriting;      // whether a plain write puts "... has been written" into statusLine
   std::function<bool(Session&, const std::filesystem::path&, std::string*)> run;
 };
 
 const Export kExports[] = {
     {"telemetry CSV", "pass1.csv", "pass1-telemetry.csv", "pass1-telemetry-2.csv", true,
-     [](Session& s, const std::filesystem::path&, std::string*) { return WriteCSVFile(s); }},
+     [](Session& s, const std::filesystem::path&, std::string*) { return WriteTelemetryCsv(s); }},
     {"report", "pass1.tlm", "pass1-report.tlm", "pass1-report-2.tlm", true,
-     [](Session& s, const std::filesystem::path&, std::string*) { return WriteTLMFile(s); }},
+     [](Session& s, const std::filesystem::path&, std::string*) { return WriteTelemetryReport(s); }},
     {"WOD CSV", "vantrel2_wod.csv", "vantrel2_wod-export.csv", "vantrel2_wod-export-2.csv", false,
-     [](Session& s, const std::filesystem::path& dir, std::string* status) { return MnuWriteWODCSV(s, dir, {}, status); }},
+     [](Session& s, const std::filesystem::path& dir, std::string* status) { return WriteWodCsv(s, dir, {}, status); }},
     {"HRD CSV", "vantrel2_hrd.csv", "vantrel2_hrd-export.csv", "vantrel2_hrd-export-2.csv", false,
      [](Session& s, const std::filesystem::path& dir, std::string* status) {
-       return MnuWriteHRDCSVFile(s, dir, {}, status);
+       return WriteHrdCsv(s, dir, {}, status);
      }},
 };
 
@@ -44,17 +44,17 @@ struct ExportFixture {
   explicit ExportFixture(const std::string& name) : dir(test::FreshDir(name)), session(host) {
     InitChannelLabels(session.view);
     session.currentPath = (dir / "pass1.log").string();
-    session.view.List3 = {session.currentPath};
+    session.view.batchPaths = {session.currentPath};
     session.store.AppendRecord().values[0] = 1;
     session.store.AppendWodSet();
     session.store.AppendHrdSet();
   }
-  // Runs the export; returns the status text: Text4, or what the set exports
+  // Runs the export; returns the status text: statusLine, or what the set exports
   // hand back.
   std::string Run(const Export& e) {
     std::string status;
     EXPECT_TRUE(e.run(session, dir, &status)) << e.what;
-    return e.reportsWriting ? session.view.Text4.get() : status;
+    return e.reportsWriting ? session.view.statusLine.get() : status;
   }
   std::filesystem::path dir;
   HeadlessHost host;
@@ -121,7 +121,7 @@ TEST(ExportForeignFile, OnlyTheExportsOwnEarlierFileIsReplaced) {
       EXPECT_EQ(status, kept + written.string() + " has been written") << label;
       // The set exports write the status line only to say that a file was kept.
       if (!e.reportsWriting) {
-        EXPECT_EQ(f.session.view.Text4, c.written == 0 ? "" : status) << label;
+        EXPECT_EQ(f.session.view.statusLine, c.written == 0 ? "" : status) << label;
       }
       EXPECT_TRUE(f.host.messages.empty()) << label;
     }
@@ -134,7 +134,7 @@ TEST(ExportForeignFile, ARepeatedExportReplacesItsAlternativeFile) {
     std::ofstream(f.dir / e.name, std::ios::binary) << "not ours\r\n";
     const std::string first = f.Run(e);
     f.session.store.MutableRecord(1).values[0] = 2;
-    f.session.view.Text4 = std::string();
+    f.session.view.statusLine = std::string();
     EXPECT_EQ(f.Run(e), first) << e.what;
     EXPECT_EQ(test::ReadFile(f.dir / e.name), "not ours\r\n") << e.what;
     EXPECT_FALSE(std::filesystem::exists(f.dir / e.numbered)) << e.what;

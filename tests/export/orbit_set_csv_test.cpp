@@ -29,9 +29,9 @@ struct OrbitFixture {
 
 TEST(ExportOrbitCsv, WodWithoutSetsGivesLinesOfZeros) {
   OrbitFixture f("wod-empty");
-  ASSERT_TRUE(MnuWriteWODCSV(f.session, f.dir));
+  ASSERT_TRUE(WriteWodCsv(f.session, f.dir));
   EXPECT_EQ(test::ReadFile(f.dir / "vantrel2_wod.csv"), kWodHeader + Repeat("0;0;0;0;0;0;0;0;0;0;0;0;0;0\r\n", 104));
-  EXPECT_TRUE(f.session.view.Text4->empty());
+  EXPECT_TRUE(f.session.view.statusLine->empty());
   EXPECT_TRUE(f.host.messages.empty());
 }
 
@@ -55,17 +55,17 @@ TEST(ExportOrbitCsv, WodWritesTheSetOfTheScrollBar) {
       set.samples[8][0] = -0.0;
       set.samples[9][0] = 3812;
     }
-    f.session.view.HScroll2.SetMax(3);
-    f.session.view.HScroll2.SetValue(2);
-    ASSERT_TRUE(MnuWriteWODCSV(f.session, f.dir));
+    f.session.view.wodSetSelector.SetMax(3);
+    f.session.view.wodSetSelector.SetValue(2);
+    ASSERT_TRUE(WriteWodCsv(f.session, f.dir));
     const std::string zeros = "0;0;0;0;0;0;0;0;0;0;0;0;0;0\r\n";
     EXPECT_EQ(test::ReadFile(f.dir / "vantrel2_wod.csv"),
               kWodHeader + "2;1" + sep + "5;-20;0" + sep + "25;1E+20;1" + sep + "23456789012346E+17;0" + sep +
                   "333333333333333;1E-05;0;3812;0;0;0;0\r\n" + Repeat(zeros, 102) +
                   "0;0;0;0;0;0;0;0;0;0;0;0;0;-2\r\n");
 
-    f.session.view.HScroll2.SetValue(3);  // another set replaces the file
-    ASSERT_TRUE(MnuWriteWODCSV(f.session, f.dir));
+    f.session.view.wodSetSelector.SetValue(3);  // another set replaces the file
+    ASSERT_TRUE(WriteWodCsv(f.session, f.dir));
     EXPECT_EQ(test::ReadFile(f.dir / "vantrel2_wod.csv"), kWodHeader + "3;0;0;0;0;0;0;0;0;0;0;0;0;0\r\n" +
                                                               Repeat(zeros, 102) + "0;0;0;0;0;0;0;0;0;0;0;0;0;-3\r\n");
     EXPECT_EQ(test::FolderEntries(f.dir), (std::vector<std::string>{"vantrel2_wod.csv"}));
@@ -77,25 +77,25 @@ TEST(ExportOrbitCsv, HrdWritesSevenChannelsOfSixtySamples) {
   f.session.store.AppendHrdSet();
   HrdSet& set = f.session.store.AppendHrdSet();
   for (int c = 0; c < kHrdChannels; ++c) set.samples[c][59] = c + 0.5;
-  f.session.view.HScroll3.SetMax(2);
-  f.session.view.HScroll3.SetValue(2);
-  ASSERT_TRUE(MnuWriteHRDCSVFile(f.session, f.dir));
+  f.session.view.hrdSetSelector.SetMax(2);
+  f.session.view.hrdSetSelector.SetValue(2);
+  ASSERT_TRUE(WriteHrdCsv(f.session, f.dir));
   EXPECT_EQ(test::ReadFile(f.dir / "vantrel2_hrd.csv"),
             kHrdHeader + Repeat("0;0;0;0;0;0;0\r\n", 59) + "0.5;1.5;2.5;3.5;4.5;5.5;6.5\r\n");
-  EXPECT_TRUE(f.session.view.Text4->empty());
+  EXPECT_TRUE(f.session.view.statusLine->empty());
 }
 
 TEST(ExportOrbitCsv, ASetNumberOutsideTheStoreIsNeverRead) {
   for (int number : {0, -1, 101, 32767}) {
     OrbitFixture f("orbit-range");
-    EXPECT_FALSE(MnuWriteWODCSV(f.session, f.dir, number));
-    EXPECT_FALSE(MnuWriteHRDCSVFile(f.session, f.dir, number));
+    EXPECT_FALSE(WriteWodCsv(f.session, f.dir, number));
+    EXPECT_FALSE(WriteHrdCsv(f.session, f.dir, number));
     EXPECT_TRUE(test::FolderEntries(f.dir).empty());
     ASSERT_EQ(f.host.messages.size(), 2u);
     EXPECT_EQ(f.host.messages[0].text,
               "There is no WOD set " + std::to_string(number) + ": sets are numbered 1 to 100. Nothing has been written.");
     EXPECT_EQ(f.host.messages[1].title, "Write Error");
-    EXPECT_TRUE(f.session.view.Text4->empty());
+    EXPECT_TRUE(f.session.view.statusLine->empty());
   }
 }
 
@@ -103,19 +103,19 @@ TEST(ExportOrbitCsv, AFailedWriteKeepsWhatWasThere) {
   OrbitFixture f("orbit-fail");
   // A regular file where the folder should be.
   test::WriteBytes(f.dir / "notafolder", {});
-  EXPECT_FALSE(MnuWriteWODCSV(f.session, f.dir / "notafolder"));
+  EXPECT_FALSE(WriteWodCsv(f.session, f.dir / "notafolder"));
   // A disk that fills up while writing over an earlier export.
   const std::string earlier = kHrdHeader + "earlier\r\n";
   std::ofstream(f.dir / "vantrel2_hrd.csv", std::ios::binary) << earlier;
   {
     test::FileSizeLimit limit(100);
-    EXPECT_FALSE(MnuWriteHRDCSVFile(f.session, f.dir));
+    EXPECT_FALSE(WriteHrdCsv(f.session, f.dir));
   }
   EXPECT_EQ(test::ReadFile(f.dir / "vantrel2_hrd.csv"), earlier);
   EXPECT_EQ(test::FolderEntries(f.dir), (std::vector<std::string>{"notafolder", "vantrel2_hrd.csv"}));
   ASSERT_EQ(f.host.messages.size(), 2u);
   for (const HostMessage& m : f.host.messages) EXPECT_EQ(m.title, "Write Error");
-  EXPECT_TRUE(f.session.view.Text4->empty());
+  EXPECT_TRUE(f.session.view.statusLine->empty());
 }
 
 }  // namespace

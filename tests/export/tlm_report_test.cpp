@@ -16,7 +16,7 @@ struct ReportFixture {
   explicit ReportFixture(const std::string& name) : dir(test::FreshDir(name)), session(host) {
     InitChannelLabels(session.view);
     session.currentPath = (dir / "pass1.log").string();
-    session.view.Text4 = session.currentPath;
+    session.view.statusLine = session.currentPath;
   }
   std::string Report() const { return test::ReadFile(dir / "pass1.tlm"); }
   std::filesystem::path dir;
@@ -46,9 +46,9 @@ TEST(ExportReport, WritesTheShownFrame) {
   record.values[21] = 12.3456;
   record.values[47] = 1;
   record.values[55] = -1;
-  f.session.view.HScroll1.SetMax(1);
+  f.session.view.frameSelector.SetMax(1);
   ShowCurrentFrame(f.session);
-  ASSERT_TRUE(WriteTLMFile(f.session));
+  ASSERT_TRUE(WriteTelemetryReport(f.session));
 
   std::array<const char*, kRealtimeSlots> values;
   values.fill("0");
@@ -65,19 +65,19 @@ TEST(ExportReport, WritesTheShownFrame) {
                                (f.dir / "pass1.log").string() + "\r\nTime: 20.06.2014 12:00:04\r\n\r\n" +
                                ChannelLines(values);
   EXPECT_EQ(f.Report(), expected);
-  EXPECT_EQ(f.session.view.Text4, (f.dir / "pass1.tlm").string() + " has been written");
+  EXPECT_EQ(f.session.view.statusLine, (f.dir / "pass1.tlm").string() + " has been written");
 }
 
 TEST(ExportReport, ColumnsWidenForLongTextsOnly) {
   ViewState view;
   InitChannelLabels(view);
-  view.Text1[7] = "3";
+  view.valueBox[7] = "3";
   const std::string line7 = ReportChannelLine(view, 7);
   EXPECT_EQ(line7, "07 | EPS software errors" + std::string(13, ' ') + "3" + std::string(9, ' ') + std::string(10, ' '));
   EXPECT_EQ(line7.size(), 57u);
-  view.Text1[16] = "12345678,50";  // 11 characters: written whole, the unit one column later
+  view.valueBox[16] = "12345678,50";  // 11 characters: written whole, the unit one column later
   EXPECT_EQ(ReportChannelLine(view, 16), "16 | Sun Sensor X+" + std::string(19, ' ') + "12345678,50lux" + std::string(7, ' '));
-  view.Text1[4] = std::string();  // before any frame is shown
+  view.valueBox[4] = std::string();  // before any frame is shown
   EXPECT_EQ(ReportChannelLine(view, 4), "04 | Battery Voltage" + std::string(17, ' ') + std::string(10, ' ') + "mV" +
                                             std::string(8, ' '));
   EXPECT_EQ(ReportChannelLine(view, 58), "58 | " + std::string(52, ' '));
@@ -89,7 +89,7 @@ TEST(ExportReport, HasNoTimeLineAfterABinaryFile) {
   test::WriteBytes(input, {test::MakeFrame(0x80)});
   f.session.decode.frameTimeText = "left from an earlier load";
   ASSERT_EQ(LoadChosenFiles(f.session, SourceFormat::Binary, {input.string()}), 0);
-  ASSERT_TRUE(WriteTLMFile(f.session));
+  ASSERT_TRUE(WriteTelemetryReport(f.session));
   const auto lines = test::CrLfLines(f.Report());
   ASSERT_EQ(lines.size(), 65u);  // 4 header lines, the empty line, 60 channels
   EXPECT_EQ(lines[3], "File: " + input.string());
@@ -99,8 +99,8 @@ TEST(ExportReport, HasNoTimeLineAfterABinaryFile) {
 
 TEST(ExportReport, ASecondReportNamesTheFirstOnItsFileLine) {
   ReportFixture f("report-twice");
-  ASSERT_TRUE(WriteTLMFile(f.session));
-  ASSERT_TRUE(WriteTLMFile(f.session));
+  ASSERT_TRUE(WriteTelemetryReport(f.session));
+  ASSERT_TRUE(WriteTelemetryReport(f.session));
   const auto lines = test::CrLfLines(f.Report());
   ASSERT_GE(lines.size(), 4u);
   EXPECT_EQ(lines[3], "File: " + (f.dir / "pass1.tlm").string() + " has been written");
@@ -110,16 +110,16 @@ TEST(ExportReport, ASecondReportNamesTheFirstOnItsFileLine) {
 TEST(ExportReport, FailuresWriteNothingAndSaySo) {
   ReportFixture f("report-fail");
   f.session.currentPath.clear();
-  EXPECT_FALSE(WriteTLMFile(f.session));
-  EXPECT_EQ(f.session.view.Text4, "no input file");
+  EXPECT_FALSE(WriteTelemetryReport(f.session));
+  EXPECT_EQ(f.session.view.statusLine, "no input file");
   EXPECT_TRUE(f.host.messages.empty());
 
   test::WriteBytes(f.dir / "rx", {});  // a regular file where the folder should be
   f.session.currentPath = (f.dir / "rx" / "pass1.log").string();
-  EXPECT_FALSE(WriteTLMFile(f.session));
+  EXPECT_FALSE(WriteTelemetryReport(f.session));
   ASSERT_EQ(f.host.messages.size(), 1u);
   EXPECT_EQ(f.host.messages[0].title, "Write Error");
-  EXPECT_EQ(f.session.view.Text4, (f.dir / "rx" / "pass1.tlm").string() + " could not be written");
+  EXPECT_EQ(f.session.view.statusLine, (f.dir / "rx" / "pass1.tlm").string() + " could not be written");
   EXPECT_EQ(test::FolderEntries(f.dir), (std::vector<std::string>{"rx"}));
 }
 

@@ -174,7 +174,7 @@ std::function<void(Case&)> ExportOntoFolder(const std::string& target, const std
     c.Check("the folder stays, empty",
             [&c, target] { return fs::is_directory(c.dir / target) && fs::is_empty(c.dir / target); });
     c.Check("status line", [&c, target, written] {
-      const std::string& status = c.session.view.Text4.get();
+      const std::string& status = c.session.view.statusLine.get();
       return status.find(target + " was not written by this program and has been kept") != std::string::npos &&
              status.find(written + " has been written") != std::string::npos && fs::is_regular_file(c.dir / written);
     });
@@ -206,7 +206,7 @@ const std::vector<Row>& Rows() {
        [](Case& c) {
          Alone(kBin, Frames(0, 255))(c);
          c.host.messages.clear();
-         cmd::MnuShowRawValues(c.session);
+         cmd::ShowRawValues(c.session);
        },
        "Confirm", "no Vantrel-2 telemetry found", 0},
       {"PartialLastFrame", Between(kBin, Frames(2, 200)), nullptr, "", kAround + 2},
@@ -221,7 +221,7 @@ const std::vector<Row>& Rows() {
       {"UnreadableFileAsRawFrames",
        [](Case& c) {
          c.session.currentPath = Unreadable()(c, "raw.vantrelbin");
-         cmd::MnuShowRawValues(c.session);
+         cmd::ShowRawValues(c.session);
        },
        "Open Error", "Device I/O error", 0},
       {"GarbageAsLogFile", Alone(kLog, Bytes(Garbage(1 << 16))), "Confirm", kNone, 0},
@@ -254,24 +254,24 @@ const std::vector<Row>& Rows() {
        "no more frames (50000)", kMaxRecords},
       {"HundredAndOneWodAndHrdSets", Alone(kBin, ManySets()), "Confirm", "(100 of each)", 101 * 15},
       {"CsvExportOntoFolder",
-       ExportOntoFolder("pass.csv", "pass-telemetry.csv", [](Case& c) { cmd::WriteCSVFile(c.session); }), nullptr, "",
+       ExportOntoFolder("pass.csv", "pass-telemetry.csv", [](Case& c) { cmd::ExportTelemetryCsv(c.session); }), nullptr, "",
        kGoodFrames},
       {"ReportOntoFolder",
-       ExportOntoFolder("pass.tlm", "pass-report.tlm", [](Case& c) { cmd::WriteTLMFile(c.session); }), nullptr, "",
+       ExportOntoFolder("pass.tlm", "pass-report.tlm", [](Case& c) { cmd::ExportReport(c.session); }), nullptr, "",
        kGoodFrames},
       {"WodCsvOntoFolder",
        ExportOntoFolder("vantrel2_wod.csv", "vantrel2_wod-export.csv",
-                        [](Case& c) { cmd::MnuWriteWODCSV(c.session, {}, c.dir); }),
+                        [](Case& c) { cmd::ExportWodCsv(c.session, {}, c.dir); }),
        nullptr, "", kGoodFrames},
       {"FullDiskDuringCsvExport",
        [](Case& c) {
          cmd::OpenFiles(c.session, kBin, {c.Good("pass", kBin)});
-         cmd::WriteCSVFile(c.session);
+         cmd::ExportTelemetryCsv(c.session);
          KeepEarlier(c, c.dir / "pass.csv");
          cmd::OpenFiles(c.session, kBin, {c.Put("pass.vantrelbin", std::string(3000 * kFrameBytes, '\x85'))});
          const std::vector<std::string> before = test::FolderEntries(c.dir);
          test::FileSizeLimit limit(4096);
-         cmd::WriteCSVFile(c.session);
+         cmd::ExportTelemetryCsv(c.session);
          c.Check("no file left behind", [&c, before] { return test::FolderEntries(c.dir) == before; });
        },
        "Write Error", "File too large", 3000},
@@ -279,9 +279,9 @@ const std::vector<Row>& Rows() {
        [](Case& c) {
          cmd::OpenFiles(c.session, kLog, {c.Good("pass", kLog)});
          c.session.programFolder = c.dir;
-         const std::string day = c.session.view.Combo1.items().back();  // a day, not "all days"
+         const std::string day = c.session.view.dayList.items().back();  // a day, not "all days"
          test::FileSizeLimit limit(16);
-         cmd::Combo1Click(c.session, day);
+         cmd::ChooseDay(c.session, day);
          c.Check("records kept", [&c] { return SameRecord(c.session.store.Record(1), GoodRecords(kLog)[0]); });
        },
        "Write Error", "temp.txt could not be written", kGoodFrames},
@@ -290,7 +290,7 @@ const std::vector<Row>& Rows() {
          c.Put("conf.ini", "IMAGE_PATH = /shots/\r\n" + Garbage(4096));
          c.session.programFolder = c.dir;
          ::setenv("XDG_CONFIG_HOME", (c.dir / "config").c_str(), 1);  // no conf.ini of the user's
-         cmd::FormLoad(c.session);
+         cmd::StartUp(c.session);
          c.Check("the line before stays in force", [&c] { return c.session.imagePath == "/shots/"; });
        },
        "VANTrel-1 Telemetry Decoder", "conf.ini could not be read to its end", 0},

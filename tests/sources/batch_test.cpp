@@ -59,15 +59,15 @@ TEST(LoadFileBatch, LoadsChosenFilesInSortedOrder) {
   for (const FileDialogResult& choice :
        {FileDialogResult(DialogNameText{dir + "\0c.log\0A.log\0b.log"s}),
         FileDialogResult(std::vector<std::string>{dir + "/c.log", dir + "/A.log", dir + "/b.log"})}) {
-    fx.session.view.Text3.Append("old messages");
+    fx.session.view.fitterMessages.Append("old messages");
     EXPECT_EQ(LoadFileBatch(fx.session, SourceFormat::Log, choice), 0);
-    EXPECT_EQ(fx.session.view.List3, sorted);
+    EXPECT_EQ(fx.session.view.batchPaths, sorted);
     EXPECT_EQ(fx.Times(), (std::vector<std::string>{"A.log UTC", "b.log UTC", "c.log UTC"}));
     EXPECT_EQ(fx.session.currentPath, sorted.back());
-    EXPECT_EQ(fx.session.view.Text3.text(), "");  // the log command's reset
+    EXPECT_EQ(fx.session.view.fitterMessages.text(), "");  // the log command's reset
   }
   EXPECT_EQ(LoadFileBatch(fx.session, SourceFormat::Log, DialogNameText{dir + "/b.log"}), 0);
-  EXPECT_EQ(fx.session.view.List3, std::vector<std::string>{dir + "/b.log"});
+  EXPECT_EQ(fx.session.view.batchPaths, std::vector<std::string>{dir + "/b.log"});
   EXPECT_EQ(fx.Times(), std::vector<std::string>{"b.log UTC"});
   EXPECT_TRUE(fx.host.messages.empty());
 }
@@ -83,7 +83,7 @@ TEST(LoadFileBatch, CancelAndTooManyFilesChangeNothing) {
 
   for (SourceFormat format : {SourceFormat::Binary, SourceFormat::Log, SourceFormat::Satnogs}) {
     ASSERT_EQ(LoadChosenFiles(fx.session, SourceFormat::Log, {a}), 0);
-    fx.session.view.Text3.Append("messages");
+    fx.session.view.fitterMessages.Append("messages");
     fx.session.rawMode = true;
     fx.host.messages.clear();
     const ViewState view = fx.session.view;
@@ -93,11 +93,11 @@ TEST(LoadFileBatch, CancelAndTooManyFilesChangeNothing) {
       EXPECT_EQ(LoadFileBatch(fx.session, format, choice), 0);
       EXPECT_EQ(fx.Times(), std::vector<std::string>{"a.log UTC"});
       EXPECT_TRUE(fx.session.rawMode);
-      EXPECT_EQ(fx.session.view.List3, view.List3);
-      EXPECT_EQ(fx.session.view.Text1, view.Text1);
-      EXPECT_EQ(fx.session.view.Label1, view.Label1);
-      EXPECT_EQ(fx.session.view.Text3.text(), view.Text3.text());
-      EXPECT_EQ(fx.session.view.Text4, view.Text4);
+      EXPECT_EQ(fx.session.view.batchPaths, view.batchPaths);
+      EXPECT_EQ(fx.session.view.valueBox, view.valueBox);
+      EXPECT_EQ(fx.session.view.channelLabel, view.channelLabel);
+      EXPECT_EQ(fx.session.view.fitterMessages.text(), view.fitterMessages.text());
+      EXPECT_EQ(fx.session.view.statusLine, view.statusLine);
     }
     ASSERT_EQ(fx.host.messages.size(), 2u);
     for (const HostMessage& m : fx.host.messages) {
@@ -109,7 +109,7 @@ TEST(LoadFileBatch, CancelAndTooManyFilesChangeNothing) {
   // A choice that just fits is loaded (here: a file that does not exist).
   fx.host.messages.clear();
   EXPECT_EQ(LoadFileBatch(fx.session, SourceFormat::Log, DialogNameText{fits}), 1);
-  EXPECT_EQ(fx.session.view.List3, std::vector<std::string>{fx.dir.string() + "/" + longName});
+  EXPECT_EQ(fx.session.view.batchPaths, std::vector<std::string>{fx.dir.string() + "/" + longName});
   EXPECT_EQ(fx.session.store.frameCount(), 0);
   ASSERT_EQ(fx.host.messages.size(), 1u);
   EXPECT_EQ(fx.host.messages[0].title, "Open Error");
@@ -118,7 +118,7 @@ TEST(LoadFileBatch, CancelAndTooManyFilesChangeNothing) {
   Fixture fresh;
   EXPECT_EQ(LoadFileBatch(fresh.session, SourceFormat::Binary, DialogCancelled{}), 0);
   EXPECT_EQ(fresh.session.store.frameCount(), 0);
-  EXPECT_TRUE(fresh.session.view.List3.empty());
+  EXPECT_TRUE(fresh.session.view.batchPaths.empty());
   EXPECT_TRUE(fresh.host.messages.empty());
 }
 
@@ -136,8 +136,8 @@ TEST(LoadFileBatch, ALoadStartedDuringALoadIsRefused) {
   };
   EXPECT_EQ(LoadFileBatch(fx.session, SourceFormat::Log, std::vector<std::string>{a}), 0);
   EXPECT_EQ(fx.Times(), std::vector<std::string>{"a.log UTC"});
-  EXPECT_EQ(fx.session.view.List3, std::vector<std::string>{a});
-  EXPECT_EQ(fx.session.view.Label9, "");
+  EXPECT_EQ(fx.session.view.batchPaths, std::vector<std::string>{a});
+  EXPECT_EQ(fx.session.view.chosenDay, "");
   EXPECT_EQ(fx.host.messages.size(), 3u);  // one "still being loaded" notice per refused command
 }
 

@@ -45,9 +45,9 @@ TEST(LoadBinaryFile, WholeFramesOnly) {
   EXPECT_EQ(fx.Load({one}), 0);
   EXPECT_EQ(fx.session.store.frameCount(), 1);
   EXPECT_TRUE(fx.host.messages.empty());
-  EXPECT_EQ(fx.session.view.Text4, one);
-  EXPECT_EQ(fx.session.view.Option1, 5);
-  EXPECT_EQ(fx.session.view.Frame1, "Total system Curr (mA)");
+  EXPECT_EQ(fx.session.view.statusLine, one);
+  EXPECT_EQ(fx.session.view.chosenButton, 5);
+  EXPECT_EQ(fx.session.view.historyFrame, "Total system Curr (mA)");
 }
 
 TEST(LoadBinaryFile, DecodesOnlyFirstSatelliteFramesInFileOrder) {
@@ -61,8 +61,8 @@ TEST(LoadBinaryFile, DecodesOnlyFirstSatelliteFramesInFileOrder) {
   fx.Load({fx.Write("mixed.vantrelbin", frames)});
   ASSERT_EQ(fx.session.store.frameCount(), 50);
   for (int n = 1; n <= 50; ++n) ASSERT_EQ(fx.session.store.Record(n).values[42], 2 * (n - 1));
-  EXPECT_EQ(fx.session.view.Text2, "#1 / 50");
-  EXPECT_EQ(fx.session.view.HScroll1.max(), 50);
+  EXPECT_EQ(fx.session.view.frameCounter, "#1 / 50");
+  EXPECT_EQ(fx.session.view.frameSelector.max(), 50);
   EXPECT_EQ(fx.host.pumps, 50 + 1);  // once per decoded frame, once for the file
 }
 
@@ -108,7 +108,7 @@ TEST(LoadBinaryFile, DecodesUpToTheStoreCapacityThenReportsTheFullStore) {
   EXPECT_EQ(fx.session.store.frameCount(), kMaxRecords);
   EXPECT_EQ(fx.session.store.Record(32768).values[0], 32767);  // past the old 16-bit limit
   EXPECT_EQ(fx.session.store.Record(kMaxRecords).values[0], (kMaxRecords - 1) % 65536);
-  EXPECT_EQ(fx.session.view.HScroll1.max(), kMaxRecords);
+  EXPECT_EQ(fx.session.view.frameSelector.max(), kMaxRecords);
   ASSERT_EQ(fx.Titles(), std::vector<std::string>{"Open Error"});
   EXPECT_NE(fx.host.messages[0].text.find("Error # 9"), std::string::npos);
 }
@@ -138,16 +138,16 @@ TEST(LoadRawFrames, ReadsSecondSatelliteFramesOfTheLastFile) {
   const auto b = fx.Write("b.vantrelbin", {MakeFrame(0x80), sat2, MakeFrame(0x40), MakeFrame(0x81)});
   fx.Load({b, a});
   ASSERT_EQ(fx.session.store.frameCount(), 3);
-  fx.session.view.Text3.Append("earlier\r\n");
+  fx.session.view.fitterMessages.Append("earlier\r\n");
   EXPECT_TRUE(LoadRawFrames(fx.session));
   const TelemetryStore& s = fx.session.store;
   EXPECT_TRUE(fx.session.rawMode);
   ASSERT_EQ(s.frameCount(), 2);
   EXPECT_EQ(s.Record(1).values[57], 5);
   EXPECT_EQ(s.wodCount(), 1);  // the type-0 frame completed a set of the held chunks
-  EXPECT_EQ(fx.session.view.Text3.text().rfind("earlier\r\nFM1: 4141", 0), 0u);
-  EXPECT_EQ(fx.session.view.Text1[57], "5");
-  EXPECT_EQ(fx.session.view.Text2, "#1 / 2");
+  EXPECT_EQ(fx.session.view.fitterMessages.text().rfind("earlier\r\nFM1: 4141", 0), 0u);
+  EXPECT_EQ(fx.session.view.valueBox[57], "5");
+  EXPECT_EQ(fx.session.view.frameCounter, "#1 / 2");
 }
 
 TEST(LoadRawFrames, NoSecondSatelliteFramesAndErrors) {

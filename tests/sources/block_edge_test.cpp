@@ -16,8 +16,8 @@ void ExpectSameRecords(const Session& got, const Session& want, const std::strin
     EXPECT_EQ(got.store.Record(n).time, want.store.Record(n).time) << what << " record " << n;
     EXPECT_EQ(got.store.Record(n).values, want.store.Record(n).values) << what << " record " << n;
   }
-  EXPECT_EQ(got.view.Text3.text(), want.view.Text3.text()) << what;
-  EXPECT_EQ(got.view.Combo1.items(), want.view.Combo1.items()) << what;
+  EXPECT_EQ(got.view.fitterMessages.text(), want.view.fitterMessages.text()) << what;
+  EXPECT_EQ(got.view.dayList.items(), want.view.dayList.items()) << what;
 }
 
 // Where a block may end in text: every offset within 18 bytes of a line end

@@ -46,7 +46,7 @@ TEST(ApplyDayFilter, TheStoreThenHoldsExactlyTheDay) {
   ASSERT_EQ(fx.session.store.frameCount(), 25);
   ASSERT_EQ(fx.session.store.wodCount(), 2);  // types 11 of both days complete a set
 
-  fx.session.view.Combo1.SetText("2021-03-05");
+  fx.session.view.dayList.SetText("2021-03-05");
   ASSERT_TRUE(ApplyDayFilter(fx.session, "2021-03-05"));
   std::vector<std::string> expected;
   for (int t = 0; t <= 11; ++t) expected.push_back((t < 10 ? "0" : "") + std::to_string(t) + " B UTC");
@@ -55,10 +55,10 @@ TEST(ApplyDayFilter, TheStoreThenHoldsExactlyTheDay) {
   // Sets and messages of the other day are gone, none is held twice.
   EXPECT_EQ(fx.session.store.wodCount(), 1);
   EXPECT_EQ(fx.session.store.Wod(1).time, "11 B UTC");
-  EXPECT_EQ(fx.session.view.HScroll2.max(), 1);
-  EXPECT_EQ(fx.session.view.Label4, "1/1");
-  EXPECT_EQ(fx.session.view.Text3.text(), "FM1: OK\r\n\r\n");
-  EXPECT_EQ(fx.session.view.Label9, "2021-03-05");
+  EXPECT_EQ(fx.session.view.wodSetSelector.max(), 1);
+  EXPECT_EQ(fx.session.view.wodSetPosition, "1/1");
+  EXPECT_EQ(fx.session.view.fitterMessages.text(), "FM1: OK\r\n\r\n");
+  EXPECT_EQ(fx.session.view.chosenDay, "2021-03-05");
   EXPECT_EQ(fx.session.currentPath, path);  // another day can be chosen next
 
   // temp.txt: the file's first line, then the day's lines, each with CR LF.
@@ -108,7 +108,7 @@ TEST(ApplyDayFilter, FailuresLeaveTheStoreAsItWas) {
     EXPECT_FALSE(ApplyDayFilter(fx.session, "2021-03-04")) << fault;
     EXPECT_EQ(fx.Times(), before) << fault;
     EXPECT_EQ(fx.session.store.wodCount(), 2);
-    EXPECT_EQ(fx.session.view.Label9, "");
+    EXPECT_EQ(fx.session.view.chosenDay, "");
     ASSERT_EQ(fx.host.messages.size(), 1u) << fault;
     const bool reading = fault == NoCurrentFile;
     EXPECT_EQ(fx.host.messages[0].title, reading ? "Open Error" : "Write Error");
@@ -152,7 +152,7 @@ TEST(ApplyDayFilter, RefusedWhileALoadRuns) {
   };
   ASSERT_EQ(fx.Load({path}), 0);
   EXPECT_EQ(fx.session.store.frameCount(), 25);
-  EXPECT_EQ(fx.session.view.Label9, "");
+  EXPECT_EQ(fx.session.view.chosenDay, "");
   EXPECT_FALSE(std::filesystem::exists(DayFilterPath(fx.session)));
   ASSERT_EQ(fx.host.messages.size(), 1u);
   EXPECT_EQ(fx.host.messages[0].text, "A file is still being loaded. Please wait until it is finished.");

@@ -66,7 +66,7 @@ TEST(LoadLogFile, FrameLinesFillRecordsByTheFieldTable) {
   const LogLine second("2021-03-05 00:01:02", "07 00:01:02");
   const auto path = fx.Write("a.log", LogText({first.Text(), "status line without the marker", "vantrel-1,x,y,z",
                                                second.Text()}));
-  fx.session.view.HScroll1.SetEnabled(false);
+  fx.session.view.frameSelector.SetEnabled(false);
   ASSERT_EQ(fx.Load({path}), 0);
 
   const TelemetryStore& store = fx.session.store;
@@ -95,14 +95,14 @@ TEST(LoadLogFile, FrameLinesFillRecordsByTheFieldTable) {
   EXPECT_EQ(fx.session.decode.frameType, 7);
 
   const ViewState& view = fx.session.view;
-  EXPECT_EQ(view.Combo1.items(), (std::vector<std::string>{"all days", "2021-03-04", "2021-03-05"}));
-  EXPECT_FALSE(view.MnuShowOnlyValidData);
-  EXPECT_EQ(view.Text4, path);
-  EXPECT_EQ(view.Text2, "#1 / 2");
-  EXPECT_EQ(view.HScroll1.max(), 2);
-  EXPECT_EQ(view.Label8, "05 10:00:00 UTC");  // the shown record, after the load
-  EXPECT_EQ(view.Text1[14], "Watchdog");
-  EXPECT_EQ(view.Option1, 5);
+  EXPECT_EQ(view.dayList.items(), (std::vector<std::string>{"all days", "2021-03-04", "2021-03-05"}));
+  EXPECT_FALSE(view.validOnly);
+  EXPECT_EQ(view.statusLine, path);
+  EXPECT_EQ(view.frameCounter, "#1 / 2");
+  EXPECT_EQ(view.frameSelector.max(), 2);
+  EXPECT_EQ(view.timeLabel, "05 10:00:00 UTC");  // the shown record, after the load
+  EXPECT_EQ(view.valueBox[14], "Watchdog");
+  EXPECT_EQ(view.chosenButton, 5);
   EXPECT_EQ(fx.host.busyCalls, (std::vector<bool>{true, false}));
   EXPECT_GE(fx.host.pumps, 3);  // the batch's, then one per frame line
   EXPECT_TRUE(fx.host.messages.empty());
@@ -158,7 +158,7 @@ TEST(LoadLogFile, FitterMessagesAndSetsGoToTheAssembly) {
   EXPECT_EQ(fx.session.store.frameCount(), 13);
   ASSERT_EQ(fx.session.store.wodCount(), 1);
   EXPECT_EQ(fx.session.store.Wod(1).time, "11 10:00:00 UTC");
-  EXPECT_EQ(fx.session.view.Text3.text(), "FM2: OK\r\n\r\n");
+  EXPECT_EQ(fx.session.view.fitterMessages.text(), "FM2: OK\r\n\r\n");
 }
 
 TEST(LoadLogFile, LineEndsAndShortLines) {
@@ -187,7 +187,7 @@ TEST(LoadLogFile, LineEndsAndShortLines) {
   EXPECT_EQ(fx.Record(4).values[3], 0);
   EXPECT_EQ(fx.session.decode.frameType, 4);
   EXPECT_EQ(fx.session.decode.bitBuffer.size(), 0u);  // no field 80: the bits are emptied
-  EXPECT_EQ(fx.session.view.Combo1.items(), (std::vector<std::string>{"all days", "2021-03-04", "2021-03-06", "d"}));
+  EXPECT_EQ(fx.session.view.dayList.items(), (std::vector<std::string>{"all days", "2021-03-04", "2021-03-06", "d"}));
 }
 
 TEST(LoadLogFile, NoFrameLinesAndUnreadableFiles) {
@@ -217,9 +217,9 @@ TEST(LoadLogFile, TwoFilesOfTheSameDayAddItOnce) {
   const auto b = fx.Write("b.log", LogText({LogLine("2021-03-05 23:00").Text(), LogLine("2021-03-04 23:00").Text()}));
   ASSERT_EQ(fx.Load({a, b}), 0);
   EXPECT_EQ(fx.session.store.frameCount(), 4);
-  EXPECT_EQ(fx.session.view.Combo1.items(), (std::vector<std::string>{"all days", "2021-03-04", "2021-03-05"}));
+  EXPECT_EQ(fx.session.view.dayList.items(), (std::vector<std::string>{"all days", "2021-03-04", "2021-03-05"}));
   ASSERT_EQ(fx.Load({b}), 0);  // a new batch keeps the day list
-  EXPECT_EQ(fx.session.view.Combo1.items().size(), 3u);
+  EXPECT_EQ(fx.session.view.dayList.items().size(), 3u);
 }
 
 TEST(LoadLogFile, FullStoreKeepsReadingPayloads) {
@@ -230,8 +230,8 @@ TEST(LoadLogFile, FullStoreKeepsReadingPayloads) {
   ASSERT_EQ(fx.Load({fx.Write("full.log", text)}), 0);
   EXPECT_EQ(fx.session.store.frameCount(), kMaxRecords);
   EXPECT_EQ(fx.Record(kMaxRecords).time, "01 50000 UTC");
-  EXPECT_EQ(fx.session.view.Text3.text(), "FM1: Hi\r\n\r\n");
-  EXPECT_EQ(fx.session.view.HScroll1.max(), kMaxRecords);
+  EXPECT_EQ(fx.session.view.fitterMessages.text(), "FM1: Hi\r\n\r\n");
+  EXPECT_EQ(fx.session.view.frameSelector.max(), kMaxRecords);
   ASSERT_EQ(fx.host.messages.size(), 1u);  // the refused line is not lost silently
   EXPECT_EQ(fx.host.messages[0].text.find("The store holds no more frames (50000)"), 0u);
 

@@ -32,7 +32,7 @@ TEST(LoadSatnogsFile, LinesAreTakenFromTheLastToTheFirst) {
     Fixture fx;
     std::string text;
     for (int n = 1; n <= 3; ++n) text += SatnogsLine(Time(n), Numbered(n)) + (n < 3 ? "\r\n" : end);
-    fx.session.view.HScroll1.SetEnabled(false);
+    fx.session.view.frameSelector.SetEnabled(false);
     ASSERT_EQ(fx.Load({fx.Write("pass.csv", text)}), 0);
     ASSERT_EQ(fx.session.store.frameCount(), 3) << "end " << end;
     for (int r = 1; r <= 3; ++r) {
@@ -40,9 +40,9 @@ TEST(LoadSatnogsFile, LinesAreTakenFromTheLastToTheFirst) {
       EXPECT_EQ(fx.Record(r).time, Time(4 - r));  // exactly the first 19 characters
     }
     const ViewState& view = fx.session.view;
-    EXPECT_TRUE(view.HScroll1.enabled());
-    EXPECT_EQ(view.HScroll1.max(), 3);
-    EXPECT_EQ(view.Label8, Time(3));
+    EXPECT_TRUE(view.frameSelector.enabled());
+    EXPECT_EQ(view.frameSelector.max(), 3);
+    EXPECT_EQ(view.timeLabel, Time(3));
     EXPECT_EQ(fx.session.decode.frameTimeText, Time(1));
     EXPECT_EQ(fx.host.busyCalls, (std::vector<bool>{true, false}));
     EXPECT_TRUE(fx.host.messages.empty());
@@ -77,7 +77,7 @@ TEST(LoadSatnogsFile, PassesOverOtherSatellitesAndShortLines) {
   EXPECT_EQ(fx.Record(1).values[0], 3);
   EXPECT_EQ(fx.Record(2).values[0], 2);
   EXPECT_EQ(fx.Record(3).values[0], 1);
-  EXPECT_EQ(fx.session.view.Text3.text(), "");  // the 0x4D line reached no payload handling
+  EXPECT_EQ(fx.session.view.fitterMessages.text(), "");  // the 0x4D line reached no payload handling
 }
 
 TEST(LoadSatnogsFile, PairsReadAsHexToLongDoes) {
@@ -94,11 +94,11 @@ TEST(LoadSatnogsFile, AppendsToTheStoreAndKeepsRawMode) {
   const auto path = fx.Write("a.csv", SatnogsLine(Time(1), Numbered(7)) + "\r\n");
   ASSERT_EQ(fx.Load({path}), 0);
   fx.session.rawMode = true;
-  fx.session.view.Text3.Append("kept");
+  fx.session.view.fitterMessages.Append("kept");
   ASSERT_EQ(fx.Load({path}), 0);
   EXPECT_EQ(fx.session.store.frameCount(), 2);
   EXPECT_TRUE(fx.session.rawMode);
-  EXPECT_EQ(fx.session.view.Text3.text(), "kept");
+  EXPECT_EQ(fx.session.view.fitterMessages.text(), "kept");
 }
 
 TEST(LoadSatnogsFile, FullStoreAndUnreadableFiles) {
@@ -112,7 +112,7 @@ TEST(LoadSatnogsFile, FullStoreAndUnreadableFiles) {
   ASSERT_EQ(LoadSatnogsFile(fx.session, fx.Write("full.csv", text)), true);
   EXPECT_EQ(fx.session.store.frameCount(), kMaxRecords);
   EXPECT_EQ(fx.Record(kMaxRecords).values[0], 2);
-  EXPECT_EQ(fx.session.view.Text3.text(), "FM1: OK\r\n\r\n");  // the refused frame's payload is still handled
+  EXPECT_EQ(fx.session.view.fitterMessages.text(), "FM1: OK\r\n\r\n");  // the refused frame's payload is still handled
 
   Fixture missing;
   const std::string path = (missing.dir / "none.csv").string();

@@ -71,16 +71,16 @@ TEST(TelemetryStore, RefusesAppendsBeyondCapacity) {
 
 TEST(ChannelCatalogue, InitChannelLabelsLeavesSlotsWithoutChannel) {
   ViewState view;
-  for (int k = 0; k < kChannelSlots; ++k) view.Label1[k] = view.Label2[k] = std::string("x");
+  for (int k = 0; k < kChannelSlots; ++k) view.channelLabel[k] = view.unitLabel[k] = std::string("x");
   InitChannelLabels(view);
-  EXPECT_EQ(view.Label1[0], "Solar voltage X");
-  EXPECT_EQ(view.Label2[0], "mV");
-  EXPECT_EQ(view.Label2[6], "");  // an empty unit is set as an empty caption
-  EXPECT_EQ(view.Label1[25], "5v0 bus voltage ");
-  EXPECT_EQ(view.Label1[73], "Total System Curr");
-  EXPECT_EQ(view.Label1[91], "Batt Volt");
-  for (int k : {58, 59, 74, 80, 84, 92, 93}) EXPECT_EQ(view.Label1[k], "x") << k;
-  for (int k : {58, 59, 60, 64, 71}) EXPECT_EQ(view.Label2[k], "x") << k;
+  EXPECT_EQ(view.channelLabel[0], "Solar voltage X");
+  EXPECT_EQ(view.unitLabel[0], "mV");
+  EXPECT_EQ(view.unitLabel[6], "");  // an empty unit is set as an empty caption
+  EXPECT_EQ(view.channelLabel[25], "5v0 bus voltage ");
+  EXPECT_EQ(view.channelLabel[73], "Total System Curr");
+  EXPECT_EQ(view.channelLabel[91], "Batt Volt");
+  for (int k : {58, 59, 74, 80, 84, 92, 93}) EXPECT_EQ(view.channelLabel[k], "x") << k;
+  for (int k : {58, 59, 60, 64, 71}) EXPECT_EQ(view.unitLabel[k], "x") << k;
 }
 
 TEST(ScrollBar, LoweringTheMaximumPullsTheValueDown) {

@@ -137,7 +137,7 @@ TEST(GeneratorRoundTrip, SetsAndMessagesDecodeAsIntended) {
     messages += kPrefix.at(f->frameType) + f->message + "\r\n\r\n";
   }
   EXPECT_NE(messages.find("FM1: "), std::string::npos);
-  EXPECT_EQ(loaded.session.view.Text3.text(), messages);
+  EXPECT_EQ(loaded.session.view.fitterMessages.text(), messages);
 }
 
 TEST(GeneratorRoundTrip, DeterministicBySeedWithTheFrameTypeCycle) {

@@ -146,10 +146,10 @@ TEST(ThreeFormats, DecodeToTheSameValues) {
   }
   EXPECT_EQ(b.wodCount(), 10);
   EXPECT_EQ(b.hrdCount(), 10);
-  EXPECT_FALSE(binary.session.view.Text3.text().empty());
-  EXPECT_EQ(log.session.view.Text3.text(), binary.session.view.Text3.text());
-  EXPECT_EQ(satnogs.session.view.Text3.text(), binary.session.view.Text3.text());
-  EXPECT_EQ(log.session.view.Combo1.items(), (std::vector<std::string>{"all days", "14.03.2026", "15.03.2026"}));
+  EXPECT_FALSE(binary.session.view.fitterMessages.text().empty());
+  EXPECT_EQ(log.session.view.fitterMessages.text(), binary.session.view.fitterMessages.text());
+  EXPECT_EQ(satnogs.session.view.fitterMessages.text(), binary.session.view.fitterMessages.text());
+  EXPECT_EQ(log.session.view.dayList.items(), (std::vector<std::string>{"all days", "14.03.2026", "15.03.2026"}));
 }
 
 }  // namespace

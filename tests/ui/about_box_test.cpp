@@ -27,33 +27,33 @@ QString Words(QString text) { return text.replace(QRegularExpression("\\s+"), " 
 TEST_F(AboutBoxTest, TwoClicksShowOneBox) {
   Start();
   form.show();
-  form.MnuInfo->trigger();
-  form.MnuInfo->trigger();
+  form.aboutAction->trigger();
+  form.aboutAction->trigger();
   const std::vector<AboutBox*> open = OpenBoxes();
   ASSERT_EQ(open.size(), 1u);
   const AboutBox& box = *open[0];
   EXPECT_EQ(box.windowTitle(), "Info");
   EXPECT_FALSE(box.isModal());
   EXPECT_EQ(box.minimumSize(), box.maximumSize());  // fixed size
-  EXPECT_EQ(box.Label1->text(), "Vantrel-1 Telemetry Decoder");
-  EXPECT_EQ(box.Label2->text().toStdString(), kVersionLine);
-  EXPECT_TRUE(box.Label2->text().contains(
+  EXPECT_EQ(box.title->text(), "Vantrel-1 Telemetry Decoder");
+  EXPECT_EQ(box.versionLine->text().toStdString(), kVersionLine);
+  EXPECT_TRUE(box.versionLine->text().contains(
       QRegularExpression("^Version \\d+\\.\\d+\\.\\d+    \\(\\d{1,2} [A-Z][a-z]+ \\d{4}\\)$")));
-  EXPECT_FALSE(box.Image1->pixmap().isNull());
+  EXPECT_FALSE(box.icon->pixmap().isNull());
   EXPECT_FALSE(form.windowIcon().isNull());
   EXPECT_TRUE(form.isEnabled());  // the main window stays usable
 
   // The disclaimer is the licence's, word for word.
   const std::string license = vantrel::test::ReadFile(std::filesystem::path(VANTREL_SOURCE_DIR) / "LICENSE");
   const QString licence = Words(QString::fromStdString(license));
-  const QString disclaimer = Words(box.Label11->text());
+  const QString disclaimer = Words(box.disclaimer->text());
   EXPECT_TRUE(disclaimer.startsWith("THE SOFTWARE IS PROVIDED \"AS IS\""));
   EXPECT_TRUE(licence.endsWith(disclaimer)) << disclaimer.toStdString();
-  EXPECT_LE(box.Label11->heightForWidth(box.Label11->width()), box.Label11->height());  // none of it is cut off
+  EXPECT_LE(box.disclaimer->heightForWidth(box.disclaimer->width()), box.disclaimer->height());  // none of it is cut off
 
   // Closed, the next Info opens a new one.
   open[0]->close();
-  form.MnuInfo->trigger();
+  form.aboutAction->trigger();
   EXPECT_EQ(OpenBoxes().size(), 1u);
 }
 

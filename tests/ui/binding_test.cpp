@@ -37,22 +37,22 @@ class BindingTest : public WindowTest {
     Start();
     recording = WritePass("pass.vantrelbin", frames, secondSatelliteEvery);
     Choose({recording});
-    form.MenuFileOpen->trigger();
+    form.openBinaryAction->trigger();
   }
 
   void ExpectFrameViewShowsState() {
     const ViewState& view = session.view;
     for (int k = 0; k < kChannelSlots; ++k) {
-      if (form.rows[k].Text1) {
-        EXPECT_EQ(form.rows[k].Text1->text().toStdString(), view.Text1[k].get()) << k;
+      if (form.rows[k].valueBox) {
+        EXPECT_EQ(form.rows[k].valueBox->text().toStdString(), view.valueBox[k].get()) << k;
       }
     }
-    EXPECT_EQ(form.Text2->text().toStdString(), view.Text2.get());
-    EXPECT_EQ(form.Shape1->palette().color(QPalette::Window), Colour(view.Shape1));
-    EXPECT_EQ(form.Label3->text().toStdString(), view.Label3.get());
-    EXPECT_EQ(form.Label8->text().toStdString(), view.Label8.get());
-    EXPECT_EQ(form.HScroll1->value(), view.HScroll1.value());
-    EXPECT_EQ(form.HScroll1->maximum(), view.HScroll1.max());
+    EXPECT_EQ(form.frameCounter->text().toStdString(), view.frameCounter.get());
+    EXPECT_EQ(form.validityLamp->palette().color(QPalette::Window), Colour(view.validityLamp));
+    EXPECT_EQ(form.validityText->text().toStdString(), view.validityText.get());
+    EXPECT_EQ(form.timeLabel->text().toStdString(), view.timeLabel.get());
+    EXPECT_EQ(form.frameSelector->value(), view.frameSelector.value());
+    EXPECT_EQ(form.frameSelector->maximum(), view.frameSelector.max());
   }
 
   std::filesystem::path recording;
@@ -63,38 +63,38 @@ TEST_F(BindingTest, LoadThroughTheDialogShowsTheFirstFrameAndChannelFive) {
   ASSERT_EQ(dialogFilters.size(), 1u);
   EXPECT_EQ(dialogFilters[0], "Bin Files (*.vantrelbin);;Text Files (*.txt);;All Files (*)");
   ASSERT_EQ(session.store.frameCount(), 30);
-  EXPECT_EQ(form.Text2->text(), "#1 / 30");
-  EXPECT_EQ(form.Text4->text().toStdString(), recording.string());
-  EXPECT_EQ(form.Text4->toolTip(), form.Text4->text());
-  EXPECT_FALSE(form.rows[0].Text1->text().isEmpty());
-  EXPECT_FALSE(form.Label3->text().isEmpty());
-  EXPECT_NE(form.Shape1->palette().color(QPalette::Window), Colour(kLampSilver));
+  EXPECT_EQ(form.frameCounter->text(), "#1 / 30");
+  EXPECT_EQ(form.statusLine->text().toStdString(), recording.string());
+  EXPECT_EQ(form.statusLine->toolTip(), form.statusLine->text());
+  EXPECT_FALSE(form.rows[0].valueBox->text().isEmpty());
+  EXPECT_FALSE(form.validityText->text().isEmpty());
+  EXPECT_NE(form.validityLamp->palette().color(QPalette::Window), Colour(kLampSilver));
   ExpectFrameViewShowsState();
   // Channel 5 is chosen: its button alone, its box highlighted, its caption.
-  EXPECT_EQ(form.Option1->checkedId(), 5);
-  EXPECT_EQ(form.Frame1->title(), "Total system Curr (mA)");
-  EXPECT_EQ(BoxBackground(form.rows[5].Text1), Colour(kSelectedYellow));
-  EXPECT_EQ(BoxBackground(form.rows[4].Text1), Colour(kWhite));
+  EXPECT_EQ(form.channelButtons->checkedId(), 5);
+  EXPECT_EQ(form.historyFrame->title(), "Total system Curr (mA)");
+  EXPECT_EQ(BoxBackground(form.rows[5].valueBox), Colour(kSelectedYellow));
+  EXPECT_EQ(BoxBackground(form.rows[4].valueBox), Colour(kWhite));
   // Its history is charted.
-  ASSERT_GT(form.MSChart1->graphCount(), 0);
-  EXPECT_EQ(form.MSChart1->graph(0)->dataCount(), session.charts.MSChart1.rowCount);
-  EXPECT_EQ(session.charts.MSChart1.rowCount, 30);
+  ASSERT_GT(form.historyChart->graphCount(), 0);
+  EXPECT_EQ(form.historyChart->graph(0)->dataCount(), session.charts.historyChart.rowCount);
+  EXPECT_EQ(session.charts.historyChart.rowCount, 30);
   // The next dialog opens in the folder of this batch.
   Cancel();
-  form.MenuFileOpen->trigger();
+  form.openBinaryAction->trigger();
   EXPECT_EQ(dialogFolders.back().toStdString(), dir.string());
 }
 
 TEST_F(BindingTest, PagingRewritesOnlyTheFrameView) {
   LoadBinary(30);
   const std::set<const QObject*> frameView = [&] {
-    std::set<const QObject*> widgets = {form.Text2, form.HScroll1, form.Shape1, form.Label3, form.Label8};
+    std::set<const QObject*> widgets = {form.frameCounter, form.frameSelector, form.validityLamp, form.validityText, form.timeLabel};
     for (const ChannelRow& row : form.rows)
-      if (row.Text1) widgets.insert(row.Text1);
+      if (row.valueBox) widgets.insert(row.valueBox);
     return widgets;
   }();
-  form.HScroll1->setValue(7);  // as a user's move does
-  EXPECT_EQ(form.Text2->text(), "#7 / 30");
+  form.frameSelector->setValue(7);  // as a user's move does
+  EXPECT_EQ(form.frameCounter->text(), "#7 / 30");
   ExpectFrameViewShowsState();
   ASSERT_FALSE(binding.lastTouched().empty());
   for (const QObject* touched : binding.lastTouched())
@@ -114,68 +114,68 @@ TEST_F(BindingTest, FrameSelectorFollowsTheKeyboard) {
                         {Qt::Key_PageDown, 29}, {Qt::Key_Home, 1},  {Qt::Key_Right, 2}};
   for (const Case& c : cases) {
     QKeyEvent press(QEvent::KeyPress, c.key, Qt::NoModifier);
-    QCoreApplication::sendEvent(form.HScroll1, &press);
-    EXPECT_EQ(form.Text2->text(), QString("#%1 / 30").arg(c.expected)) << c.key;
+    QCoreApplication::sendEvent(form.frameSelector, &press);
+    EXPECT_EQ(form.frameCounter->text(), QString("#%1 / 30").arg(c.expected)) << c.key;
   }
 }
 
 TEST_F(BindingTest, ChoosingAChannelMovesCaptionHighlightAndButton) {
   LoadBinary(10);
-  form.rows[16].Option1->click();
-  EXPECT_EQ(form.Frame1->title(), "Sun Sensor X+ (lux)");
-  EXPECT_EQ(form.Option1->checkedId(), 16);
-  EXPECT_EQ(BoxBackground(form.rows[16].Text1), Colour(kSelectedYellow));
-  EXPECT_EQ(BoxBackground(form.rows[5].Text1), Colour(kWhite));
+  form.rows[16].channelButton->click();
+  EXPECT_EQ(form.historyFrame->title(), "Sun Sensor X+ (lux)");
+  EXPECT_EQ(form.channelButtons->checkedId(), 16);
+  EXPECT_EQ(BoxBackground(form.rows[16].valueBox), Colour(kSelectedYellow));
+  EXPECT_EQ(BoxBackground(form.rows[5].valueBox), Colour(kWhite));
   int chosen = 0;
-  for (const QAbstractButton* b : form.Option1->buttons()) chosen += b->isChecked();
+  for (const QAbstractButton* b : form.channelButtons->buttons()) chosen += b->isChecked();
   EXPECT_EQ(chosen, 1);
   // A WOD channel: no unit, no value box; every box turns white.
-  form.rows[62].Option1->click();
-  EXPECT_EQ(form.Frame1->title(), "MSE Temp BP");
-  EXPECT_EQ(form.Option1->checkedId(), 62);
-  EXPECT_EQ(BoxBackground(form.rows[16].Text1), Colour(kWhite));
+  form.rows[62].channelButton->click();
+  EXPECT_EQ(form.historyFrame->title(), "MSE Temp BP");
+  EXPECT_EQ(form.channelButtons->checkedId(), 62);
+  EXPECT_EQ(BoxBackground(form.rows[16].valueBox), Colour(kWhite));
 }
 
 TEST_F(BindingTest, FitterMessagesAreAppendedNotReset) {
   LoadBinary(120);
-  const std::string& text = session.view.Text3.text();
+  const std::string& text = session.view.fitterMessages.text();
   ASSERT_FALSE(text.empty());
   // They are laid out when their page shows.
-  EXPECT_TRUE(form.Text3->toPlainText().isEmpty());
+  EXPECT_TRUE(form.fitterMessages->toPlainText().isEmpty());
   form.show();
-  form.SSTab1->setCurrentIndex(1);
-  EXPECT_EQ(form.Text3->toPlainText(), Shown(text));
+  form.tabs->setCurrentIndex(1);
+  EXPECT_EQ(form.fitterMessages->toPlainText(), Shown(text));
   // Marks the first block: a reset would make a new one.
-  form.Text3->document()->firstBlock().setUserState(42);
+  form.fitterMessages->document()->firstBlock().setUserState(42);
   const std::size_t before = text.size();
   // SatNOGS files add to what the window holds, messages included.
   Choose({WritePass("more.csv", 120)});
-  form.MnuOpenCSV->trigger();
-  const std::string& after = session.view.Text3.text();
+  form.openSatnogsAction->trigger();
+  const std::string& after = session.view.fitterMessages.text();
   ASSERT_GT(after.size(), before);
-  EXPECT_EQ(form.Text3->document()->firstBlock().userState(), 42);
-  EXPECT_EQ(form.Text3->toPlainText(), Shown(after));
+  EXPECT_EQ(form.fitterMessages->document()->firstBlock().userState(), 42);
+  EXPECT_EQ(form.fitterMessages->toPlainText(), Shown(after));
   // A new binary load clears them.
   Choose({recording});
-  form.MenuFileOpen->trigger();
-  EXPECT_EQ(form.Text3->document()->firstBlock().userState(), -1);
+  form.openBinaryAction->trigger();
+  EXPECT_EQ(form.fitterMessages->document()->firstBlock().userState(), -1);
 }
 
 TEST_F(BindingTest, CancelledDialogChangesNothing) {
   LoadBinary(10);
-  form.HScroll1->setValue(4);
+  form.frameSelector->setValue(4);
   const std::vector<QString> boxes = ValueBoxTexts();
-  const QString counter = form.Text2->text(), status = form.Text4->text(), messagesText = form.Text3->toPlainText();
-  for (QAction* open : {form.MenuFileOpen, form.MnuOpenLogFile, form.MnuOpenCSV}) {
+  const QString counter = form.frameCounter->text(), status = form.statusLine->text(), messagesText = form.fitterMessages->toPlainText();
+  for (QAction* open : {form.openBinaryAction, form.openLogAction, form.openSatnogsAction}) {
     Cancel();
     open->trigger();
     EXPECT_TRUE(binding.lastTouched().empty()) << open->text().toStdString();
   }
   EXPECT_EQ(session.store.frameCount(), 10);
   EXPECT_EQ(ValueBoxTexts(), boxes);
-  EXPECT_EQ(form.Text2->text(), counter);
-  EXPECT_EQ(form.Text4->text(), status);
-  EXPECT_EQ(form.Text3->toPlainText(), messagesText);
+  EXPECT_EQ(form.frameCounter->text(), counter);
+  EXPECT_EQ(form.statusLine->text(), status);
+  EXPECT_EQ(form.fitterMessages->toPlainText(), messagesText);
   EXPECT_TRUE(messages.empty());
 }
 
@@ -191,8 +191,8 @@ TEST_F(BindingTest, DroppedFilesLoadAsOneBatch) {
   QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
   QCoreApplication::sendEvent(&form, &drop);
   EXPECT_EQ(session.store.frameCount(), 25);
-  EXPECT_EQ(form.Text2->text(), "#1 / 25");
-  EXPECT_EQ(form.Text4->text().toStdString(), b.string());  // sorted: b last
+  EXPECT_EQ(form.frameCounter->text(), "#1 / 25");
+  EXPECT_EQ(form.statusLine->text().toStdString(), b.string());  // sorted: b last
   EXPECT_TRUE(dialogFilters.empty());
 }
 
@@ -205,18 +205,18 @@ TEST_F(BindingTest, LoadCommandsAreGreyedDuringALoad) {
   onDialog = [this, &greyed] {
     onDialog = nullptr;
     QTimer::singleShot(0, &form, [this, &greyed] {
-      greyed = !form.MnuOpenLogFile->isEnabled() && !form.MnuShowRawValues->isEnabled() && !form.Combo1->isEnabled();
-      form.MnuOpenLogFile->trigger();
+      greyed = !form.openLogAction->isEnabled() && !form.showRawAction->isEnabled() && !form.dayList->isEnabled();
+      form.openLogAction->trigger();
     });
   };
-  form.MenuFileOpen->trigger();
+  form.openBinaryAction->trigger();
   EXPECT_TRUE(greyed);
   EXPECT_EQ(dialogFilters.size(), 1u);  // no second dialog
   EXPECT_EQ(session.store.frameCount(), 200);
   EXPECT_TRUE(messages.empty());
   EXPECT_FALSE(cmd::IsLoading(session));
-  EXPECT_TRUE(form.MenuFileOpen->isEnabled());
-  EXPECT_TRUE(form.Combo1->isEnabled());
+  EXPECT_TRUE(form.openBinaryAction->isEnabled());
+  EXPECT_TRUE(form.dayList->isEnabled());
 }
 
 TEST_F(BindingTest, ExitDuringALoadEndsAtOnce) {
@@ -226,40 +226,40 @@ TEST_F(BindingTest, ExitDuringALoadEndsAtOnce) {
   Choose({WritePass("pass.vantrelbin", 50)});
   onDialog = [this] {
     onDialog = nullptr;
-    QTimer::singleShot(0, &form, [this] { form.MenuFileExit->trigger(); });
+    QTimer::singleShot(0, &form, [this] { form.exitAction->trigger(); });
   };
   form.show();
-  form.MenuFileOpen->trigger();
+  form.openBinaryAction->trigger();
   EXPECT_EQ(exits, 1);
   // Without a load, Exit closes the window.
-  form.MenuFileExit->trigger();
+  form.exitAction->trigger();
   EXPECT_EQ(exits, 1);
   EXPECT_FALSE(form.isVisible());
 }
 
 TEST_F(BindingTest, RawValuesShowPlainIntegers) {
   LoadBinary(30, 3);
-  form.MnuShowRawValues->trigger();
+  form.showRawAction->trigger();
   ASSERT_TRUE(session.rawMode);
   ExpectFrameViewShowsState();
   for (int k = 0; k < 60; ++k) {
-    if (!form.rows[k].Text1) continue;
+    if (!form.rows[k].valueBox) continue;
     bool isInteger = false;
-    form.rows[k].Text1->text().toLongLong(&isInteger);
-    EXPECT_TRUE(isInteger) << k << " " << form.rows[k].Text1->text().toStdString();
+    form.rows[k].valueBox->text().toLongLong(&isInteger);
+    EXPECT_TRUE(isInteger) << k << " " << form.rows[k].valueBox->text().toStdString();
   }
 }
 
 TEST_F(BindingTest, MenuChecksAndChartStyleFollowTheState) {
   Start();
-  form.MnuShowOnlyValidData->trigger();
-  EXPECT_FALSE(session.view.MnuShowOnlyValidData.get());
-  EXPECT_FALSE(form.MnuShowOnlyValidData->isChecked());
-  form.MnuShowOnlyValidData->trigger();
-  EXPECT_TRUE(form.MnuShowOnlyValidData->isChecked());
-  form.Check1->click();
-  EXPECT_FALSE(session.view.Check1.get());
-  EXPECT_FALSE(form.Check1->isChecked());
+  form.validOnlyAction->trigger();
+  EXPECT_FALSE(session.view.validOnly.get());
+  EXPECT_FALSE(form.validOnlyAction->isChecked());
+  form.validOnlyAction->trigger();
+  EXPECT_TRUE(form.validOnlyAction->isChecked());
+  form.barStyle->click();
+  EXPECT_FALSE(session.view.barStyle.get());
+  EXPECT_FALSE(form.barStyle->isChecked());
 }
 
 }  // namespace

@@ -57,7 +57,7 @@ TEST(ChartView, LongHistoryAsImpulsesWithThinnedLabels) {
   Fixture fx;
   fx.History(50000);
   DrawChannelChart(fx.session, 5);
-  fx.Show(fx.session.charts.MSChart1);
+  fx.Show(fx.session.charts.historyChart);
 
   ASSERT_EQ(fx.view.graphCount(), 1);
   const QCPGraph* g = fx.view.graph(0);
@@ -83,7 +83,7 @@ TEST(ChartView, ZoomShowsDenserLabelsAndDoubleClickShowsAll) {
   Fixture fx;
   fx.History(50000);
   DrawChannelChart(fx.session, 5);
-  fx.Show(fx.session.charts.MSChart1);
+  fx.Show(fx.session.charts.historyChart);
 
   fx.view.xAxis->setRange(20000, 20100);
   fx.view.replot(QCustomPlot::rpImmediateRefresh);
@@ -99,7 +99,7 @@ TEST(ChartView, ZoomShowsDenserLabelsAndDoubleClickShowsAll) {
   // Another channel over the same records keeps the zoom.
   fx.view.xAxis->setRange(20000, 20100);
   DrawChannelChart(fx.session, 6);
-  fx.view.Render(fx.session.charts.MSChart1);
+  fx.view.Render(fx.session.charts.historyChart);
   EXPECT_DOUBLE_EQ(fx.view.xAxis->range().lower, 20000);
 
   QMouseEvent click(QEvent::MouseButtonDblClick, QPointF(400, 150), QPointF(400, 150), Qt::LeftButton, Qt::LeftButton,
@@ -113,7 +113,7 @@ TEST(ChartView, WheelZoomsAroundThePointerAndDragPans) {
   Fixture fx;
   fx.History(50000);
   DrawChannelChart(fx.session, 5);
-  fx.Show(fx.session.charts.MSChart1);
+  fx.Show(fx.session.charts.historyChart);
 
   const QPointF at(fx.view.xAxis->coordToPixel(30000), 150);
   for (int step = 0; step < 10; ++step) {
@@ -140,7 +140,7 @@ TEST(ChartView, ToolTipNamesRowAndValue) {
   Fixture fx;
   fx.History(100);
   DrawChannelChart(fx.session, 5);
-  fx.Show(fx.session.charts.MSChart1);
+  fx.Show(fx.session.charts.historyChart);
   const int x = static_cast<int>(fx.view.xAxis->coordToPixel(42));
   const int y = static_cast<int>(fx.view.yAxis->coordToPixel(10));
   EXPECT_EQ(fx.view.ToolTipAt(QPoint(x, y)).toStdString(), "00:00:42 (row 42)\n42");
@@ -150,7 +150,7 @@ TEST(ChartView, ToolTipNamesRowAndValue) {
   for (int c = 0; c < kHrdChannels; ++c) set.samples[c][2] = c + 0.25;
   QLocale::setDefault(QLocale::c());
   DrawChannelChart(fx.session, 87);  // a sun sensor: five series, numbered rows
-  fx.Show(fx.session.charts.MSChart3);
+  fx.Show(fx.session.charts.hrdChart);
   const int x3 = static_cast<int>(fx.view.xAxis->coordToPixel(3));
   EXPECT_EQ(fx.view.ToolTipAt(QPoint(x3, y)).toStdString(),
             "Row 3\nSun Sensor +X: 0.25\nSun Sensor +Y: 1.25\nSun Sensor -Y: 2.25\nSun Sensor +Z: 3.25\n"
@@ -163,7 +163,7 @@ TEST(ChartView, GroupChartLinesWithLegend) {
   for (int c = 0; c < kWodChannels; ++c)
     for (int i = 0; i < kWodSamples; ++i) set.samples[c][i] = c * 10 + i % 7;
   DrawChannelChart(fx.session, 69);
-  fx.Show(fx.session.charts.MSChart2);
+  fx.Show(fx.session.charts.wodChart);
 
   const std::vector<std::pair<QString, QColor>> expected = {{"Panel Volt 1", QColor(70, 130, 180)},
                                                             {"Panel Volt 2", QColor(176, 48, 96)},
@@ -192,16 +192,16 @@ TEST(ChartView, GroupChartLinesWithLegend) {
 TEST(ChartView, LineStyleKeepsTheDataVisible) {
   Fixture fx;
   fx.History(50);
-  fx.session.view.Check1 = false;  // line chart, width 30
+  fx.session.view.barStyle = false;  // line chart, width 30
   DrawChannelChart(fx.session, 5);
-  fx.Show(fx.session.charts.MSChart1);
+  fx.Show(fx.session.charts.historyChart);
   EXPECT_EQ(fx.view.graph(0)->lineStyle(), QCPGraph::lsLine);
   EXPECT_GT(fx.view.penWidth(), 1);
   EXPECT_LE(fx.view.penWidth(), 3);
 
   fx.History(5000);  // denser than pixels: one pixel
   DrawChannelChart(fx.session, 5);
-  fx.Show(fx.session.charts.MSChart1);
+  fx.Show(fx.session.charts.historyChart);
   EXPECT_EQ(fx.view.penWidth(), 1);
 }
 
@@ -209,8 +209,8 @@ TEST(ChartView, RedrawsOnlyNewRevisions) {
   Fixture fx;
   fx.History(10);
   DrawChannelChart(fx.session, 5);
-  fx.Show(fx.session.charts.MSChart1);
-  Chart& chart = fx.session.charts.MSChart1;
+  fx.Show(fx.session.charts.historyChart);
+  Chart& chart = fx.session.charts.historyChart;
   chart.series[0].values[0] = 99;  // changed without a draw: not shown
   fx.view.Render(chart);
   EXPECT_EQ(fx.view.graph(0)->data()->at(0)->value, 1);
@@ -222,7 +222,7 @@ TEST(ChartView, RedrawsOnlyNewRevisions) {
 TEST(ChartView, EmptyChartShowsNoRows) {
   Fixture fx;
   DrawChannelChart(fx.session, 5);
-  fx.Show(fx.session.charts.MSChart1);
+  fx.Show(fx.session.charts.historyChart);
   EXPECT_EQ(fx.view.graph(0)->data()->size(), 0);
   EXPECT_TRUE(fx.view.xAxis->tickVector().isEmpty());
   EXPECT_EQ(fx.view.ToolTipAt(QPoint(400, 150)), QString());

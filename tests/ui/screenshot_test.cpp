@@ -22,11 +22,11 @@ class ScreenshotTest : public WindowTest {
   // The session's state as a load would leave it, without the load.
   void Loaded(const std::string& input, const std::string& day = std::string(kAllDays)) {
     session.currentPath = (dir / input).string();
-    session.view.Combo1.SetText(day);
+    session.view.dayList.SetText(day);
     binding.Render();
   }
-  void Click() { form.Command1->click(); }
-  std::string Status() const { return form.Text4->text().toStdString(); }
+  void Click() { form.screenshotButton->click(); }
+  std::string Status() const { return form.statusLine->text().toStdString(); }
 
   std::filesystem::path shots;
 };
@@ -76,12 +76,12 @@ TEST_F(ScreenshotTest, PngIsIndexedWithTheBackgroundTransparent) {
   binding.OpenFiles({QString::fromStdString(WritePass("pass1.vantrelbin", 40).string())});
   bool hiddenDuringCopy = false;
   binding.camera.duringCopy = [this, &hiddenDuringCopy] {
-    hiddenDuringCopy = form.Check1->isHidden() && form.Command1->isHidden();
+    hiddenDuringCopy = form.barStyle->isHidden() && form.screenshotButton->isHidden();
   };
   Click();
   EXPECT_TRUE(hiddenDuringCopy);
-  EXPECT_TRUE(form.Check1->isVisible());
-  EXPECT_TRUE(form.Command1->isVisible());
+  EXPECT_TRUE(form.barStyle->isVisible());
+  EXPECT_TRUE(form.screenshotButton->isVisible());
 
   const QImage png(QString::fromStdString((shots / "vantrel_pass1.png").string()));
   ASSERT_FALSE(png.isNull());
@@ -96,7 +96,7 @@ TEST_F(ScreenshotTest, PngIsIndexedWithTheBackgroundTransparent) {
   }
   EXPECT_EQ(greyEntries, 1);
   // The button is not in the picture: the background shows through where it stands.
-  const QRect button = form.Command1->geometry();
+  const QRect button = form.screenshotButton->geometry();
   for (int y = button.top(); y <= button.bottom(); ++y)
     for (int x = button.left(); x <= button.right(); ++x) ASSERT_EQ(qAlpha(png.pixel(x, y)), 0) << x << "," << y;
   EXPECT_FALSE(std::filesystem::exists(shots / "vantrel_pass1.bmp"));
@@ -160,8 +160,8 @@ TEST_F(ScreenshotTest, UnwritableFolderSaysSoAndShowsTheControls) {
     EXPECT_TRUE(Status().ends_with(" could not be written")) << Status();
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_TRUE(messages[0].text.contains("No such file or directory")) << messages[0].text.toStdString();
-    EXPECT_TRUE(form.Check1->isVisible());
-    EXPECT_TRUE(form.Command1->isVisible());
+    EXPECT_TRUE(form.barStyle->isVisible());
+    EXPECT_TRUE(form.screenshotButton->isVisible());
   }
   EXPECT_TRUE(std::filesystem::is_empty(dir / "with space"));
 }

@@ -23,17 +23,17 @@ TEST_F(StartupTest, ShippedConfIniStartsWithoutMessage) {
   ASSERT_TRUE(shipped);
   Start(std::string(std::istreambuf_iterator<char>(shipped), {}));
   EXPECT_TRUE(messages.empty()) << messages.front().text.toStdString();
-  EXPECT_FALSE(form.Command1->isHidden());
-  EXPECT_EQ(form.rows[0].Label1->text(), "Solar voltage X");
-  EXPECT_EQ(form.rows[0].Label2->text(), "mV");
+  EXPECT_FALSE(form.screenshotButton->isHidden());
+  EXPECT_EQ(form.rows[0].channelLabel->text(), "Solar voltage X");
+  EXPECT_EQ(form.rows[0].unitLabel->text(), "mV");
 }
 
 TEST_F(StartupTest, MissingConfIniShowsOneMessageAndStartsAnyway) {
   Start(std::nullopt);
   ASSERT_EQ(messages.size(), 1u);
   EXPECT_EQ(messages[0].title, "VANTrel-1 Telemetry Decoder");
-  EXPECT_FALSE(form.Command1->isHidden());
-  EXPECT_EQ(form.rows[16].Label1->text(), "Sun Sensor X+");
+  EXPECT_FALSE(form.screenshotButton->isHidden());
+  EXPECT_EQ(form.rows[16].channelLabel->text(), "Sun Sensor X+");
 }
 
 TEST_F(StartupTest, ScreenshotKeyShowsOrHidesTheButton) {
@@ -44,8 +44,8 @@ TEST_F(StartupTest, ScreenshotKeyShowsOrHidesTheButton) {
   for (const Case& c : {Case{"screenshot = yes\r\n", true}, Case{"SCREENSHOT=NO\r\n", false},
                         Case{"SCREENSHOT = YES please\r\n", false}}) {
     std::ofstream(dir / "conf.ini", std::ios::binary) << c.text;
-    binding.Run(cmd::FormLoad);
-    EXPECT_EQ(!form.Command1->isHidden(), c.visible) << c.text;
+    binding.Run(cmd::StartUp);
+    EXPECT_EQ(!form.screenshotButton->isHidden(), c.visible) << c.text;
   }
   EXPECT_TRUE(messages.empty());
 }
@@ -53,7 +53,7 @@ TEST_F(StartupTest, ScreenshotKeyShowsOrHidesTheButton) {
 TEST_F(StartupTest, LineWithoutEqualsSignShowsTheMessage) {
   Start(std::string("SCREENSHOT=NO\r\n # indented\r\nSCREENSHOT=YES\r\n"));
   ASSERT_EQ(messages.size(), 1u);
-  EXPECT_TRUE(form.Command1->isHidden());  // the line before stays in force, the one after is not read
+  EXPECT_TRUE(form.screenshotButton->isHidden());  // the line before stays in force, the one after is not read
 }
 
 // The room a borderless or framed line edit leaves for its text.
@@ -73,26 +73,26 @@ TEST_F(StartupTest, NoTextIsClipped) {
   }
   for (const CaptionedFrame* frame : form.findChildren<CaptionedFrame*>())
     EXPECT_LE(frame->captionWidth(), frame->width()) << frame->objectName().toStdString();
-  EXPECT_LE(form.Check1->sizeHint().width(), form.Check1->width());
-  const QTabBar* tabs = form.SSTab1->tabBar();
+  EXPECT_LE(form.barStyle->sizeHint().width(), form.barStyle->width());
+  const QTabBar* tabs = form.tabs->tabBar();
   for (int i = 0; i < tabs->count(); ++i) {
     EXPECT_GT(tabs->tabRect(i).width(), tabs->fontMetrics().horizontalAdvance(tabs->tabText(i)));
-    EXPECT_LE(tabs->tabRect(i).right(), form.SSTab1->width());
+    EXPECT_LE(tabs->tabRect(i).right(), form.tabs->width());
   }
 
   // The widest texts the window shows in its boxes and labels.
-  const QFontMetrics body(form.rows[14].Text1->font());
+  const QFontMetrics body(form.rows[14].valueBox->font());
   for (const ChannelRow& row : form.rows) {
-    if (row.Text1) {
-      EXPECT_LE(body.horizontalAdvance("Watchdog"), TextRoom(row.Text1)) << row.Text1->objectName().toStdString();
+    if (row.valueBox) {
+      EXPECT_LE(body.horizontalAdvance("Watchdog"), TextRoom(row.valueBox)) << row.valueBox->objectName().toStdString();
     }
   }
-  EXPECT_LE(body.horizontalAdvance("#50000 / 50000"), TextRoom(form.Text2));
-  EXPECT_LE(QFontMetrics(form.Label3->font()).horizontalAdvance("telemetry invalid"), form.Label3->width());
-  EXPECT_LE(QFontMetrics(form.Label4->font()).horizontalAdvance("100/100"), form.Label4->width());
-  EXPECT_LE(QFontMetrics(form.Label7->font()).horizontalAdvance("100/100"), form.Label7->width());
-  EXPECT_LE(QFontMetrics(form.Label8->font()).horizontalAdvance("2026-03-14 23:30:00"), form.Label8->width());
-  EXPECT_LE(body.horizontalAdvance("2026-03-14"), form.Combo1->lineEdit()->width());
+  EXPECT_LE(body.horizontalAdvance("#50000 / 50000"), TextRoom(form.frameCounter));
+  EXPECT_LE(QFontMetrics(form.validityText->font()).horizontalAdvance("telemetry invalid"), form.validityText->width());
+  EXPECT_LE(QFontMetrics(form.wodSetPosition->font()).horizontalAdvance("100/100"), form.wodSetPosition->width());
+  EXPECT_LE(QFontMetrics(form.hrdSetPosition->font()).horizontalAdvance("100/100"), form.hrdSetPosition->width());
+  EXPECT_LE(QFontMetrics(form.timeLabel->font()).horizontalAdvance("2026-03-14 23:30:00"), form.timeLabel->width());
+  EXPECT_LE(body.horizontalAdvance("2026-03-14"), form.dayList->lineEdit()->width());
 }
 
 }  // namespace

@@ -19,7 +19,7 @@
 #include "state/session.h"
 #include "test_support.h"
 #include "ui/binding.h"
-#include "ui/form1.h"
+#include "ui/main_window.h"
 #include "ui/qt_host.h"
 
 namespace vantrel::ui::test {
@@ -57,7 +57,7 @@ class WindowTest : public ::testing::Test {
       std::ofstream out(dir / "conf.ini", std::ios::binary);
       out << *confIni;
     }
-    binding.Run(cmd::FormLoad);
+    binding.Run(cmd::StartUp);
   }
 
   // A simulated pass written as a recording; returns its path.
@@ -89,13 +89,13 @@ class WindowTest : public ::testing::Test {
   std::vector<QString> ValueBoxTexts() const {
     std::vector<QString> texts;
     for (const ChannelRow& row : form.rows)
-      if (row.Text1) texts.push_back(row.Text1->text());
+      if (row.valueBox) texts.push_back(row.valueBox->text());
     return texts;
   }
 
   QtHost host;
   Session session;
-  Form1 form;
+  MainWindow form;
   Binding binding;
   std::filesystem::path dir;
   std::vector<ShownMessage> messages;

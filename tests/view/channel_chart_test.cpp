@@ -40,7 +40,7 @@ struct Fixture {
   }
   const Chart& Draw(int slot) {
     DrawChannelChart(session, slot);
-    return session.charts.MSChart1;
+    return session.charts.historyChart;
   }
 };
 
@@ -67,13 +67,13 @@ TEST(ChannelChart, SpacingByRecordCount) {
   }
 }
 
-TEST(ChannelChart, StyleFromCheck1) {
+TEST(ChannelChart, StyleFromBarStyleBox) {
   Fixture fx;
   EXPECT_EQ(fx.Draw(5).type, Chart::Type::Bar);
-  EXPECT_EQ(fx.session.charts.MSChart1.lineWidth, 1);
-  fx.session.view.Check1 = false;
+  EXPECT_EQ(fx.session.charts.historyChart.lineWidth, 1);
+  fx.session.view.barStyle = false;
   EXPECT_EQ(fx.Draw(62).type, Chart::Type::Line);
-  EXPECT_EQ(fx.session.charts.MSChart1.lineWidth, 30);
+  EXPECT_EQ(fx.session.charts.historyChart.lineWidth, 30);
 }
 
 TEST(ChannelChart, HistoryValuesAndRowLabels) {
@@ -105,10 +105,10 @@ TEST(ChannelChart, ValidOnlyFilterZeroesInvalidRecords) {
   invalid.values[3] = 8;
   invalid.values[47] = 1;
   invalid.values[48] = 0;
-  fx.session.view.MnuShowOnlyValidData = true;
+  fx.session.view.validOnly = true;
   EXPECT_EQ(fx.Draw(3).series[0].values, (std::vector<double>{7, 0}));
   EXPECT_EQ(fx.Draw(48).series[0].values, (std::vector<double>{1, 0}));
-  fx.session.view.MnuShowOnlyValidData = false;
+  fx.session.view.validOnly = false;
   EXPECT_EQ(fx.Draw(3).series[0].values, (std::vector<double>{7, 8}));
 }
 
@@ -139,7 +139,7 @@ TEST(ChannelChart, SetRowLabelsCountBackFromTheSetTime) {
   };
   for (const Case& c : cases) {
     Fixture fx;
-    fx.session.view.Label8 = "untouched";
+    fx.session.view.timeLabel = "untouched";
     if (c.slot < kFirstHrdSlot)
       fx.Wod(c.time);
     else
@@ -147,7 +147,7 @@ TEST(ChannelChart, SetRowLabelsCountBackFromTheSetTime) {
     const Chart& chart = fx.Draw(c.slot);
     EXPECT_EQ(chart.rowCount, c.slot < kFirstHrdSlot ? kWodSamples : kHrdSamples);
     for (const auto& [row, label] : c.labels) EXPECT_EQ(RowLabel(chart, row), label) << c.time << " row " << row;
-    EXPECT_EQ(fx.session.view.Label8, c.label8 ? c.label8 : c.time);
+    EXPECT_EQ(fx.session.view.timeLabel, c.label8 ? c.label8 : c.time);
     EXPECT_FALSE(chart.autoSpacing);
     EXPECT_EQ(chart.labelSpacing, 2);
   }
@@ -173,13 +173,13 @@ TEST(ChannelChart, SlotsWithoutChannelKeepTheCells) {
     fx.Hrd("2026-03-14 12:00:00");
     for (int i = 0; i < 200; ++i) fx.Record().values[2] = i;
     fx.Draw(2);
-    const std::uint64_t groups = fx.session.charts.MSChart2.revision + fx.session.charts.MSChart3.revision;
+    const std::uint64_t groups = fx.session.charts.wodChart.revision + fx.session.charts.hrdChart.revision;
     const Chart& chart = fx.Draw(slot);
     EXPECT_EQ(chart.rowCount, rows);
     ASSERT_EQ(chart.series[0].values.size(), static_cast<std::size_t>(rows));
     EXPECT_EQ(chart.series[0].values[rows - 1], rows - 1) << slot;  // the history's cell
     EXPECT_EQ(RowLabel(chart, rows), "12:00:00");
-    EXPECT_EQ(fx.session.charts.MSChart2.revision + fx.session.charts.MSChart3.revision, groups) << slot;
+    EXPECT_EQ(fx.session.charts.wodChart.revision + fx.session.charts.hrdChart.revision, groups) << slot;
   }
 }
 
@@ -190,19 +190,19 @@ TEST(ChannelChart, SetPositionsThatNameNoSetDrawZeros) {
       fx.Wod("2026-03-14 12:00:00");
       fx.Hrd("2026-03-14 12:00:00");
     }
-    fx.session.view.Label8 = "untouched";
-    fx.session.view.HScroll2.SetMax(position);
-    fx.session.view.HScroll2.SetValue(position);
-    fx.session.view.HScroll3.SetMax(position);
-    fx.session.view.HScroll3.SetValue(position);
+    fx.session.view.timeLabel = "untouched";
+    fx.session.view.wodSetSelector.SetMax(position);
+    fx.session.view.wodSetSelector.SetValue(position);
+    fx.session.view.hrdSetSelector.SetMax(position);
+    fx.session.view.hrdSetSelector.SetValue(position);
     for (const int slot : {60, 86}) {
       const Chart& chart = fx.Draw(slot);
       EXPECT_EQ(chart.series[0].values, std::vector<double>(chart.rowCount, 0.0)) << position;
       EXPECT_EQ(RowLabel(chart, 1), "1");
     }
-    EXPECT_EQ(fx.session.view.Label8, "untouched");
-    for (const ChartSeries& s : fx.session.charts.MSChart2.series) EXPECT_EQ(s.values, std::vector<double>(104, 0.0));
-    for (const ChartSeries& s : fx.session.charts.MSChart3.series) EXPECT_EQ(s.values, std::vector<double>(60, 0.0));
+    EXPECT_EQ(fx.session.view.timeLabel, "untouched");
+    for (const ChartSeries& s : fx.session.charts.wodChart.series) EXPECT_EQ(s.values, std::vector<double>(104, 0.0));
+    for (const ChartSeries& s : fx.session.charts.hrdChart.series) EXPECT_EQ(s.values, std::vector<double>(60, 0.0));
   }
 }
 
@@ -210,7 +210,7 @@ TEST(ChannelChart, SlotsOutsideTheCatalogueSetStyleAndSpacingOnly) {
   Fixture fx;
   fx.Records(3);
   fx.Draw(5);
-  fx.session.view.Check1 = false;
+  fx.session.view.barStyle = false;
   for (const int slot : {-1, 94, 32767}) {
     const Chart& chart = fx.Draw(slot);
     EXPECT_EQ(chart.type, Chart::Type::Line);
@@ -224,27 +224,27 @@ TEST(ChannelChart, EachDrawCountsOnce) {
   fx.Wod("");
   const ChartState& charts = fx.session.charts;
   fx.Draw(5);
-  EXPECT_EQ(charts.MSChart1.revision, 1u);
+  EXPECT_EQ(charts.historyChart.revision, 1u);
   fx.Draw(61);
-  EXPECT_EQ(charts.MSChart1.revision, 2u);
-  EXPECT_EQ(charts.MSChart2.revision, 1u);
-  EXPECT_EQ(charts.MSChart3.revision, 0u);
+  EXPECT_EQ(charts.historyChart.revision, 2u);
+  EXPECT_EQ(charts.wodChart.revision, 1u);
+  EXPECT_EQ(charts.hrdChart.revision, 0u);
 }
 
 TEST(ChannelChart, SetPositionChangeShowsPositionAndRedraws) {
   Fixture fx;
   for (int i = 0; i < 12; ++i) fx.Wod("");
   fx.session.selectedChannel = 65;
-  fx.session.view.HScroll2.SetMax(12);
-  cmd::HScroll2Change(fx.session, 3);
-  EXPECT_EQ(fx.session.view.Label4, "3/12");
-  EXPECT_EQ(fx.session.charts.MSChart1.series[0].values[0], 5001);
-  EXPECT_EQ(fx.session.view.Label5, "WOD all panel temps");
+  fx.session.view.wodSetSelector.SetMax(12);
+  cmd::ChooseWodSet(fx.session, 3);
+  EXPECT_EQ(fx.session.view.wodSetPosition, "3/12");
+  EXPECT_EQ(fx.session.charts.historyChart.series[0].values[0], 5001);
+  EXPECT_EQ(fx.session.view.wodChartCaption, "WOD all panel temps");
 
-  fx.session.view.HScroll3.SetMax(4);
-  cmd::HScroll3Change(fx.session, 4);
-  EXPECT_EQ(fx.session.view.Label7, "4/4");
-  EXPECT_EQ(fx.session.charts.MSChart1.revision, 2u);
+  fx.session.view.hrdSetSelector.SetMax(4);
+  cmd::ChooseHrdSet(fx.session, 4);
+  EXPECT_EQ(fx.session.view.hrdSetPosition, "4/4");
+  EXPECT_EQ(fx.session.charts.historyChart.revision, 2u);
 }
 
 TEST(ChannelChart, TimeOfDayOfTimeTexts) {

@@ -46,21 +46,21 @@ TEST(FrameView, LampTimeAndCounter) {
   almost.values[48] = 0.999;
 
   ShowFrame(fx.session, 1);
-  EXPECT_EQ(fx.session.view.Shape1, kLampGreen);
-  EXPECT_EQ(fx.session.view.Label3, "telemetry valid");
-  EXPECT_EQ(fx.session.view.Label8, "2026-03-14 12:34:56");
+  EXPECT_EQ(fx.session.view.validityLamp, kLampGreen);
+  EXPECT_EQ(fx.session.view.validityText, "telemetry valid");
+  EXPECT_EQ(fx.session.view.timeLabel, "2026-03-14 12:34:56");
   ShowFrame(fx.session, 2);
-  EXPECT_EQ(fx.session.view.Shape1, kLampRed);
-  EXPECT_EQ(fx.session.view.Label3, "telemetry invalid");
+  EXPECT_EQ(fx.session.view.validityLamp, kLampRed);
+  EXPECT_EQ(fx.session.view.validityText, "telemetry invalid");
   ShowFrame(fx.session, 3);  // above frameCount: the empty record
-  EXPECT_EQ(fx.session.view.Label8, "");
-  EXPECT_EQ(fx.session.view.Text1[0], "0");
-  EXPECT_EQ(fx.session.view.Text1[21], "0.00");
+  EXPECT_EQ(fx.session.view.timeLabel, "");
+  EXPECT_EQ(fx.session.view.valueBox[0], "0");
+  EXPECT_EQ(fx.session.view.valueBox[21], "0.00");
 
-  fx.session.view.HScroll1.SetMax(2);
-  fx.session.view.HScroll1.SetValue(2);
+  fx.session.view.frameSelector.SetMax(2);
+  fx.session.view.frameSelector.SetValue(2);
   ShowCurrentFrame(fx.session);
-  EXPECT_EQ(fx.session.view.Text2, "#2 / 2");
+  EXPECT_EQ(fx.session.view.frameCounter, "#2 / 2");
 }
 
 TEST(SelectChannel, CaptionHighlightAndSelector) {
@@ -72,23 +72,23 @@ TEST(SelectChannel, CaptionHighlightAndSelector) {
                         Case{58, ""}, Case{25, "5v0 bus voltage  (mV)"}}) {
     Fixture fx;
     SelectChannel(fx.session, c.slot);
-    EXPECT_EQ(fx.session.view.Frame1, c.caption);
+    EXPECT_EQ(fx.session.view.historyFrame, c.caption);
     EXPECT_EQ(fx.session.selectedChannel, c.slot);
   }
   Fixture fx;
-  fx.session.view.Option1 = 3;
+  fx.session.view.chosenButton = 3;
   SelectChannel(fx.session, 65);  // no value box: every box whitened
-  for (int k = 0; k < 60; ++k) EXPECT_EQ(fx.session.view.Text1Back[k], kWhite);
-  EXPECT_EQ(fx.session.view.Option1, 65);  // exactly one button chosen: the slot's
+  for (int k = 0; k < 60; ++k) EXPECT_EQ(fx.session.view.valueBoxBackground[k], kWhite);
+  EXPECT_EQ(fx.session.view.chosenButton, 65);  // exactly one button chosen: the slot's
   for (int outside : {-1, 94, 32767}) {
     SelectChannel(fx.session, outside);  // no such button: nothing changes
-    EXPECT_EQ(fx.session.view.Option1, 65);
+    EXPECT_EQ(fx.session.view.chosenButton, 65);
     EXPECT_EQ(fx.session.selectedChannel, 65);
-    EXPECT_EQ(fx.session.view.Frame1, "Panel Temp -X");
+    EXPECT_EQ(fx.session.view.historyFrame, "Panel Temp -X");
   }
   SelectChannel(fx.session, 4);
-  EXPECT_EQ(fx.session.view.Text1Back[4], kSelectedYellow);
-  EXPECT_EQ(fx.session.view.Text1Back[5], kWhite);
+  EXPECT_EQ(fx.session.view.valueBoxBackground[4], kSelectedYellow);
+  EXPECT_EQ(fx.session.view.valueBoxBackground[5], kWhite);
 }
 
 }  // namespace

@@ -50,9 +50,9 @@ TEST(OrbitCharts, GroupOfEachSlot) {
   for (const Case& c : cases) {
     Fixture fx;
     DrawChannelChart(fx.session, c.slot);
-    const Chart& chart = c.hrd ? fx.session.charts.MSChart3 : fx.session.charts.MSChart2;
+    const Chart& chart = c.hrd ? fx.session.charts.hrdChart : fx.session.charts.wodChart;
     const int rows = c.hrd ? kHrdSamples : kWodSamples;
-    EXPECT_EQ(c.hrd ? fx.session.view.Label6 : fx.session.view.Label5, c.caption);
+    EXPECT_EQ(c.hrd ? fx.session.view.hrdChartCaption : fx.session.view.wodChartCaption, c.caption);
     EXPECT_EQ(chart.type, Chart::Type::Line);
     EXPECT_EQ(chart.rowCount, rows);
     EXPECT_EQ(RowLabel(chart, 1), "1");  // numbered rows, also for a set with a time
@@ -75,13 +75,13 @@ TEST(OrbitCharts, SlotsWithoutGroupLeaveTheGroupCharts) {
   DrawChannelChart(fx.session, 62);
   DrawChannelChart(fx.session, 87);
   const ChartState before = fx.session.charts;
-  const std::string label5 = fx.session.view.Label5;
+  const std::string label5 = fx.session.view.wodChartCaption;
   for (const int slot : {71, 72, 73, 90, 91, 5}) {
     DrawChannelChart(fx.session, slot);
-    EXPECT_EQ(fx.session.charts.MSChart2.revision, before.MSChart2.revision) << slot;
-    EXPECT_EQ(fx.session.charts.MSChart3.revision, before.MSChart3.revision) << slot;
-    EXPECT_EQ(fx.session.charts.MSChart2.series.size(), 4u);
-    EXPECT_EQ(fx.session.view.Label5, label5);
+    EXPECT_EQ(fx.session.charts.wodChart.revision, before.wodChart.revision) << slot;
+    EXPECT_EQ(fx.session.charts.hrdChart.revision, before.hrdChart.revision) << slot;
+    EXPECT_EQ(fx.session.charts.wodChart.series.size(), 4u);
+    EXPECT_EQ(fx.session.view.wodChartCaption, label5);
   }
 }
 
@@ -89,17 +89,17 @@ TEST(OrbitCharts, LastWodGroupDrawnWins) {
   Fixture fx;
   DrawWodMseTemps(fx.session);
   DrawWodSolarVoltages(fx.session);
-  EXPECT_EQ(fx.session.charts.MSChart2.series.size(), 3u);
-  EXPECT_EQ(fx.session.charts.MSChart2.series[2].legend, "Panel Volt 3");
-  EXPECT_EQ(fx.session.view.Label5, "WOD all solar voltages");
-  EXPECT_EQ(fx.session.charts.MSChart2.revision, 2u);
+  EXPECT_EQ(fx.session.charts.wodChart.series.size(), 3u);
+  EXPECT_EQ(fx.session.charts.wodChart.series[2].legend, "Panel Volt 3");
+  EXPECT_EQ(fx.session.view.wodChartCaption, "WOD all solar voltages");
+  EXPECT_EQ(fx.session.charts.wodChart.revision, 2u);
 }
 
-TEST(OrbitCharts, LegendsFollowTheLabel1Captions) {
+TEST(OrbitCharts, LegendsFollowTheChannelLabels) {
   Fixture fx;
-  fx.session.view.Label1[85] = "renamed";
+  fx.session.view.channelLabel[85] = "renamed";
   DrawHrdSunSensors(fx.session);
-  EXPECT_EQ(fx.session.charts.MSChart3.series[0].legend, "renamed");
+  EXPECT_EQ(fx.session.charts.hrdChart.series[0].legend, "renamed");
 }
 
 }  // namespace
