@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <charconv>
 #include <cmath>
 #include <cstring>
 #include <vector>
@@ -13,6 +12,7 @@
 #include "decode/bit_text.h"
 #include "decode/payload_assembler.h"
 #include "sources/frame_file.h"
+#include "sources/log_number.h"
 #include "sources/reader_steps.h"
 #include "sources/text_file.h"
 #include "state/errors.h"
@@ -56,33 +56,6 @@ bool MayHoldWord(std::string_view field) {
   for (char c : field)
     if (c == 'W' || c == 'M' || c == 'O' || c == 'D') return true;
   return false;
-}
-
-// Digits are gathered while the mantissa stays below this (no overflow of 64 bits).
-constexpr std::uint64_t kMantissaLimit = 1'000'000'000'000'000'000ull;
-// Every whole number up to 2^53 is an exact double.
-constexpr std::uint64_t kExactMantissa = 1ull << 53;
-
-constexpr bool IsIgnoredInNumber(char c) { return c == ' ' || c == '\t' || c == '\n'; }
-
-constexpr std::array<double, 23> kPow10 = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
-                                           1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
-
-// The number's characters without the ignored ones, for the exact conversion.
-double ReadNumberExactly(const char* p, const char* expEnd) {
-  char small[64];
-  std::string large;
-  char* out = small;
-  if (expEnd - p > static_cast<std::ptrdiff_t>(sizeof small)) {
-    large.resize(static_cast<std::size_t>(expEnd - p));
-    out = large.data();
-  }
-  char* const first = out;
-  for (; p < expEnd; ++p)
-    if (!IsIgnoredInNumber(*p) && *p != '+') *out++ = *p;
-  double value = 0;
-  const auto result = std::from_chars(first, out, value);
-  return result.ec == std::errc() ? value : 0.0;
 }
 
 // The log's payload is message text for the message frame types and for
@@ -222,77 +195,6 @@ void ReadFrameLine(Session& session, std::string_view line, LineScratch& scratch
 }
 
 }  // namespace
-
-double ReadLogNumber(std::string_view text) {
-  const char* p = text.data();
-  const char* const end = p + text.size();
-  const auto skip = [&] {
-    while (p < end && IsIgnoredInNumber(*p)) ++p;
-  };
-  skip();
-  const char* const start = p;
-  bool negative = false;
-  if (p < end && (*p == '+' || *p == '-')) {
-    negative = *p == '-';
-    ++p;
-  }
-  std::uint64_t mantissa = 0;
-  int exp10 = 0;
-  int point = 0;  // 1 once the decimal point has been read
-  bool anyDigit = false, exact = true;
-  for (; p < end; ++p) {
-    const unsigned digit = static_cast<unsigned char>(*p) - static_cast<unsigned>('0');
-    if (digit < 10) {
-      anyDigit = true;
-      if (mantissa < kMantissaLimit) {
-        mantissa = mantissa * 10 + digit;
-        exp10 -= point;
-      } else {
-        exact = false;  // the exact conversion below reads every digit
-      }
-    } else if (*p == '.' && !point) {
-      point = 1;
-    } else if (!IsIgnoredInNumber(*p)) {
-      break;
-    }
-  }
-  if (!anyDigit) return 0.0;
-
-  // Exponent: only when digits follow the marker.
-  const char* expEnd = p;
-  long exponent = 0;
-  if (p < end && (*p == 'e' || *p == 'E')) {
-    ++p;
-    skip();
-    bool expNegative = false;
-    if (p < end && (*p == '+' || *p == '-')) {
-      expNegative = *p == '-';
-      ++p;
-    }
-    bool expDigits = false;
-    for (skip(); p < end && *p >= '0' && *p <= '9'; skip()) {
-      if (exponent < 100000) exponent = exponent * 10 + (*p - '0');
-      expDigits = true;
-      ++p;
-    }
-    if (expDigits) {
-      expEnd = p;
-      if (expNegative) exponent = -exponent;
-    } else {
-      exponent = 0;
-    }
-  }
-
-  if (mantissa == 0 && exact) return 0.0;
-  const long total = exp10 + exponent;
-  if (exact && mantissa <= kExactMantissa && total >= -22 && total <= 22) {
-    // Both factors are exact doubles, so one operation rounds correctly.
-    const double m = static_cast<double>(mantissa);
-    const double value = total >= 0 ? m * kPow10[total] : m / kPow10[-total];
-    return negative ? -value : value;
-  }
-  return ReadNumberExactly(start, expEnd);
-}
 
 std::string ReplaceLogWords(std::string_view field) {
   std::string text(field);

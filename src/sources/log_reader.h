@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "sources/log_number.h"
 #include "state/session.h"
 
 namespace vantrel {
@@ -13,12 +14,6 @@ namespace vantrel {
 // joins dayList's list. A file that cannot be read shows "Open Error" and
 // gives false; what was read before stays.
 bool LoadLogFile(Session& session, const std::string& path);
-
-// The value of a log field: the number at its start. Blanks, tabs and line
-// feeds are ignored wherever they stand; an optional sign, digits with one "."
-// as the decimal point (whatever the locale) and an optional exponent; no
-// number gives 0, and so does a number beyond the range of a double.
-double ReadLogNumber(std::string_view text);
 
 // The day text of a log line: the first 10 characters of field 2. False when
 // the line has no field 2.

@@ -1,5 +1,5 @@
-// The main window's controls: menus, tabs, the rows of each frame in order,
-// and nothing placed outside its container.
+// The main window's controls: every menu command reaches a command, tabs,
+// the rows of each frame in order, and nothing placed outside its container.
 #include <gtest/gtest.h>
 
 #include <QAction>
@@ -15,55 +15,77 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <algorithm>
+#include <filesystem>
 #include <map>
 #include <vector>
 
+#include "ui/about_box.h"
 #include "ui/chart_view.h"
 #include "ui/main_window.h"
+#include "window_fixture.h"
 
 namespace vantrel::ui {
 namespace {
 
-struct MenuCase {
-  const char* title;
-  std::vector<std::pair<const char*, const char*>> commands;  // caption, object name
+// What a user can reach from the menu bar: every command in a menu has a
+// caption, and choosing it runs a command (something the user can see or find
+// changes: a dialog, a message, a control, a chart, a file, the window).
+class MenuBarTest : public test::WindowTest {
+ protected:
+  struct Footprint {
+    std::size_t dialogs, messages, files;
+    std::uint64_t controls, charts;
+    bool windowShown;
+    int aboutBoxes;
+    bool operator==(const Footprint&) const = default;
+  };
+
+  Footprint Now() const {
+    std::uint64_t controls = 0;
+    for (int g = 0; g < kViewGroupCount; ++g) controls += session.view.Revision(static_cast<ViewGroup>(g));
+    const ChartState& charts = session.charts;
+    std::size_t files = 0;
+    for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(dir)) ++files;
+    return {dialogFilters.size(),
+            messages.size(),
+            files,
+            controls,
+            charts.historyChart.revision + charts.wodChart.revision + charts.hrdChart.revision,
+            form.isVisible(),
+            static_cast<int>(form.findChildren<AboutBox*>().size())};
+  }
 };
 
-TEST(MainWindowLayout, MenuBarHoldsEveryCommandInOrder) {
-  MainWindow form;
-  const std::vector<MenuCase> menus = {
-      {"File",
-       {{"Open Binary File", "openBinaryAction"},
-        {"Open Log File", "openLogAction"},
-        {"Open CSV (SatNOGS)", "openSatnogsAction"},
-        {"Exit", "exitAction"}}},
-      {"TLM File",
-       {{"Write CSV File", "exportCsvAction"},
-        {"Write TLM File", "exportReportAction"},
-        {"Write WOD CSV File", "exportWodAction"},
-        {"Write HRD CSV File", "exportHrdAction"}}},
-      {"Graph", {{"Show only valid data", "validOnlyAction"}}},
-      {"Raw", {{"Show Raw Values", "showRawAction"}}},
-  };
-  const QList<QAction*> bar = form.menuBar()->actions();
-  ASSERT_EQ(bar.size(), 5);
-  for (std::size_t m = 0; m < menus.size(); ++m) {
-    SCOPED_TRACE(menus[m].title);
-    QMenu* menu = bar[static_cast<int>(m)]->menu();
-    ASSERT_NE(menu, nullptr);
-    EXPECT_EQ(menu->title(), menus[m].title);
-    const QList<QAction*> items = menu->actions();
-    ASSERT_EQ(items.size(), static_cast<int>(menus[m].commands.size()));
-    for (int i = 0; i < items.size(); ++i) {
-      EXPECT_EQ(items[i]->text(), menus[m].commands[static_cast<std::size_t>(i)].first);
-      EXPECT_EQ(items[i]->objectName(), menus[m].commands[static_cast<std::size_t>(i)].second);
+TEST_F(MenuBarTest, EveryMenuCommandRunsACommand) {
+  Start();
+  form.show();
+  const std::filesystem::path pass = WritePass("pass.vantrelbin", 40, 4);
+  Choose({pass});
+  form.openBinaryAction->trigger();
+  ASSERT_EQ(session.store.frameCount(), 40);
+
+  std::vector<QAction*> commands;
+  for (QAction* entry : form.menuBar()->actions()) {
+    if (!entry->menu()) {
+      commands.push_back(entry);  // a command on the menu bar itself
+      continue;
     }
+    EXPECT_FALSE(entry->menu()->title().isEmpty());
+    for (QAction* item : entry->menu()->actions()) commands.push_back(item);
   }
-  EXPECT_EQ(bar[4]->text(), "Info");
-  EXPECT_EQ(bar[4]->menu(), nullptr);
-  EXPECT_EQ(bar[4], form.aboutAction);
+  ASSERT_GE(commands.size(), 11u);
+  // Exit last: it closes the window.
+  std::stable_partition(commands.begin(), commands.end(), [&](QAction* a) { return a != form.exitAction; });
+  for (QAction* command : commands) {
+    SCOPED_TRACE(command->text().toStdString());
+    EXPECT_FALSE(command->text().isEmpty());
+    EXPECT_TRUE(command->isEnabled());
+    Cancel();  // an open command's dialog is cancelled
+    const Footprint before = Now();
+    command->trigger();
+    EXPECT_FALSE(Now() == before);
+  }
   EXPECT_TRUE(form.validOnlyAction->isCheckable());
-  EXPECT_TRUE(form.validOnlyAction->isChecked());
 }
 
 TEST(MainWindowLayout, CaptionTabsAndStartingValues) {
@@ -119,25 +141,35 @@ TEST(MainWindowLayout, FramesHoldTheirRowsInOrder) {
               2 * (form.rows[56].channelButton->y() - form.rows[55].channelButton->y()), 2);
 }
 
-TEST(MainWindowLayout, RowsShareTheirTopAndOnlyExistingControlsAreWidgets) {
-  MainWindow form;
+// Every channel row on the window shows what the catalogue says of its slot,
+// on one line, and a real-time row has a value box.
+TEST_F(MenuBarTest, EveryRowShowsItsCatalogueChannel) {
+  Start();
+  int shown = 0;
   for (int k = 0; k < kChannelSlots; ++k) {
     SCOPED_TRACE(k);
     const ChannelRow& row = form.rows[k];
-    const bool offWindow = (k >= 38 && k <= 41) || k == 58 || k == 59 || k == 71 || (k >= 74 && k <= 84) || k >= 92;
-    EXPECT_EQ(row.channelButton == nullptr, offWindow);
-    EXPECT_EQ(row.channelLabel == nullptr, offWindow && k != 80);
-    EXPECT_EQ(row.valueBox != nullptr, HasValueBox(k) && !offWindow);
-    if (!row.channelButton) continue;
+    if (!row.channelButton) {
+      EXPECT_EQ(row.valueBox, nullptr);
+      continue;
+    }
+    ++shown;
+    EXPECT_EQ(form.channelButtons->id(row.channelButton), k);
+    ASSERT_NE(row.channelLabel, nullptr);
+    EXPECT_FALSE(row.channelLabel->text().isEmpty());
+    EXPECT_EQ(row.channelLabel->text().toStdString(), ChannelName(k));
     EXPECT_EQ(row.channelLabel->y(), row.channelButton->y());
+    EXPECT_EQ(row.valueBox != nullptr, k < kFirstWodSlot);
     if (row.valueBox) {
       EXPECT_NEAR(row.valueBox->geometry().center().y(), row.channelLabel->geometry().center().y(), 2);
     }
-    if (row.unitLabel && row.valueBox) {
-      EXPECT_EQ(row.unitLabel->y(), row.channelLabel->y());
+    if (row.unitLabel) {
+      EXPECT_EQ(row.unitLabel->text().toStdString(), ChannelUnit(k));
+      // The WOD tab's two unit labels stand apart from their rows.
+      if (row.valueBox) EXPECT_EQ(row.unitLabel->y(), row.channelLabel->y());
     }
-    EXPECT_EQ(row.channelButton->objectName(), QString("channelButton_%1").arg(k));
   }
+  EXPECT_EQ(form.channelButtons->buttons().size(), shown);
 }
 
 TEST(MainWindowLayout, EveryControlLiesWithinItsContainer) {

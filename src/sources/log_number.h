@@ -1,0 +1,14 @@
+#pragma once
+// The numbers of a decoder log's value fields, read the same whatever the
+// locale and exactly rounded.
+#include <string_view>
+
+namespace vantrel {
+
+// The value of a log field: the number at its start. Blanks, tabs and line
+// feeds are ignored wherever they stand; an optional sign, digits with one "."
+// as the decimal point (whatever the locale) and an optional exponent; no
+// number gives 0, and so does a number beyond the range of a double.
+double ReadLogNumber(std::string_view text);
+
+}  // namespace vantrel
