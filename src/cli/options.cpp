@@ -31,13 +31,6 @@ const char* const kUsageHint = "Try 'vantrel-decode --help'.";
 
 namespace {
 
-std::optional<SourceFormat> ParseFormat(const std::string& text) {
-  if (text == "binary") return SourceFormat::Binary;
-  if (text == "log") return SourceFormat::Log;
-  if (text == "satnogs") return SourceFormat::Satnogs;
-  return std::nullopt;
-}
-
 std::optional<int> ParseCount(const std::string& text) {
   int value = 0;
   auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
@@ -67,7 +60,7 @@ ParseResult ParseOptions(int argc, char** argv) {
     } else if (arg == "--json") {
       options.json = true;
     } else if (arg == "--format") {
-      if (!value(v) || !(options.format = ParseFormat(v))) return {std::nullopt, "--format takes binary, log or satnogs"};
+      if (!value(v) || !(options.format = FormatNamed(v))) return {std::nullopt, "--format takes binary, log or satnogs"};
     } else if (arg == "--days") {
       options.days = true;
     } else if (arg == "--show") {

@@ -78,17 +78,7 @@ int OpenFiles(Session& session, SourceFormat format, std::vector<std::string> pa
 }
 
 std::optional<SourceFormat> FormatFromExtensions(const std::vector<std::string>& files) {
-  std::optional<SourceFormat> format;
-  for (const std::string& file : files) {
-    std::string ext = std::filesystem::path(file).extension().string();
-    std::transform(ext.begin(), ext.end(), ext.begin(), [](unsigned char c) { return std::tolower(c); });
-    SourceFormat f = SourceFormat::Binary;
-    if (ext == ".log") f = SourceFormat::Log;
-    if (ext == ".csv") f = SourceFormat::Satnogs;
-    if (format && *format != f) return std::nullopt;
-    format = f;
-  }
-  return format;
+  return FormatOfPaths(files);
 }
 
 bool ExportTelemetryCsv(Session& session) { return vantrel::WriteTelemetryCsv(session); }

@@ -4,9 +4,6 @@
 #include <cctype>
 #include <filesystem>
 
-#include "sources/binary_reader.h"
-#include "sources/log_reader.h"
-#include "sources/satnogs_reader.h"
 #include "sources/reader_steps.h"
 
 namespace vantrel {
@@ -24,15 +21,6 @@ bool LessIgnoringCase(const std::string& a, const std::string& b) {
   return !greater && a < b;  // equal but for case: a fixed order all the same
 }
 
-bool LoadOne(Session& session, SourceFormat format, const std::string& path) {
-  switch (format) {
-    case SourceFormat::Binary: return LoadBinaryFile(session, path);
-    case SourceFormat::Log: return LoadLogFile(session, path);
-    case SourceFormat::Satnogs: return LoadSatnogsFile(session, path);
-  }
-  return false;
-}
-
 // Characters of a UTF-8 text (continuation bytes are not counted).
 std::size_t CharacterCount(std::string_view text) {
   return static_cast<std::size_t>(
@@ -41,7 +29,8 @@ std::size_t CharacterCount(std::string_view text) {
 
 // The batch itself, with the load command already held.
 int LoadPaths(Session& session, SourceFormat format, std::vector<std::string> paths) {
-  if (format != SourceFormat::Satnogs) ResetForBatch(session);
+  const RecordingFormat& reader = FormatOf(format);
+  if (reader.resetsStore) ResetForBatch(session);
   session.view.batchPaths = SortBatchPaths(std::move(paths));
   int failed = 0;
   const std::vector<std::string> list = session.view.batchPaths;
@@ -49,21 +38,12 @@ int LoadPaths(Session& session, SourceFormat format, std::vector<std::string> pa
     session.currentPath = path;
     session.view.statusLine = path;
     session.host.PumpEvents();
-    if (!LoadOne(session, format, path)) ++failed;
+    if (!reader.load(session, path)) ++failed;
   }
   return failed;
 }
 
 }  // namespace
-
-std::string_view FileDialogFilter(SourceFormat format) {
-  switch (format) {
-    case SourceFormat::Binary: return "Bin Files (*.vantrelbin)|*.vantrelbin|Text Files (*.txt)|*.txt|All Files (*.*)|*.*";
-    case SourceFormat::Log: return "Log Files (*.log)|*.log|Text Files (*.txt)|*.txt|All Files (*.*)|*.*";
-    case SourceFormat::Satnogs: return "CSV Files (*.csv)|*.csv|All Files (*.*)|*.*";
-  }
-  return {};
-}
 
 std::vector<std::string> SplitDialogNames(const std::string& text) {
   if (text.find('\0') == std::string::npos) return {text};

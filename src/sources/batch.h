@@ -6,11 +6,10 @@
 #include <variant>
 #include <vector>
 
+#include "sources/recording_formats.h"
 #include "state/session.h"
 
 namespace vantrel {
-
-enum class SourceFormat { Binary, Log, Satnogs };
 
 inline constexpr std::string_view kProgramTitle = "VANTrel-1 Telemetry Decoder";
 // The file dialog's buffer for the returned names, in characters.
@@ -19,7 +18,7 @@ inline constexpr std::size_t kNameBufferSize = 2048;
 inline constexpr std::string_view kTooManyFilesText = "Es wurden zu viele Dateien ausgewählt!";
 
 // The file dialog's filter of each open command.
-std::string_view FileDialogFilter(SourceFormat format);
+inline std::string_view FileDialogFilter(SourceFormat format) { return FormatOf(format).dialogFilter; }
 
 // What the file dialog returned: a cancel, the chosen paths as a list, or the
 // name text "directory NUL name NUL name ..." (one full path when a single

@@ -6,6 +6,7 @@
 #include "decode/frame_decoder.h"
 #include "sources/frame_file.h"
 #include "sources/reader_steps.h"
+#include "sources/recording_formats.h"
 
 namespace vantrel {
 namespace {
@@ -23,7 +24,7 @@ void ReserveFitterMessages(Session& session, const std::string& path) {
 }  // namespace
 
 bool LoadBinaryFile(Session& session, const std::string& path) {
-  return ReadFileWith(session, path, "no Vantrel-1 telemetry found", [&] {
+  return ReadFileWith(session, path, std::string(FormatOf(SourceFormat::Binary).noTelemetryText), [&] {
     DecodeContext& context = session.decode;
     FrameFile file(path);
     session.view.statusLine = path;

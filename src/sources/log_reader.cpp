@@ -14,6 +14,7 @@
 #include "sources/frame_file.h"
 #include "sources/log_number.h"
 #include "sources/reader_steps.h"
+#include "sources/recording_formats.h"
 #include "sources/text_file.h"
 #include "state/errors.h"
 
@@ -221,7 +222,7 @@ bool DayOfLogLine(std::string_view line, std::string_view& day) {
 
 bool LoadLogFile(Session& session, const std::string& path) {
   session.view.validOnly = false;
-  return ReadFileWith(session, path, "no Vantrel-1 telemetry found", [&] {
+  return ReadFileWith(session, path, std::string(FormatOf(SourceFormat::Log).noTelemetryText), [&] {
     TextLines lines(path);
     session.view.statusLine = path;
     std::string_view line;

@@ -5,6 +5,7 @@
 #include "decode/frame_decoder.h"
 #include "sources/frame_file.h"
 #include "sources/reader_steps.h"
+#include "sources/recording_formats.h"
 #include "sources/text_file.h"
 #include "state/errors.h"
 
@@ -27,7 +28,7 @@ bool ReadFrameBytes(DecodeContext& context, std::string_view line) {
 }  // namespace
 
 bool LoadSatnogsFile(Session& session, const std::string& path) {
-  return ReadFileWith(session, path, "no Vantrel-1 telemetry found", [&] {
+  return ReadFileWith(session, path, std::string(FormatOf(SourceFormat::Satnogs).noTelemetryText), [&] {
     const TelemetryStore& store = session.store;
     DecodeContext& context = session.decode;
     ViewState& view = session.view;

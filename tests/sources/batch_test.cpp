@@ -36,6 +36,25 @@ TEST(LoadFileBatch, DialogFilters) {
   EXPECT_EQ(FileDialogFilter(SourceFormat::Satnogs), "CSV Files (*.csv)|*.csv|All Files (*.*)|*.*");
 }
 
+TEST(RecordingFormats, ChosenByExtensionOrName) {
+  struct Case {
+    std::vector<std::string> paths;
+    std::optional<SourceFormat> format;
+  } cases[] = {
+      {{"a.log", "B.LOG"}, SourceFormat::Log},
+      {{"pass.csv", "x/y.Csv"}, SourceFormat::Satnogs},
+      {{"pass.vantrelbin", "frames.bin", "noext", "log"}, SourceFormat::Binary},
+      {{"a.log", "b.csv"}, std::nullopt},
+      {{"a.log", "b.vantrelbin"}, std::nullopt},
+  };
+  for (const Case& c : cases) EXPECT_EQ(FormatOfPaths(c.paths), c.format) << c.paths.front();
+  for (const RecordingFormat& f : RecordingFormats()) {
+    EXPECT_EQ(FormatNamed(f.name), f.format);
+    EXPECT_EQ(&FormatOf(f.format), &f);
+  }
+  EXPECT_EQ(FormatNamed("Binary"), std::nullopt);
+}
+
 TEST(LoadFileBatch, SplitsTheDialogsNameText) {
   struct Case {
     std::string text;

@@ -1,0 +1,64 @@
+#include "sources/recording_formats.h"
+
+#include <algorithm>
+#include <array>
+#include <cctype>
+#include <filesystem>
+
+#include "sources/binary_reader.h"
+#include "sources/log_reader.h"
+#include "sources/satnogs_reader.h"
+
+namespace vantrel {
+namespace {
+
+constexpr std::string_view kNoFirstSatellite = "no Vantrel-1 telemetry found";
+constexpr std::array<std::string_view, 1> kLogExtensions = {".log"};
+constexpr std::array<std::string_view, 1> kSatnogsExtensions = {".csv"};
+
+// SatNOGS exports are added to what is loaded; the other formats replace it.
+const std::array<RecordingFormat, 3> kFormats = {{
+    {SourceFormat::Binary, "binary", {},
+     "Bin Files (*.vantrelbin)|*.vantrelbin|Text Files (*.txt)|*.txt|All Files (*.*)|*.*", LoadBinaryFile,
+     kNoFirstSatellite, true},
+    {SourceFormat::Log, "log", kLogExtensions,
+     "Log Files (*.log)|*.log|Text Files (*.txt)|*.txt|All Files (*.*)|*.*", LoadLogFile, kNoFirstSatellite, true},
+    {SourceFormat::Satnogs, "satnogs", kSatnogsExtensions, "CSV Files (*.csv)|*.csv|All Files (*.*)|*.*",
+     LoadSatnogsFile, kNoFirstSatellite, false},
+}};
+
+}  // namespace
+
+std::span<const RecordingFormat> RecordingFormats() { return kFormats; }
+
+const RecordingFormat& FormatOf(SourceFormat format) {
+  for (const RecordingFormat& f : kFormats)
+    if (f.format == format) return f;
+  return kFormats.front();
+}
+
+std::optional<SourceFormat> FormatNamed(std::string_view name) {
+  for (const RecordingFormat& f : kFormats)
+    if (f.name == name) return f.format;
+  return std::nullopt;
+}
+
+SourceFormat FormatOfPath(const std::string& path) {
+  std::string ext = std::filesystem::path(path).extension().string();
+  std::transform(ext.begin(), ext.end(), ext.begin(), [](unsigned char c) { return std::tolower(c); });
+  for (const RecordingFormat& f : kFormats)
+    if (std::find(f.extensions.begin(), f.extensions.end(), ext) != f.extensions.end()) return f.format;
+  return SourceFormat::Binary;
+}
+
+std::optional<SourceFormat> FormatOfPaths(const std::vector<std::string>& paths) {
+  std::optional<SourceFormat> format;
+  for (const std::string& path : paths) {
+    const SourceFormat f = FormatOfPath(path);
+    if (format && *format != f) return std::nullopt;
+    format = f;
+  }
+  return format;
+}
+
+}  // namespace vantrel
