@@ -58,10 +58,11 @@ std::string_view ChannelUnit(int slot) {
 }
 
 bool CatalogueNamesSlot(int slot) {
-  return (slot >= 0 && slot <= 57) || (slot >= 60 && slot <= 73) || (slot >= 85 && slot <= 91);
+  return (slot >= 0 && slot <= kLastNamedRealtimeSlot) || (slot >= kFirstWodSlot && slot <= kLastWodChannelSlot) ||
+         (slot >= kFirstHrdSlot && slot <= kLastHrdChannelSlot);
 }
 
-bool CatalogueUnitsSlot(int slot) { return slot >= 0 && slot <= 57; }
+bool CatalogueUnitsSlot(int slot) { return slot >= 0 && slot <= kLastNamedRealtimeSlot; }
 
 void InitChannelLabels(ViewState& view) {
   for (int slot = 0; slot < kChannelSlots; ++slot) {

@@ -8,13 +8,13 @@
 #include <vector>
 
 #include "state/large_block_allocator.h"
+#include "state/slots.h"
 
 namespace vantrel {
 
 inline constexpr int kMaxRecords = 50000;
 inline constexpr int kMaxWodSets = 100;
 inline constexpr int kMaxHrdSets = 100;
-inline constexpr int kRealtimeSlots = 60;
 inline constexpr int kWodChannels = 14;
 inline constexpr int kWodSamples = 104;
 inline constexpr int kHrdChannels = 7;

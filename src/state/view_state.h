@@ -66,9 +66,12 @@ class ComboBox {
   std::uint64_t revision_ = 0;
 };
 
-// Value boxes exist for slots 0..59 and 71; unit labels for 0..60, 64 and 71.
-constexpr bool HasValueBox(int k) { return (k >= 0 && k <= 59) || k == 71; }
-constexpr bool HasUnitLabel(int k) { return (k >= 0 && k <= 60) || k == 64 || k == 71; }
+// Value boxes exist for the real-time slots and the WOD solar current; unit
+// labels for those and the two of the WOD tab.
+constexpr bool HasValueBox(int k) { return IsRealtimeSlot(k) || k == kWodSolarCurrentSlot; }
+constexpr bool HasUnitLabel(int k) {
+  return HasValueBox(k) || k == kWodMseUnitSlot || k == kWodPanelUnitSlot;
+}
 
 // Groups of controls that change together; a window renders a group when its
 // revision has moved since it last looked.

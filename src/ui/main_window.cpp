@@ -240,10 +240,10 @@ void MainWindow::BuildWodTab(QWidget* page) {
   for (auto [slot, top] : selectors) AddSelectorRow(page, slot, top);
   rows[80].channelLabel = MakeLabel(page, "channelLabel_80");
   PlaceOnPage(rows[80].channelLabel, 600, 5040, 1455, 255);
-  rows[60].unitLabel = MakeLabel(page, "unitLabel_60");
-  PlaceOnPage(rows[60].unitLabel, 3000, 600, 375, 255);
-  rows[64].unitLabel = MakeLabel(page, "unitLabel_64");
-  PlaceOnPage(rows[64].unitLabel, 3000, 1320, 375, 255);
+  rows[kWodMseUnitSlot].unitLabel = MakeLabel(page, QString("unitLabel_%1").arg(kWodMseUnitSlot));
+  PlaceOnPage(rows[kWodMseUnitSlot].unitLabel, 3000, 600, 375, 255);
+  rows[kWodPanelUnitSlot].unitLabel = MakeLabel(page, QString("unitLabel_%1").arg(kWodPanelUnitSlot));
+  PlaceOnPage(rows[kWodPanelUnitSlot].unitLabel, 3000, 1320, 375, 255);
 
   wodChartCaption = MakeLabel(page, "wodChartCaption");
   wodChartCaption->setFont(BoldFont(11));

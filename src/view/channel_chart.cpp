@@ -9,8 +9,6 @@ namespace {
 
 constexpr Rgb kChannelColour{70, 130, 180};
 constexpr int kSecondsPerDay = 24 * 60 * 60;
-constexpr int kLastWodSlot = 84;  // 74..84 belong to the WOD range without a channel
-constexpr int kLastSlot = 93;     // 92 and 93 belong to the HRD range without a channel
 
 // Characters 12..19 (counted from 1) of a time text: the time of day in the
 // texts the readers store ("YYYY-MM-DD hh:mm:ss ..."); fewer or none when the

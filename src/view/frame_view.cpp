@@ -1,29 +1,48 @@
 #include "view/frame_view.h"
 
+#include <array>
+#include <cstdint>
+
 #include "state/channel_catalogue.h"
+#include "state/slots.h"
 #include "view/channel_chart.h"
 #include "view/number_text.h"
 
 namespace vantrel {
 
+namespace {
+
+enum class DisplayRule : std::uint8_t { Integer, ResetCause, PptMode, TwoDecimals, Flag, OnOff };
+
+// The display rule of each real-time slot, looked up once per value.
+constexpr std::array<DisplayRule, kRealtimeSlots> kDisplayRules = [] {
+  std::array<DisplayRule, kRealtimeSlots> rules{};
+  rules[kResetCauseSlot] = DisplayRule::ResetCause;
+  rules[kPptModeSlot] = DisplayRule::PptMode;
+  for (int k : kTwoDecimalSlots) rules[k] = DisplayRule::TwoDecimals;
+  for (int k = kFirstFlagSlot; k <= kLastFlagSlot; ++k) rules[k] = DisplayRule::Flag;
+  rules[kEclipseModeSlot] = rules[kSafeModeSlot] = DisplayRule::OnOff;
+  return rules;
+}();
+
+}  // namespace
+
 std::string ChannelDisplayText(int k, double v, bool rawMode, std::string_view sep) {
-  if (rawMode) return IntegerText(v);
-  switch (k) {
-    case 14: return v == 3 ? "Watchdog" : GeneralNumberText(v, sep);
-    case 15: return v == 1 ? "MPPT" : GeneralNumberText(v, sep);
-    case 16: case 17: case 18: case 19: case 20: case 21: case 22:
-    case 28: case 32: case 33: case 34: case 35: case 36: case 37:
-      return TwoDecimalText(v, sep);
-    case 46: case 47: case 48: case 49: case 50: case 51: case 52: case 53: case 54:
-      return v != 0 ? "True" : "False";
-    case 55: case 56:
-      return v == 0 ? "OFF" : "ON";
-    default:
-      return IntegerText(v);
+  if (rawMode || !IsRealtimeSlot(k)) return IntegerText(v);
+  switch (kDisplayRules[k]) {
+    case DisplayRule::ResetCause: return v == 3 ? "Watchdog" : GeneralNumberText(v, sep);
+    case DisplayRule::PptMode: return v == 1 ? "MPPT" : GeneralNumberText(v, sep);
+    case DisplayRule::TwoDecimals: return TwoDecimalText(v, sep);
+    case DisplayRule::Flag: return v != 0 ? "True" : "False";
+    case DisplayRule::OnOff: return v == 0 ? "OFF" : "ON";
+    case DisplayRule::Integer: break;
   }
+  return IntegerText(v);
 }
 
-bool IsValidRecord(const RealtimeRecord& record) { return record.values[47] == 1 && record.values[48] == 1; }
+bool IsValidRecord(const RealtimeRecord& record) {
+  return record.values[kValidEpsSlot] == 1 && record.values[kValidPaSlot] == 1;
+}
 
 void ShowFrame(Session& session, int n) {
   const RealtimeRecord& record = session.store.Record(n);
@@ -57,7 +76,7 @@ void SelectChannel(Session& session, int index) {
 }
 
 void ShowLoadResult(Session& session) {
-  SelectChannel(session, 5);
+  SelectChannel(session, kDefaultChannelSlot);
   ShowCurrentFrame(session);
 }
 

@@ -1,0 +1,48 @@
+#pragma once
+// The channel slots that carry a meaning of their own, named once. A slot is
+// one row of the window: 0..59 the values of a real-time record, then the
+// WOD range 60..84 (channels 60..73) and the HRD range 85..93 (channels 85..91).
+
+namespace vantrel {
+
+inline constexpr int kChannelSlots = 94;
+inline constexpr int kRealtimeSlots = 60;  // slots 0..59
+inline constexpr int kLastRealtimeSlot = kRealtimeSlots - 1;
+inline constexpr int kLastNamedRealtimeSlot = 57;  // 58 and 59 have no name
+inline constexpr int kFirstWodSlot = 60;
+inline constexpr int kLastWodChannelSlot = 73;
+inline constexpr int kLastWodSlot = 84;  // 74..84 belong to the WOD range without a channel
+inline constexpr int kFirstHrdSlot = 85;
+inline constexpr int kLastHrdChannelSlot = 91;
+inline constexpr int kLastSlot = 93;  // 92 and 93 belong to the HRD range without a channel
+
+constexpr bool IsRealtimeSlot(int k) { return k >= 0 && k < kRealtimeSlots; }
+constexpr bool IsWodSlot(int k) { return k >= kFirstWodSlot && k <= kLastWodSlot; }
+constexpr bool IsHrdSlot(int k) { return k >= kFirstHrdSlot && k <= kLastSlot; }
+
+// The channel chosen at the end of every load: "Total system Curr".
+inline constexpr int kDefaultChannelSlot = 5;
+
+// A record is valid when both of these flags are 1: "valid EPS", "valid PA".
+inline constexpr int kValidEpsSlot = 47;
+inline constexpr int kValidPaSlot = 48;
+
+// Slots with a display rule of their own; all others show whole numbers.
+inline constexpr int kResetCauseSlot = 14;  // 3 is "Watchdog"
+inline constexpr int kPptModeSlot = 15;     // 1 is "MPPT"
+inline constexpr int kFirstFlagSlot = 46;   // 46..54: "True" / "False"
+inline constexpr int kLastFlagSlot = 54;
+inline constexpr int kEclipseModeSlot = 55;  // 55, 56: "ON" / "OFF"
+inline constexpr int kSafeModeSlot = 56;
+// Shown with two decimals: sun sensors and panel temperatures, and the
+// RF, power and antenna temperatures and powers.
+inline constexpr int kTwoDecimalSlots[] = {16, 17, 18, 19, 20, 21, 22, 28, 32, 33, 34, 35, 36, 37};
+
+// The WOD channel "Total Solar Curr": it has a value box and a unit label
+// off the window, and no selector on the WOD tab.
+inline constexpr int kWodSolarCurrentSlot = 71;
+// The WOD tab's unit labels: of its first MSE temperature and first panel temperature.
+inline constexpr int kWodMseUnitSlot = 60;
+inline constexpr int kWodPanelUnitSlot = 64;
+
+}  // namespace vantrel
