@@ -5,7 +5,7 @@
 
 namespace vantrel {
 
-// Writes <input name>.csv and puts the result into the status line statusLine. It
+// Writes <input name>.csv and puts the result into the status line. It
 // replaces only an earlier telemetry CSV (recognised by its header line): when
 // that name is an input or another program's file, it writes
 // <input name>-telemetry.csv (or -telemetry-2.csv, ...) instead, and the status

@@ -14,7 +14,7 @@ inline constexpr const char* kHrdCsvFileName = "vantrel2_hrd.csv";
 // hrdSetSelector) into folder (the working directory
 // when empty), replacing an earlier file of this export. A file of that name
 // that this export did not write is kept, the set goes to vantrel2_hrd-export.csv
-// (or -export-2.csv, ...) and the status line statusLine says so; otherwise it
+// (or -export-2.csv, ...) and the status line says so; otherwise it
 // writes no status line. A set number outside 1..100 or a failed write shows
 // a message and writes nothing. status, when given, receives the result text
 // ("<file> has been written"). Returns whether the file was written.

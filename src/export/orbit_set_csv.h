@@ -39,7 +39,7 @@ std::string OrbitSetCsvText(std::string_view header,
 // folder/fileName. A file of that name that this export did not write (no
 // such header) is kept, and the text goes to the next usable name of
 // export_name.h instead (vantrel2_wod-export.csv, vantrel2_wod-export-2.csv,
-// ...); only then does the status line statusLine change, saying which file was
+// ...); only then does the status line change, saying which file was
 // kept, since the set exports otherwise write no status line. status, when
 // given, receives the result text ("<path> has been written", with that note).
 // A failure shows a "Write Error" message. Returns whether the file was written.

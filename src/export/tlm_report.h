@@ -6,7 +6,7 @@
 namespace vantrel {
 
 // Writes <input name>.tlm from the value boxes and labels, and puts the result
-// into the status line statusLine. It replaces only an earlier report (recognised
+// into the status line. It replaces only an earlier report (recognised
 // by its title line): when that name is an input or another program's file, it
 // writes <input name>-report.tlm (or -report-2.tlm, ...) instead, and the
 // status line names a foreign file it kept (see export_name.h). Returns
