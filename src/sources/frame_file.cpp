@@ -26,13 +26,19 @@ std::string OpenErrorText(const std::string& path, const VantrelError& error) {
 
 int OpenForReading(const std::string& path) {
   if (path.empty()) throw FileError(ENOENT, true);
-  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  // Opened without blocking, so that a FIFO cannot hang the open; only a
+  // regular file is read (a device such as /dev/zero never ends).
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
   if (fd < 0) throw FileError(errno, true);
   struct stat st {};
-  if (::fstat(fd, &st) == 0 && S_ISDIR(st.st_mode)) {
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    const int err = errno;
     ::close(fd);
-    throw FileError(EISDIR, true);
+    if (S_ISDIR(st.st_mode)) throw FileError(EISDIR, true);
+    if (st.st_mode == 0) throw FileError(err, true);
+    throw VantrelError(kErrFileAccess, "Path/File access error (not a regular file: a device, pipe or socket)");
   }
+  ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
   return fd;
 }
 

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include "cli/cli_support.h"
 #include "version.h"
@@ -94,6 +95,22 @@ TEST(Cli, RawValuesAndFullSetStore) {
   const auto raw = RunCli("--raw --show 1 '" + path + "'");
   EXPECT_EQ(raw.status, 0) << raw.err;
   EXPECT_NE(raw.out.find("01 | Solar voltage Y                 777"), std::string::npos) << raw.out;
+}
+
+// A device never ends and a FIFO blocks its reader: neither is read, with a
+// message naming the file, whatever the reader.
+TEST(Cli, RefusesWhatIsNotARegularFile) {
+  const auto dir = test::FreshDir("cli-special");
+  const std::string fifo = (dir / "feed.log").string();
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  const std::string cases[] = {"--format binary /dev/zero", "--format log /dev/zero", "--format satnogs /dev/zero",
+                               "--raw /dev/zero", "'" + fifo + "'", "--format binary '" + fifo + "'"};
+  for (const std::string& args : cases) {
+    const auto r = RunCli("--json " + args);
+    EXPECT_EQ(r.status, 1) << args;
+    EXPECT_NE(r.err.find("not a regular file"), std::string::npos) << args << ": " << r.err;
+    EXPECT_NE(r.err.find(args.find("zero") != std::string::npos ? "/dev/zero" : fifo), std::string::npos) << args;
+  }
 }
 
 }  // namespace
