@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "sources/batch.h"
+#include "state/orbit_set_kind.h"
 #include "state/session.h"
 
 namespace vantrel::cmd {
@@ -37,10 +38,11 @@ std::optional<SourceFormat> FormatFromExtensions(const std::vector<std::string>&
 // file was written and leaves its result in the status line.
 bool ExportTelemetryCsv(Session& session);
 bool ExportReport(Session& session);
-bool ExportWodCsv(Session& session, std::optional<int> set = {},
-                    std::optional<std::filesystem::path> folder = {});
-bool ExportHrdCsv(Session& session, std::optional<int> set = {},
-                        std::optional<std::filesystem::path> folder = {});
+bool ExportOrbitSetCsv(Session& session, const OrbitSetKind& kind, std::optional<int> set = {},
+                       std::optional<std::filesystem::path> folder = {});
+// "Write WOD CSV File" and "Write HRD CSV File".
+bool ExportWodCsv(Session& session, std::optional<int> set = {}, std::optional<std::filesystem::path> folder = {});
+bool ExportHrdCsv(Session& session, std::optional<int> set = {}, std::optional<std::filesystem::path> folder = {});
 
 // "Show only valid data": toggles its check mark; the chart follows at its
 // next redraw.
@@ -51,8 +53,10 @@ bool ShowRawValues(Session& session);
 
 // The frame selector moved: counter and frame view of that record.
 void ChooseFrame(Session& session, int value);
-// The WOD / HRD set selector moved: position label, then the chart of the
+// The set selector of the kind moved: position label, then the chart of the
 // chosen channel.
+void ChooseSet(Session& session, const OrbitSetKind& kind, int value);
+// The WOD / HRD set selector moved.
 void ChooseWodSet(Session& session, int value);
 void ChooseHrdSet(Session& session, int value);
 // A selector button was clicked: the channel is chosen and charted. Slots

@@ -2,6 +2,7 @@
 // Assembly of frame payloads into WOD sets, HRD sets and fitter messages.
 #include <string_view>
 
+#include "state/orbit_sets.h"
 #include "state/session.h"
 
 namespace vantrel {
@@ -25,11 +26,10 @@ inline bool IsMessageFrameType(int frameType) { return !FitterPrefix(frameType).
 // Appends prefix + text + two line ends to the fitter messages.
 void AppendFitterMessage(Session& session, std::string_view prefix, std::string_view text);
 
-// The sample layouts of a complete set, from the joined chunks. Calibrated
-// sets apply the temperature and lux curves; raw sets keep the integers.
-void UnpackWodSamples(const BitSeq& joined, WodSet& set, bool calibrated);
-void UnpackHrdSamples(const BitSeq& joined, HrdSet& set, bool calibrated);
-BitSeq JoinWodChunks(const DecodeContext& context);
-BitSeq JoinHrdChunks(const DecodeContext& context);
+// The chunks of the kind's set under assembly joined in their order.
+BitSeq JoinChunks(const DecodeContext& context, const OrbitSetKind& kind);
+// The samples of a complete set from its joined chunks by the kind's fields.
+// Calibrated sets apply the fields' curves; raw sets keep the integers.
+void UnpackSamples(const OrbitSetKind& kind, const BitSeq& joined, const OrbitSetView<double>& set, bool calibrated);
 
 }  // namespace vantrel

@@ -8,6 +8,7 @@
 #include "sources/reader_steps.h"
 #include "sources/text_file.h"
 #include "state/errors.h"
+#include "state/orbit_sets.h"
 #include "state/output_file.h"
 #include "state/user_folders.h"
 
@@ -21,8 +22,7 @@ void ClearForDay(Session& session, const std::string& day) {
   ViewState& view = session.view;
   view.chosenDay = day;
   session.store.ClearAll();
-  ResetWodChunks(session.decode);
-  ResetHrdChunks(session.decode);
+  ResetAllChunks(session.decode);
   view.fitterMessages.Clear();
   view.wodSetSelector.SetMax(1);
   view.hrdSetSelector.SetMax(1);

@@ -3,11 +3,11 @@
 // 60..73 the WOD channels, 85..91 the HRD channels.
 #include <string_view>
 
+#include "state/slots.h"
+
 namespace vantrel {
 
 inline constexpr int kChannelSlots = 94;
-inline constexpr int kFirstWodSlot = 60;
-inline constexpr int kFirstHrdSlot = 85;
 
 // Empty for slots without a name (58, 59, 74..84, 92, 93) or unit.
 std::string_view ChannelName(int slot);

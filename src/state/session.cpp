@@ -1,12 +1,13 @@
 #include "state/session.h"
 
+#include "state/orbit_sets.h"
+
 namespace vantrel {
 
 void ResetStore(Session& session) {
   session.store.ClearAll();
   session.rawMode = false;
-  ResetWodChunks(session.decode);
-  ResetHrdChunks(session.decode);
+  ResetAllChunks(session.decode);
 }
 
 bool BeginLoadCommand(Session& session) {
