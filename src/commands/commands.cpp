@@ -16,11 +16,13 @@
 #include "state/user_folders.h"
 #include "view/channel_chart.h"
 #include "view/frame_view.h"
+#include "view/load_presenter.h"
 
 namespace vantrel::cmd {
 namespace {
 
 void OpenWithDialog(Session& session, SourceFormat format) {
+  PresentLoads(session);
   if (session.loading()) {
     LoadCommand refused(session);  // no dialog while a load runs: the refusal's message
     return;
@@ -52,6 +54,7 @@ std::string DefaultImagePath(const std::filesystem::path& programFolder) {
 }  // namespace
 
 void StartUp(Session& session) {
+  PresentLoads(session);
   InitChannelLabels(session.view);
   session.imagePath = DefaultImagePath(session.programFolder);
   ReadConfIni(session);
@@ -61,7 +64,12 @@ void OpenBinaryFiles(Session& session) { OpenWithDialog(session, SourceFormat::B
 void OpenLogFiles(Session& session) { OpenWithDialog(session, SourceFormat::Log); }
 void OpenSatnogsFiles(Session& session) { OpenWithDialog(session, SourceFormat::Satnogs); }
 
+void PresentLoads(Session& session) {
+  if (!session.hasEvents()) session.SetEvents(std::make_unique<LoadPresenter>(session));
+}
+
 int OpenFiles(Session& session, SourceFormat format, std::vector<std::string> paths) {
+  PresentLoads(session);
   return LoadChosenFiles(session, format, std::move(paths));
 }
 
@@ -104,7 +112,10 @@ void ToggleValidOnly(Session& session) {
   session.view.validOnly = !session.view.validOnly.get();
 }
 
-bool ShowRawValues(Session& session) { return LoadRawFrames(session); }
+bool ShowRawValues(Session& session) {
+  PresentLoads(session);
+  return LoadRawFrames(session);
+}
 
 void ChooseFrame(Session& session, int value) {
   session.view.frameSelector.SetValue(value);
@@ -129,6 +140,7 @@ void ChooseChartStyle(Session& session, bool ticked) {
 }
 
 bool ChooseDay(Session& session, const std::string& day) {
+  PresentLoads(session);
   session.view.dayList.SetText(day);
   return ApplyDayFilter(session, day);
 }

@@ -14,9 +14,15 @@
 
 namespace vantrel::cmd {
 
-// Load of MainWindow: channel labels from the catalogue, imagePath (the program's
-// folder), then conf.ini.
+// Load of MainWindow: the presenter of loads, channel labels from the
+// catalogue, imagePath (the program's folder), then conf.ini.
 void StartUp(Session& session);
+
+// Plugs the presenter (view/load_presenter.h) into the session as the sink of
+// its load events, unless it has one. Every command that loads does this
+// first; tests and tools that run a reader or the assembly without a command
+// call it themselves.
+void PresentLoads(Session& session);
 
 // The three open commands of the "File" menu: the command's file dialog
 // through the host, then the chosen files as one batch. A cancel changes

@@ -21,9 +21,7 @@ bool CompleteSet(Session& session, const OrbitSetKind& kind) {
   const OrbitSetView<double> set = AppendSet(store, kind);
   *set.time = session.decode.frameTimeText;
   UnpackSamples(kind, JoinChunks(session.decode, kind), set, true);
-  ScrollBar& selector = SetSelector(session.view, kind);
-  selector.SetMax(SetCount(store, kind));
-  SetPosition(session.view, kind) = SetPositionText(selector);
+  session.events().SetCompleted(kind, SetCount(store, kind), false);
   return true;
 }
 
@@ -60,13 +58,6 @@ std::string_view FitterPrefix(int frameType) {
   }
 }
 
-void AppendFitterMessage(Session& session, std::string_view prefix, std::string_view text) {
-  std::string message;
-  message.reserve(prefix.size() + text.size() + 4);
-  message.append(prefix).append(text).append("\r\n\r\n");
-  session.view.fitterMessages.Append(message);
-}
-
 bool TryAssemblePayload(Session& session) {
   DecodeContext& context = session.decode;
   const int type = context.frameType;
@@ -77,7 +68,7 @@ bool TryAssemblePayload(Session& session) {
     return type != kind->completingType || CompleteSet(session, *kind);
   }
   const std::string_view prefix = FitterPrefix(type);
-  if (!prefix.empty() && !context.fitterText.empty()) AppendFitterMessage(session, prefix, context.fitterText);
+  if (!prefix.empty() && !context.fitterText.empty()) session.events().MessageAdded(prefix, context.fitterText);
   return true;
 }
 

@@ -8,8 +8,9 @@
 namespace vantrel {
 
 // Handles the payload of the frame in frameType / bitBuffer / fitterText /
-// frameTimeText. Raises the store-full error when a set is refused; then the
-// counters, scroll bars, labels and sets stay as they were.
+// frameTimeText and reports the sets it completes and the messages it adds
+// to the session's load events. Raises the store-full error when a set is
+// refused; then no set is added and no event reported.
 void AssemblePayload(Session& session);
 // AssemblePayload that returns false instead of raising when a set is refused.
 bool TryAssemblePayload(Session& session);
@@ -23,8 +24,6 @@ std::string_view FitterPrefix(int frameType);
 // 21 and 22. Their payload is read as text and the bit buffer keeps the bits
 // of the frame before.
 inline bool IsMessageFrameType(int frameType) { return !FitterPrefix(frameType).empty(); }
-// Appends prefix + text + two line ends to the fitter messages.
-void AppendFitterMessage(Session& session, std::string_view prefix, std::string_view text);
 
 // The chunks of the kind's set under assembly joined in their order.
 BitSeq JoinChunks(const DecodeContext& context, const OrbitSetKind& kind);

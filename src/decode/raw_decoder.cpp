@@ -95,9 +95,7 @@ bool AssembleRawPayload(Session& session) {
       // The set of the chunks gathered so far, without a time.
       UnpackSamples(*kind, JoinChunks(context, *kind), AppendSet(store, *kind), false);
       ResetSetChunks(context, *kind);
-      ScrollBar& selector = SetSelector(session.view, *kind);
-      selector.SetMax(SetCount(store, *kind));
-      if (kind->rawCompletionWritesPosition) SetPosition(session.view, *kind) = SetPositionText(selector);
+      session.events().SetCompleted(*kind, SetCount(store, *kind), true);
     }
     SetChunks(context, *kind)[ChunkIndex(*kind, type)] = bits;
     return true;
@@ -106,7 +104,7 @@ bool AssembleRawPayload(Session& session) {
     std::string hex;
     hex.reserve(2 * (kFrameBytes - kPayloadOffset));
     for (std::uint8_t byte : PayloadBytes(context)) hex += ByteToHex(byte);
-    AppendFitterMessage(session, prefix, hex);
+    session.events().MessageAdded(prefix, hex);
   }
   return true;
 }

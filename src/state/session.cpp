@@ -1,8 +1,15 @@
 #include "state/session.h"
 
+#include <stdexcept>
+
 #include "state/orbit_sets.h"
 
 namespace vantrel {
+
+LoadEvents& Session::events() {
+  if (!events_) throw std::logic_error("no presenter for the load events: cmd::PresentLoads plugs it in");
+  return *events_;
+}
 
 void ResetStore(Session& session) {
   session.store.ClearAll();
