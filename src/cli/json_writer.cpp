@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "state/orbit_sets.h"
+
 namespace vantrel::cli {
 namespace {
 
@@ -61,19 +63,25 @@ class LineWriter {
   std::string buf_;
 };
 
-template <typename Samples>
-void WriteSamples(LineWriter& w, const Samples& samples) {
-  const std::size_t count = samples[0].size();
+// {"wod": n, "time": ..., "samples": [[channels of sample 1], ...]}
+void WriteSet(LineWriter& w, const OrbitSetKind& kind, int n, const OrbitSetView<const double>& set) {
+  w.Raw("{\"");
+  w.Raw(kind.key);
+  w.Raw("\": ");
+  w.Int(n);
+  w.Raw(", \"time\": ");
+  w.String(*set.time);
   w.Raw(", \"samples\": [");
-  for (std::size_t s = 0; s < count; ++s) {
+  for (int s = 0; s < set.samples(); ++s) {
     w.Raw(s ? ", [" : "[");
-    for (std::size_t c = 0; c < samples.size(); ++c) {
+    for (int c = 0; c < set.channels; ++c) {
       if (c) w.Raw(", ");
-      w.Number(samples[c][s]);
+      w.Number(set.channel[c][s]);
     }
     w.Raw("]");
   }
   w.Raw("]}");
+  w.EndLine();
 }
 
 }  // namespace
@@ -95,22 +103,8 @@ void WriteJson(std::FILE* out, const Session& session) {
     w.Raw("]}");
     w.EndLine();
   }
-  for (int n = 1; n <= store.wodCount(); ++n) {
-    w.Raw("{\"wod\": ");
-    w.Int(n);
-    w.Raw(", \"time\": ");
-    w.String(store.Wod(n).time);
-    WriteSamples(w, store.Wod(n).samples);
-    w.EndLine();
-  }
-  for (int n = 1; n <= store.hrdCount(); ++n) {
-    w.Raw("{\"hrd\": ");
-    w.Int(n);
-    w.Raw(", \"time\": ");
-    w.String(store.Hrd(n).time);
-    WriteSamples(w, store.Hrd(n).samples);
-    w.EndLine();
-  }
+  for (const OrbitSetKind* kind : kOrbitSetKinds)
+    for (int n = 1; n <= SetCount(store, *kind); ++n) WriteSet(w, *kind, n, SetOf(store, *kind, n));
   w.Raw("{\"messages\": ");
   w.String(session.view.fitterMessages.text());
   w.Raw("}");

@@ -1,4 +1,5 @@
 // vantrel-decode: the decoder without a window, for batch work.
+#include <algorithm>
 #include <clocale>
 #include <cstdio>
 #include <filesystem>
@@ -8,9 +9,7 @@
 #include "cli/json_writer.h"
 #include "cli/options.h"
 #include "commands/commands.h"
-#include "export/hrd_csv_export.h"
 #include "export/report_layout.h"
-#include "export/wod_csv_export.h"
 #include "state/channel_catalogue.h"
 #include "version.h"
 
@@ -74,7 +73,8 @@ int main(int argc, char** argv) {
   }
 
   // Exports.
-  if (options.csv || options.tlm || options.wod || options.hrd) {
+  const bool anySet = std::ranges::any_of(options.sets, [](const auto& n) { return n.has_value(); });
+  if (options.csv || options.tlm || anySet) {
     // Each prints the status line it leaves. With --json, standard output
     // holds the JSON Lines alone.
     std::FILE* status = options.json ? stderr : stdout;
@@ -87,15 +87,11 @@ int main(int argc, char** argv) {
       if (!cmd::ExportReport(session)) ++failed;
       std::fprintf(status, "%s\n", session.view.statusLine->c_str());
     }
-    if (options.wod) {
+    for (const OrbitSetKind* kind : kOrbitSetKinds) {
+      const std::optional<int>& set = options.sets[KindIndex(*kind)];
+      if (!set) continue;
       // The working directory, and the number as given: the export checks it.
-      if (cmd::ExportWodCsv(session, *options.wod, std::filesystem::path()))
-        std::fprintf(status, "%s\n", session.view.statusLine->c_str());
-      else
-        ++failed;
-    }
-    if (options.hrd) {
-      if (cmd::ExportHrdCsv(session, *options.hrd, std::filesystem::path()))
+      if (cmd::ExportOrbitSetCsv(session, *kind, *set, std::filesystem::path()))
         std::fprintf(status, "%s\n", session.view.statusLine->c_str());
       else
         ++failed;

@@ -1,6 +1,7 @@
 #include "cli/options.h"
 
 #include <charconv>
+#include <string_view>
 
 #include "commands/commands.h"
 
@@ -38,6 +39,16 @@ std::optional<int> ParseCount(const std::string& text) {
   return value;
 }
 
+// The option of a frame or set number named arg: --tlm, or "--" and the key of
+// a kind of set; nullptr for any other.
+std::optional<int>* NumberOption(Options& options, std::string_view arg) {
+  if (arg == "--tlm") return &options.tlm;
+  if (!arg.starts_with("--")) return nullptr;
+  for (const OrbitSetKind* kind : kOrbitSetKinds)
+    if (arg.substr(2) == kind->key) return &options.sets[KindIndex(*kind)];
+  return nullptr;
+}
+
 }  // namespace
 
 ParseResult ParseOptions(int argc, char** argv) {
@@ -70,10 +81,8 @@ ParseResult ParseOptions(int argc, char** argv) {
       options.day = v;
     } else if (arg == "--csv") {
       options.csv = true;
-    } else if (arg == "--tlm" || arg == "--wod" || arg == "--hrd") {
-      std::optional<int> n;
-      if (!value(v) || !(n = ParseCount(v))) return {std::nullopt, arg + " takes a number"};
-      (arg == "--tlm" ? options.tlm : arg == "--wod" ? options.wod : options.hrd) = n;
+    } else if (std::optional<int>* number = NumberOption(options, arg)) {
+      if (!value(v) || !(*number = ParseCount(v))) return {std::nullopt, arg + " takes a number"};
     } else if (arg == "--help" || arg == "-h") {
       return {std::nullopt, ""};
     } else if (arg == "--version") {

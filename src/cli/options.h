@@ -1,10 +1,12 @@
 #pragma once
 // Command line of vantrel-decode.
+#include <array>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "sources/batch.h"
+#include "state/orbit_set_kind.h"
 
 namespace vantrel::cli {
 
@@ -17,8 +19,8 @@ struct Options {
   std::optional<std::string> day;  // run the day filter with this day text after loading
   bool csv = false;                // write the telemetry CSV beside the last input
   std::optional<int> tlm;          // show frame N, then write the report beside the last input
-  std::optional<int> wod;          // write WOD set N to vantrel2_wod.csv
-  std::optional<int> hrd;          // write HRD set N to vantrel2_hrd.csv
+  // By KindIndex: write set N of the kind to its CSV file (--wod N, --hrd N).
+  std::array<std::optional<int>, kOrbitSetKinds.size()> sets;
   std::vector<std::string> files;
 };
 

@@ -7,20 +7,22 @@
 
 #include "commands/conf_ini.h"
 #include "export/csv_export.h"
-#include "export/hrd_csv_export.h"
+#include "export/orbit_set_csv.h"
 #include "export/tlm_report.h"
-#include "export/wod_csv_export.h"
 #include "sources/day_filter.h"
 #include "sources/raw_reader.h"
 #include "state/channel_catalogue.h"
+#include "state/orbit_sets.h"
 #include "state/user_folders.h"
 #include "view/channel_chart.h"
 #include "view/frame_view.h"
+#include "view/load_presenter.h"
 
 namespace vantrel::cmd {
 namespace {
 
 void OpenWithDialog(Session& session, SourceFormat format) {
+  PresentLoads(session);
   if (session.loading()) {
     LoadCommand refused(session);  // no dialog while a load runs: the refusal's message
     return;
@@ -38,18 +40,6 @@ std::filesystem::path OrbitSetFolder(const Session& session, const std::optional
   return std::filesystem::path(session.currentPath).parent_path();
 }
 
-using OrbitExport = bool (*)(Session&, const std::filesystem::path&, std::optional<int>, std::string*);
-
-// The status line tells where the file went, or that none was written.
-bool WriteOrbitSet(Session& session, OrbitExport write, const char* fileName, std::optional<int> set,
-                   const std::optional<std::filesystem::path>& folder) {
-  const std::filesystem::path where = OrbitSetFolder(session, folder);
-  std::string status;
-  const bool written = write(session, where, set, &status);
-  session.view.statusLine = written ? status : (where / fileName).string() + " could not be written";
-  return written;
-}
-
 // Screenshots go to the program's folder, or to the user's pictures when an
 // installed program's folder cannot be written.
 std::string DefaultImagePath(const std::filesystem::path& programFolder) {
@@ -64,6 +54,7 @@ std::string DefaultImagePath(const std::filesystem::path& programFolder) {
 }  // namespace
 
 void StartUp(Session& session) {
+  PresentLoads(session);
   InitChannelLabels(session.view);
   session.imagePath = DefaultImagePath(session.programFolder);
   ReadConfIni(session);
@@ -73,7 +64,12 @@ void OpenBinaryFiles(Session& session) { OpenWithDialog(session, SourceFormat::B
 void OpenLogFiles(Session& session) { OpenWithDialog(session, SourceFormat::Log); }
 void OpenSatnogsFiles(Session& session) { OpenWithDialog(session, SourceFormat::Satnogs); }
 
+void PresentLoads(Session& session) {
+  if (!session.hasEvents()) session.SetEvents(std::make_unique<LoadPresenter>(session));
+}
+
 int OpenFiles(Session& session, SourceFormat format, std::vector<std::string> paths) {
+  PresentLoads(session);
   return LoadChosenFiles(session, format, std::move(paths));
 }
 
@@ -84,36 +80,47 @@ std::optional<SourceFormat> FormatFromExtensions(const std::vector<std::string>&
 bool ExportTelemetryCsv(Session& session) { return vantrel::WriteTelemetryCsv(session); }
 bool ExportReport(Session& session) { return vantrel::WriteTelemetryReport(session); }
 
+// The status line tells where the file went, or that none was written.
+bool ExportOrbitSetCsv(Session& session, const OrbitSetKind& kind, std::optional<int> set,
+                       std::optional<std::filesystem::path> folder) {
+  const std::filesystem::path where = OrbitSetFolder(session, folder);
+  std::string status;
+  const bool written = WriteOrbitSetCsv(session, kind, where, set, &status);
+  session.view.statusLine = written ? status : (where / kind.csvFileName).string() + " could not be written";
+  return written;
+}
+
 bool ExportWodCsv(Session& session, std::optional<int> set, std::optional<std::filesystem::path> folder) {
-  return WriteOrbitSet(session, vantrel::WriteWodCsv, kWodCsvFileName, set, folder);
+  return ExportOrbitSetCsv(session, kWod, set, std::move(folder));
 }
 
 bool ExportHrdCsv(Session& session, std::optional<int> set, std::optional<std::filesystem::path> folder) {
-  return WriteOrbitSet(session, vantrel::WriteHrdCsv, kHrdCsvFileName, set, folder);
+  return ExportOrbitSetCsv(session, kHrd, set, std::move(folder));
 }
 
 void ToggleValidOnly(Session& session) {
   session.view.validOnly = !session.view.validOnly.get();
 }
 
-bool ShowRawValues(Session& session) { return LoadRawFrames(session); }
+bool ShowRawValues(Session& session) {
+  PresentLoads(session);
+  return LoadRawFrames(session);
+}
 
 void ChooseFrame(Session& session, int value) {
   session.view.frameSelector.SetValue(value);
   ShowCurrentFrame(session);
 }
 
-void ChooseWodSet(Session& session, int value) {
-  session.view.wodSetSelector.SetValue(value);
-  session.view.wodSetPosition = SetPositionText(session.view.wodSetSelector);
+void ChooseSet(Session& session, const OrbitSetKind& kind, int value) {
+  ScrollBar& selector = SetSelector(session.view, kind);
+  selector.SetValue(value);
+  SetPosition(session.view, kind) = SetPositionText(selector);
   DrawChannelChart(session, session.selectedChannel);
 }
 
-void ChooseHrdSet(Session& session, int value) {
-  session.view.hrdSetSelector.SetValue(value);
-  session.view.hrdSetPosition = SetPositionText(session.view.hrdSetSelector);
-  DrawChannelChart(session, session.selectedChannel);
-}
+void ChooseWodSet(Session& session, int value) { ChooseSet(session, kWod, value); }
+void ChooseHrdSet(Session& session, int value) { ChooseSet(session, kHrd, value); }
 
 void ChooseChannel(Session& session, int slot) { SelectChannel(session, slot); }
 
@@ -123,6 +130,7 @@ void ChooseChartStyle(Session& session, bool ticked) {
 }
 
 bool ChooseDay(Session& session, const std::string& day) {
+  PresentLoads(session);
   session.view.dayList.SetText(day);
   return ApplyDayFilter(session, day);
 }

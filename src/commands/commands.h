@@ -9,13 +9,20 @@
 #include <vector>
 
 #include "sources/batch.h"
+#include "state/orbit_set_kind.h"
 #include "state/session.h"
 
 namespace vantrel::cmd {
 
-// Load of MainWindow: channel labels from the catalogue, imagePath (the program's
-// folder), then conf.ini.
+// Load of MainWindow: the presenter of loads, channel labels from the
+// catalogue, imagePath (the program's folder), then conf.ini.
 void StartUp(Session& session);
+
+// Plugs the presenter (view/load_presenter.h) into the session as the sink of
+// its load events, unless it has one. Every command that loads does this
+// first; tests and tools that run a reader or the assembly without a command
+// call it themselves.
+void PresentLoads(Session& session);
 
 // The three open commands of the "File" menu: the command's file dialog
 // through the host, then the chosen files as one batch. A cancel changes
@@ -37,10 +44,11 @@ std::optional<SourceFormat> FormatFromExtensions(const std::vector<std::string>&
 // file was written and leaves its result in the status line.
 bool ExportTelemetryCsv(Session& session);
 bool ExportReport(Session& session);
-bool ExportWodCsv(Session& session, std::optional<int> set = {},
-                    std::optional<std::filesystem::path> folder = {});
-bool ExportHrdCsv(Session& session, std::optional<int> set = {},
-                        std::optional<std::filesystem::path> folder = {});
+bool ExportOrbitSetCsv(Session& session, const OrbitSetKind& kind, std::optional<int> set = {},
+                       std::optional<std::filesystem::path> folder = {});
+// "Write WOD CSV File" and "Write HRD CSV File".
+bool ExportWodCsv(Session& session, std::optional<int> set = {}, std::optional<std::filesystem::path> folder = {});
+bool ExportHrdCsv(Session& session, std::optional<int> set = {}, std::optional<std::filesystem::path> folder = {});
 
 // "Show only valid data": toggles its check mark; the chart follows at its
 // next redraw.
@@ -51,8 +59,10 @@ bool ShowRawValues(Session& session);
 
 // The frame selector moved: counter and frame view of that record.
 void ChooseFrame(Session& session, int value);
-// The WOD / HRD set selector moved: position label, then the chart of the
+// The set selector of the kind moved: position label, then the chart of the
 // chosen channel.
+void ChooseSet(Session& session, const OrbitSetKind& kind, int value);
+// The WOD / HRD set selector moved.
 void ChooseWodSet(Session& session, int value);
 void ChooseHrdSet(Session& session, int value);
 // A selector button was clicked: the channel is chosen and charted. Slots

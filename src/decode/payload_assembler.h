@@ -2,13 +2,15 @@
 // Assembly of frame payloads into WOD sets, HRD sets and fitter messages.
 #include <string_view>
 
+#include "state/orbit_sets.h"
 #include "state/session.h"
 
 namespace vantrel {
 
 // Handles the payload of the frame in frameType / bitBuffer / fitterText /
-// frameTimeText. Raises the store-full error when a set is refused; then the
-// counters, scroll bars, labels and sets stay as they were.
+// frameTimeText and reports the sets it completes and the messages it adds
+// to the session's load events. Raises the store-full error when a set is
+// refused; then no set is added and no event reported.
 void AssemblePayload(Session& session);
 // AssemblePayload that returns false instead of raising when a set is refused.
 bool TryAssemblePayload(Session& session);
@@ -22,14 +24,11 @@ std::string_view FitterPrefix(int frameType);
 // 21 and 22. Their payload is read as text and the bit buffer keeps the bits
 // of the frame before.
 inline bool IsMessageFrameType(int frameType) { return !FitterPrefix(frameType).empty(); }
-// Appends prefix + text + two line ends to the fitter messages.
-void AppendFitterMessage(Session& session, std::string_view prefix, std::string_view text);
 
-// The sample layouts of a complete set, from the joined chunks. Calibrated
-// sets apply the temperature and lux curves; raw sets keep the integers.
-void UnpackWodSamples(const BitSeq& joined, WodSet& set, bool calibrated);
-void UnpackHrdSamples(const BitSeq& joined, HrdSet& set, bool calibrated);
-BitSeq JoinWodChunks(const DecodeContext& context);
-BitSeq JoinHrdChunks(const DecodeContext& context);
+// The chunks of the kind's set under assembly joined in their order.
+BitSeq JoinChunks(const DecodeContext& context, const OrbitSetKind& kind);
+// The samples of a complete set from its joined chunks by the kind's fields.
+// Calibrated sets apply the fields' curves; raw sets keep the integers.
+void UnpackSamples(const OrbitSetKind& kind, const BitSeq& joined, const OrbitSetView<double>& set, bool calibrated);
 
 }  // namespace vantrel

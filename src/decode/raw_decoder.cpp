@@ -87,35 +87,24 @@ bool AssembleRawPayload(Session& session) {
   TelemetryStore& store = session.store;
   DecodeContext& context = session.decode;
   const int type = context.frameType;
-  if ((type == 0 && !store.CanAppendWodSet()) || (type == 12 && !store.CanAppendHrdSet())) return false;
+  for (const OrbitSetKind* kind : kOrbitSetKinds)
+    if (type == kind->rawCompletingType && !CanAppendSet(store, *kind)) return false;
   const BitSeq bits = BitSeq::FromBytes(PayloadBytes(context));
-  if (type == 0) {
-    WodSet& set = store.AppendWodSet();
-    session.view.wodSetSelector.SetMax(store.wodCount());
-    session.view.wodSetPosition = SetPositionText(session.view.wodSetSelector);
-    UnpackWodSamples(JoinWodChunks(context), set, false);
-    ResetWodChunks(context);
-    context.wodChunks[0] = bits;
-  } else if (type >= 1 && type <= 11) {
-    context.wodChunks[type] = bits;
-  } else if (type == 12) {
-    HrdSet& set = store.AppendHrdSet();
-    // hrdSetPosition keeps its text: the raw path has never written it (scripts and
-    // screenshots of raw sessions show it so), and the next move of hrdSetSelector
-    // sets it from the scroll bar again.
-    session.view.hrdSetSelector.SetMax(store.hrdCount());
-    UnpackHrdSamples(JoinHrdChunks(context), set, false);
-    ResetHrdChunks(context);
-    context.hrdChunks[1] = bits;
-  } else if (type == 16) {
-    context.hrdChunks[2] = bits;
-  } else if (type == 20) {
-    context.hrdChunks[3] = bits;
-  } else if (const std::string_view prefix = FitterPrefix(type); !prefix.empty()) {
+  if (const OrbitSetKind* kind = KindOfChunkType(type)) {
+    if (type == kind->rawCompletingType) {
+      // The set of the chunks gathered so far, without a time.
+      UnpackSamples(*kind, JoinChunks(context, *kind), AppendSet(store, *kind), false);
+      ResetSetChunks(context, *kind);
+      session.events().SetCompleted(*kind, SetCount(store, *kind), true);
+    }
+    SetChunks(context, *kind)[ChunkIndex(*kind, type)] = bits;
+    return true;
+  }
+  if (const std::string_view prefix = FitterPrefix(type); !prefix.empty()) {
     std::string hex;
     hex.reserve(2 * (kFrameBytes - kPayloadOffset));
     for (std::uint8_t byte : PayloadBytes(context)) hex += ByteToHex(byte);
-    AppendFitterMessage(session, prefix, hex);
+    session.events().MessageAdded(prefix, hex);
   }
   return true;
 }

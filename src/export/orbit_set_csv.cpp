@@ -2,27 +2,44 @@
 
 #include "export/export_name.h"
 #include "state/output_file.h"
-#include "state/telemetry_store.h"
+#include "view/number_text.h"
 
 namespace vantrel {
 
-bool CheckOrbitSetNumber(Host& host, std::string_view kind, int number) {
-  const int capacity = kind == "WOD" ? kMaxWodSets : kMaxHrdSets;
-  if (number >= 1 && number <= capacity) return true;
-  host.ShowMessage("There is no " + std::string(kind) + " set " + std::to_string(number) + ": sets are numbered 1 to " +
-                       std::to_string(capacity) + ". Nothing has been written.",
+bool CheckOrbitSetNumber(Host& host, const OrbitSetKind& kind, int number) {
+  if (number >= 1 && number <= kind.capacity) return true;
+  host.ShowMessage("There is no " + std::string(kind.name) + " set " + std::to_string(number) +
+                       ": sets are numbered 1 to " + std::to_string(kind.capacity) + ". Nothing has been written.",
                    "Write Error", MessageIcon::Critical);
   return false;
 }
 
-bool WriteOrbitSetFile(Session& session, const std::filesystem::path& folder, std::string_view fileName,
-                       std::string_view header, std::string_view text, std::string* status) {
-  const std::filesystem::path name(fileName);
+std::string OrbitSetCsvText(const OrbitSetKind& kind, const OrbitSetView<const double>& set,
+                            std::string_view decimalSeparator) {
+  std::string text(kind.csvHeader);
+  text += "\r\n";
+  for (int s = 0; s < set.samples(); ++s) {
+    for (int c = 0; c < set.channels; ++c) {
+      if (c > 0) text += ';';
+      AppendGeneralNumberText(text, set.channel[c][s], decimalSeparator);
+    }
+    text += "\r\n";
+  }
+  return text;
+}
+
+bool WriteOrbitSetCsv(Session& session, const OrbitSetKind& kind, const std::filesystem::path& folder,
+                      std::optional<int> setNumber, std::string* status) {
+  const int number = setNumber.value_or(SetSelector(session.view, kind).value());
+  if (!CheckOrbitSetNumber(session.host, kind, number)) return false;
+  const std::string text = OrbitSetCsvText(kind, SetOf(session.store, kind, number), session.host.DecimalSeparator());
+
+  const std::filesystem::path name(kind.csvFileName);
   const std::string stem = (folder / name.stem()).string();
   const std::string extension = name.extension().string();
   std::vector<std::string> inputs = session.view.batchPaths;
   if (!session.currentPath.empty()) inputs.push_back(session.currentPath);
-  const ExportTarget target = ChooseExportTarget(stem, "export", extension, header, inputs);
+  const ExportTarget target = ChooseExportTarget(stem, "export", extension, kind.csvHeader, inputs);
   if (target.path.empty()) {
     ShowWriteError(session.host, folder / name, NoFreeNameText(stem, "export", extension));
     return false;

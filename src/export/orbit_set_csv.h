@@ -1,49 +1,38 @@
 #pragma once
-// What the WOD and HRD CSV exports share: the check of the set number, the
-// lines of a set and the writing of the file.
-#include <array>
-#include <cstddef>
+// "Write WOD CSV File" and "Write HRD CSV File": one set of the kind as the
+// kind's CSV file (vantrel2_wod.csv, vantrel2_hrd.csv).
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "state/host.h"
+#include "state/orbit_sets.h"
 #include "state/session.h"
-#include "view/number_text.h"
 
 namespace vantrel {
 
-// Whether number names a set the store can hold (1..100); otherwise shows a
-// message saying that nothing has been written. kind is "WOD" or "HRD".
-bool CheckOrbitSetNumber(Host& host, std::string_view kind, int number);
+// Whether number names a set the store can hold (1..capacity of the kind);
+// otherwise shows a message saying that nothing has been written.
+bool CheckOrbitSetNumber(Host& host, const OrbitSetKind& kind, int number);
 
-// The header line, then one line per sample with the channels' general number
-// texts joined by ";"; CR LF after every line.
-template <std::size_t Channels, std::size_t Samples>
-std::string OrbitSetCsvText(std::string_view header,
-                            const std::array<std::array<double, Samples>, Channels>& samples,
-                            std::string_view decimalSeparator) {
-  std::string text(header);
-  text += "\r\n";
-  for (std::size_t s = 0; s < Samples; ++s) {
-    for (std::size_t c = 0; c < Channels; ++c) {
-      if (c > 0) text += ';';
-      AppendGeneralNumberText(text, samples[c][s], decimalSeparator);
-    }
-    text += "\r\n";
-  }
-  return text;
-}
+// The kind's header line, then one line per sample with the channels'
+// general number texts joined by ";"; CR LF after every line.
+std::string OrbitSetCsvText(const OrbitSetKind& kind, const OrbitSetView<const double>& set,
+                            std::string_view decimalSeparator);
 
-// Writes text, which begins with header and CR LF, whole or not at all as
-// folder/fileName. A file of that name that this export did not write (no
-// such header) is kept, and the text goes to the next usable name of
-// export_name.h instead (vantrel2_wod-export.csv, vantrel2_wod-export-2.csv,
-// ...); only then does the status line change, saying which file was
-// kept, since the set exports otherwise write no status line. status, when
-// given, receives the result text ("<path> has been written", with that note).
-// A failure shows a "Write Error" message. Returns whether the file was written.
-bool WriteOrbitSetFile(Session& session, const std::filesystem::path& folder, std::string_view fileName,
-                       std::string_view header, std::string_view text, std::string* status);
+// Writes the set numbered setNumber (by default the position of the kind's
+// selector) as kind.csvFileName into folder (the working directory when
+// empty), whole or not at all, replacing an earlier file of this export. A
+// file of that name that this export did not write (no such header) is kept,
+// and the set goes to the next usable name of export_name.h instead
+// (vantrel2_wod-export.csv, vantrel2_wod-export-2.csv, ...); only then does
+// the status line change, saying which file was kept, since the
+// set exports otherwise write no status line. A set number outside
+// 1..capacity or a failed write shows a message and writes nothing. status,
+// when given, receives the result text ("<path> has been written", with that
+// note). Returns whether the file was written.
+bool WriteOrbitSetCsv(Session& session, const OrbitSetKind& kind, const std::filesystem::path& folder = {},
+                      std::optional<int> setNumber = {}, std::string* status = nullptr);
 
 }  // namespace vantrel

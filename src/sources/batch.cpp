@@ -36,8 +36,7 @@ int LoadPaths(Session& session, SourceFormat format, std::vector<std::string> pa
   const std::vector<std::string> list = session.view.batchPaths;
   for (const std::string& path : list) {
     session.currentPath = path;
-    session.view.statusLine = path;
-    session.host.PumpEvents();
+    session.events().FileQueued(path);
     if (!reader.load(session, path)) ++failed;
   }
   return failed;
@@ -83,7 +82,7 @@ std::vector<std::string> SortBatchPaths(std::vector<std::string> paths) {
 void ResetForBatch(Session& session) {
   ClearForLoad(session);
   ResetStore(session);
-  session.view.fitterMessages.Clear();
+  session.events().MessagesCleared();
 }
 
 int LoadFileBatch(Session& session, SourceFormat format, const FileDialogResult& choice) {

@@ -18,7 +18,7 @@ void ReserveFitterMessages(Session& session, const std::string& path) {
   std::error_code ec;
   const std::uintmax_t frames =
       std::min<std::uintmax_t>(std::filesystem::file_size(path, ec) / kFrameBytes, kMaxRecords);
-  if (!ec) session.view.fitterMessages.Reserve(session.view.fitterMessages.text().size() + frames * kMessageChars);
+  if (!ec) session.events().MessagesExpected(frames * kMessageChars);
 }
 
 }  // namespace
@@ -27,10 +27,10 @@ bool LoadBinaryFile(Session& session, const std::string& path) {
   return ReadFileWith(session, path, std::string(FormatOf(SourceFormat::Binary).noTelemetryText), [&] {
     DecodeContext& context = session.decode;
     FrameFile file(path);
-    session.view.statusLine = path;
+    session.events().ReadingFile(path);
     context.frameTimeText.clear();
     ReserveFitterMessages(session, path);
-    const ProgressStep progress = [&] { FrameProgressStep(session); };
+    const ProgressStep progress = [&] { session.events().FrameDone(session.store.frameCount()); };
     while (file.Next(context.frameBytes)) DecodeFrame(session, progress);
   });
 }

@@ -8,6 +8,7 @@
 #include "sources/reader_steps.h"
 #include "sources/text_file.h"
 #include "state/errors.h"
+#include "state/orbit_sets.h"
 #include "state/output_file.h"
 #include "state/user_folders.h"
 
@@ -16,18 +17,11 @@ namespace vantrel {
 namespace {
 
 // The store then holds exactly the chosen day: its records, and the sets and
-// messages its lines complete, with the set selectors back at 1.
+// messages its lines complete; the event starts the controls afresh.
 void ClearForDay(Session& session, const std::string& day) {
-  ViewState& view = session.view;
-  view.chosenDay = day;
   session.store.ClearAll();
-  ResetWodChunks(session.decode);
-  ResetHrdChunks(session.decode);
-  view.fitterMessages.Clear();
-  view.wodSetSelector.SetMax(1);
-  view.hrdSetSelector.SetMax(1);
-  view.wodSetPosition = SetPositionText(view.wodSetSelector);
-  view.hrdSetPosition = SetPositionText(view.hrdSetSelector);
+  ResetAllChunks(session.decode);
+  session.events().StoreClearedForDay(day);
 }
 
 }  // namespace

@@ -97,16 +97,7 @@ int SplitFields(std::string_view line, std::array<std::string_view, kFieldsRead>
 struct LineScratch {
   std::array<std::string_view, kFieldsRead> fields;
   std::vector<std::uint8_t> payload;
-  int lastDay = -1;  // index in dayList's list of the day of the line before
 };
-
-void AddDay(ViewState& view, std::string_view day, LineScratch& scratch) {
-  const std::vector<std::string>& items = view.dayList.items();
-  if (scratch.lastDay >= 0 && scratch.lastDay < static_cast<int>(items.size()) && items[scratch.lastDay] == day)
-    return;
-  view.dayList.AddItem(day);
-  scratch.lastDay = static_cast<int>(std::find(items.begin(), items.end(), day) - items.begin());
-}
 
 // A field that is one of the words is its digit; no earlier word occurs
 // inside a later one, so the replacements in order give the same.
@@ -145,7 +136,7 @@ void ReadPayloadField(DecodeContext& context, std::string_view hex, LineScratch&
 void ReadFrameLine(Session& session, std::string_view line, LineScratch& scratch) {
   TelemetryStore& store = session.store;
   DecodeContext& context = session.decode;
-  ViewState& view = session.view;
+  LoadEvents& events = session.events();
 
   // A full store refuses the record: the line's time and values are not
   // stored, its payload still goes to the assembly.
@@ -163,9 +154,9 @@ void ReadFrameLine(Session& session, std::string_view line, LineScratch& scratch
   if (count > kTimeField) {
     context.frameTimeText.assign(fields[kTimeField]).append(" UTC");
     if (record) record->time = context.frameTimeText;
-    view.timeLabel = context.frameTimeText;
+    events.FrameTimeRead(context.frameTimeText);
   }
-  if (count > kDayField) AddDay(view, fields[kDayField].substr(0, kDayChars), scratch);
+  if (count > kDayField) events.DayRead(fields[kDayField].substr(0, kDayChars));
 
   if (record) {
     const int last = std::min(count, kPayloadField);
@@ -191,8 +182,8 @@ void ReadFrameLine(Session& session, std::string_view line, LineScratch& scratch
   } catch (const VantrelError&) {
     // Any other failure of the assembly skips this line's payload only.
   }
-  // Counter, scroll bar and window events once the line's record is complete.
-  FrameProgressStep(session);
+  // Window events may run once the line's record is complete.
+  events.FrameDone(store.frameCount());
 }
 
 }  // namespace
@@ -221,10 +212,10 @@ bool DayOfLogLine(std::string_view line, std::string_view& day) {
 }
 
 bool LoadLogFile(Session& session, const std::string& path) {
-  session.view.validOnly = false;
+  session.events().LogFileStarting();
   return ReadFileWith(session, path, std::string(FormatOf(SourceFormat::Log).noTelemetryText), [&] {
     TextLines lines(path);
-    session.view.statusLine = path;
+    session.events().ReadingFile(path);
     std::string_view line;
     if (!lines.Next(line)) return;  // the first line is a header, never a frame
     LineScratch scratch;

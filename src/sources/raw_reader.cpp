@@ -12,12 +12,11 @@ bool LoadRawFrames(Session& session) {
   if (!command) return false;
   TelemetryStore& store = session.store;
   DecodeContext& context = session.decode;
-  ViewState& view = session.view;
   const std::string path = session.currentPath;
   SetReaderPath(session, path);
 
   session.rawMode = true;
-  view.statusLine = path;
+  session.events().ReadingFile(path);
   ClearForLoad(session);  // the chunks and fitter messages stay
 
   try {
@@ -34,8 +33,7 @@ bool LoadRawFrames(Session& session) {
     ReportRefusedSets(session);
     return false;
   }
-  view.frameCounter = FrameCounterText(view, store.frameCount());
-  view.frameSelector.SetMax(store.frameCount());
+  session.events().FramesCounted(store.frameCount());
   FinishLoad(session, "no Vantrel-2 telemetry found");
   return true;
 }

@@ -1,32 +1,16 @@
 #include "sources/reader_steps.h"
 
 #include "sources/frame_file.h"
-#include "state/channel_catalogue.h"
-#include "view/frame_view.h"
 
 namespace vantrel {
 
-void SetBusy(Session& session, bool busy) {
-  session.view.busy = busy;
-  session.host.SetBusy(busy);
-}
-
 void ClearForLoad(Session& session) {
-  InitChannelLabels(session.view);
-  for (int k = 0; k < kRealtimeSlots; ++k) session.view.valueBox[k] = std::string();
   session.store.ClearAll();
-}
-
-void FrameProgressStep(Session& session) {
-  ViewState& view = session.view;
-  const int count = session.store.frameCount();
-  view.frameCounter = FrameCounterText(view, count);
-  view.frameSelector.SetMax(count);
-  session.host.PumpEvents();
+  session.events().StoreCleared();
 }
 
 void FinishLoad(Session& session, const std::string& noTelemetryText) {
-  ShowLoadResult(session);
+  session.events().FileFinished();
   if (session.store.frameCount() == 0)
     session.host.ShowMessage(noTelemetryText, "Confirm", MessageIcon::Information);
   ReportRefusedSets(session);
@@ -39,16 +23,17 @@ void ShowOpenError(Session& session, const std::string& path, const VantrelError
 bool ReadFileWith(Session& session, const std::string& path, const std::string& noTelemetryText,
                   const std::function<void()>& body) {
   SetReaderPath(session, path);
-  SetBusy(session, true);
+  LoadEvents& events = session.events();
+  events.ReaderStarted();
   try {
     body();
   } catch (const VantrelError& error) {
     ShowOpenError(session, path, error);
-    SetBusy(session, false);
+    events.ReaderStopped();
     ReportRefusedSets(session);
     return false;
   }
-  SetBusy(session, false);
+  events.ReaderStopped();
   FinishLoad(session, noTelemetryText);
   return true;
 }

@@ -8,20 +8,17 @@
 
 namespace vantrel {
 
-void SetBusy(Session& session, bool busy);
-// Channel labels from the catalogue, value boxes emptied, records and sets
-// emptied: what every reset before a load does.
+// Records and sets emptied, then the StoreCleared event: what every reset
+// before a load does.
 void ClearForLoad(Session& session);
-// Frame counter text, frameSelector's maximum to frameCount, pending events.
-void FrameProgressStep(Session& session);
-// Channel 5 chosen, current frame shown, then the "no telemetry" message when
-// the store holds no record, and the note of refused sets.
+// The file is finished: its event, then the "no telemetry" message when the
+// store holds no record, and the note of refused sets.
 void FinishLoad(Session& session, const std::string& noTelemetryText);
 // "Open Error" naming the file, with the error's number and description.
 void ShowOpenError(Session& session, const std::string& path, const VantrelError& error);
-// One file of a load: the busy pointer while body reads it, then FinishLoad.
-// An error raised by body ends the file with ShowOpenError; what was decoded
-// before stays. Returns false then.
+// One file of a load: the reader's start and stop events around body, then
+// FinishLoad. An error raised by body ends the file with ShowOpenError; what
+// was decoded before stays. Returns false then.
 bool ReadFileWith(Session& session, const std::string& path, const std::string& noTelemetryText,
                   const std::function<void()>& body);
 

@@ -31,32 +31,33 @@ bool LoadSatnogsFile(Session& session, const std::string& path) {
   return ReadFileWith(session, path, std::string(FormatOf(SourceFormat::Satnogs).noTelemetryText), [&] {
     const TelemetryStore& store = session.store;
     DecodeContext& context = session.decode;
-    ViewState& view = session.view;
+    LoadEvents& events = session.events();
+    // The time shown is that of the newest record, once window events have run.
     const ProgressStep progress = [&] {
-      FrameProgressStep(session);
-      view.timeLabel = store.Record(store.frameCount()).time;
+      events.FrameDone(store.frameCount());
+      events.FrameTimeRead(store.Record(store.frameCount()).time);
     };
     ReverseTextLines lines(path);
     std::size_t number = lines.count();
     std::string_view line;
     while (lines.Previous(line)) {
-      view.frameCounter = std::to_string(--number);
+      events.LineReached(--number);
       context.frameTimeText.assign(line.substr(0, kTimeChars));
       // Window events run once a line: in the progress step of a decoded
       // frame, here for a line passed over.
       if (!ReadFrameBytes(context, line)) {
-        session.host.PumpEvents();
+        events.LinePassedOver();
         continue;
       }
       try {
-        if (!DecodeFrame(session, progress)) session.host.PumpEvents();
+        if (!DecodeFrame(session, progress)) events.LinePassedOver();
       } catch (const VantrelError& error) {
         // A failed step, such as a record refused by the full store, skips
         // the rest of this frame; the next lines are still read.
         if (error.number() == kErrStoreFull) NoteRecordRefused(session);
       }
     }
-    view.frameSelector.SetEnabled(true);
+    events.FirstLineRead();
   });
 }
 

@@ -29,8 +29,4 @@ struct DecodeContext {
   std::array<BitSeq, kHrdChunkCount + 1> hrdChunks;  // index 1..3 (0 unused)
 };
 
-// Refill the chunk slots with 1600 zero bits each.
-void ResetWodChunks(DecodeContext& context);
-void ResetHrdChunks(DecodeContext& context);
-
 }  // namespace vantrel

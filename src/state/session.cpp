@@ -1,12 +1,20 @@
 #include "state/session.h"
 
+#include <stdexcept>
+
+#include "state/orbit_sets.h"
+
 namespace vantrel {
+
+LoadEvents& Session::events() {
+  if (!events_) throw std::logic_error("no presenter for the load events: cmd::PresentLoads plugs it in");
+  return *events_;
+}
 
 void ResetStore(Session& session) {
   session.store.ClearAll();
   session.rawMode = false;
-  ResetWodChunks(session.decode);
-  ResetHrdChunks(session.decode);
+  ResetAllChunks(session.decode);
 }
 
 bool BeginLoadCommand(Session& session) {

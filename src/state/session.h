@@ -4,11 +4,13 @@
 // the program (or one CLI run, or a test).
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <string>
 
 #include "state/chart_state.h"
 #include "state/decode_context.h"
 #include "state/host.h"
+#include "state/load_events.h"
 #include "state/telemetry_store.h"
 #include "state/view_state.h"
 
@@ -35,6 +37,13 @@ class Session {
   // Whether a load command runs (its pumps let window events run).
   bool loading() const { return loading_; }
 
+  // Where the readers and the payload assembly report what they do. The
+  // command layer plugs in the presenter (cmd::PresentLoads) before a load;
+  // without it nothing can be decoded, and events() raises std::logic_error.
+  LoadEvents& events();
+  bool hasEvents() const { return events_ != nullptr; }
+  void SetEvents(std::unique_ptr<LoadEvents> events) { events_ = std::move(events); }
+
  private:
   friend bool BeginLoadCommand(Session&);
   friend void EndLoadCommand(Session&);
@@ -52,6 +61,7 @@ class Session {
   bool setsRefusedReported_ = false;
   std::string recordsRefusedPath_;  // the same for records
   bool recordsRefusedReported_ = false;
+  std::unique_ptr<LoadEvents> events_;
 };
 
 // Counters 0, record and set slots emptied, rawMode false, chunk slots

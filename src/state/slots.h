@@ -14,11 +14,11 @@ inline constexpr int kLastWodChannelSlot = 73;
 inline constexpr int kLastWodSlot = 84;  // 74..84 belong to the WOD range without a channel
 inline constexpr int kFirstHrdSlot = 85;
 inline constexpr int kLastHrdChannelSlot = 91;
-inline constexpr int kLastSlot = 93;  // 92 and 93 belong to the HRD range without a channel
+inline constexpr int kLastHrdSlot = 93;  // 92 and 93 belong to the HRD range without a channel
 
 constexpr bool IsRealtimeSlot(int k) { return k >= 0 && k < kRealtimeSlots; }
 constexpr bool IsWodSlot(int k) { return k >= kFirstWodSlot && k <= kLastWodSlot; }
-constexpr bool IsHrdSlot(int k) { return k >= kFirstHrdSlot && k <= kLastSlot; }
+constexpr bool IsHrdSlot(int k) { return k >= kFirstHrdSlot && k <= kLastHrdSlot; }
 
 // The channel chosen at the end of every load: "Total system Curr".
 inline constexpr int kDefaultChannelSlot = 5;

@@ -1,6 +1,6 @@
 #include "view/channel_chart.h"
 
-#include "state/channel_catalogue.h"
+#include "state/orbit_sets.h"
 #include "view/frame_view.h"
 #include "view/orbit_charts.h"
 
@@ -56,47 +56,30 @@ void DrawHistory(Session& session, int slot, Chart& chart) {
 }
 
 // The rows of one WOD or HRD set: labels counted back from the set's time by
-// stepSeconds a row (the last row carries the set's time), or row numbers;
-// the values of channel, or for a slot without one (channel < 0) the cells
-// as they were.
-template <class Set>
-void DrawSetRows(Session& session, Chart& chart, const Set& set, int channel, int stepSeconds) {
-  const int rows = static_cast<int>(set.samples[0].size());
+// the kind's step a row (the last row carries the set's time), or row
+// numbers; the values of the slot's channel, or for a slot without one the
+// cells as they were. A slot of a group also draws the group's chart.
+void DrawSetSlot(Session& session, const OrbitSetKind& kind, int slot, Chart& chart) {
+  const OrbitSetView<const double> set = SetOf(session.store, kind, SetSelector(session.view, kind).value());
+  const int rows = set.samples();
   SetFixedSpacing(chart, 2);
   chart.rowCount = rows;
   chart.rowLabels.clear();
-  if (!set.time.empty()) {
-    session.view.timeLabel = set.time;
-    if (const std::optional<int> base = TimeOfDayOf(set.time)) {
+  if (!set.time->empty()) {
+    session.view.timeLabel = *set.time;
+    if (const std::optional<int> base = TimeOfDayOf(*set.time)) {
       chart.rowLabels.reserve(static_cast<std::size_t>(rows));
       for (int i = 1; i <= rows; ++i) {
         // Counting back past midnight wraps to the previous day's time of day.
-        const int t = ((*base + (i - rows) * stepSeconds) % kSecondsPerDay + kSecondsPerDay) % kSecondsPerDay;
+        const int t = ((*base + (i - rows) * kind.rowSeconds) % kSecondsPerDay + kSecondsPerDay) % kSecondsPerDay;
         chart.rowLabels.emplace_back(session.host.FormatTimeOfDay(t / 3600, t / 60 % 60, t % 60));
       }
     }
   }
   std::vector<double>& values = ChannelValues(chart);
-  if (channel >= 0) values.assign(set.samples[channel].begin(), set.samples[channel].end());
-}
-
-void DrawWodSlot(Session& session, int slot, Chart& chart) {
-  const WodSet& set = session.store.Wod(session.view.wodSetSelector.value());
-  const int channel = slot - kFirstWodSlot;
-  DrawSetRows(session, chart, set, channel < kWodChannels ? channel : -1, 60);
-  if (slot <= 63)
-    DrawWodMseTemps(session);
-  else if (slot <= 67)
-    DrawWodPanelTemps(session);
-  else if (slot <= 70)
-    DrawWodSolarVoltages(session);
-}
-
-void DrawHrdSlot(Session& session, int slot, Chart& chart) {
-  const HrdSet& set = session.store.Hrd(session.view.hrdSetSelector.value());
-  const int channel = slot - kFirstHrdSlot;
-  DrawSetRows(session, chart, set, channel < kHrdChannels ? channel : -1, 1);
-  if (slot <= 89) DrawHrdSunSensors(session);
+  const int channel = slot - kind.firstSlot;
+  if (channel < kind.channels) values.assign(set.channel[channel].begin(), set.channel[channel].end());
+  if (const OrbitChartGroup* group = GroupOfSlot(kind, slot)) DrawGroupChart(session, kind, *group);
 }
 
 }  // namespace
@@ -133,10 +116,8 @@ void DrawChannelChart(Session& session, int slot) {
 
   if (slot >= 0 && slot < kRealtimeSlots)
     DrawHistory(session, slot, chart);
-  else if (slot >= kFirstWodSlot && slot <= kLastWodSlot)
-    DrawWodSlot(session, slot, chart);
-  else if (slot >= kFirstHrdSlot && slot <= kLastSlot)
-    DrawHrdSlot(session, slot, chart);
+  else if (const OrbitSetKind* kind = KindOfSlot(slot))
+    DrawSetSlot(session, *kind, slot, chart);
 }
 
 }  // namespace vantrel

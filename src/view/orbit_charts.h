@@ -1,13 +1,13 @@
 #pragma once
-// The orbit-data charts: one group of channels of the shown WOD set on
-// wodChart (captioned by wodChartCaption), of the shown HRD set on hrdChart (hrdChartCaption).
+// The orbit-data charts: one group of channels of the kind's shown set on the
+// kind's group chart (wodChart or hrdChart), captioned by the group.
+#include "state/orbit_set_kind.h"
 #include "state/session.h"
 
 namespace vantrel {
 
-void DrawWodMseTemps(Session& session);       // WOD channels 0..3
-void DrawWodPanelTemps(Session& session);     // WOD channels 4..7
-void DrawWodSolarVoltages(Session& session);  // WOD channels 8..10
-void DrawHrdSunSensors(Session& session);     // HRD channels 0..4
+// Draws group of kind (one of kind.groups) from the set chosen by the kind's
+// selector, and writes its caption.
+void DrawGroupChart(Session& session, const OrbitSetKind& kind, const OrbitChartGroup& group);
 
 }  // namespace vantrel

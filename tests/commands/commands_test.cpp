@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <functional>
 #include <set>
+#include <stdexcept>
 
 #include "cli/headless_host.h"
 #include "commands/commands.h"
@@ -181,6 +182,37 @@ TEST(Commands, OpenCommandsShowTheirFilter) {
   cmd::OpenBinaryFiles(f.session);
   EXPECT_EQ(f.host.lastFilter, "Bin Files (*.vantrelbin)|*.vantrelbin|Text Files (*.txt)|*.txt|All Files (*.*)|*.*");
   EXPECT_EQ(f.session.store.frameCount(), 0);  // cancelled
+}
+
+TEST(Commands, EveryLoadCommandPlugsInThePresenter) {
+  struct Case {
+    const char* name;
+    std::function<void(Fixture&, Session&)> run;
+  };
+  const Case cases[] = {
+      {"OpenFiles", [](Fixture& f, Session& s) { cmd::OpenFiles(s, SourceFormat::Log, {f.Path("pass-vantrel.log")}); }},
+      {"OpenLogFiles", [](Fixture&, Session& s) { cmd::OpenLogFiles(s); }},
+      {"ShowRawValues", [](Fixture&, Session& s) { cmd::ShowRawValues(s); }},
+      {"ChooseDay", [](Fixture&, Session& s) { cmd::ChooseDay(s, std::string(kAllDays)); }},
+  };
+  for (const Case& c : cases) {
+    Fixture f;
+    f.host.chooseResult = std::vector<std::string>{f.Path("pass-vantrel.log")};
+    Session bare(f.host);  // no start-up: the command itself plugs the presenter in
+    bare.currentPath = f.Path("pass-vantrel.log");
+    c.run(f, bare);
+    EXPECT_TRUE(bare.hasEvents()) << c.name;
+    EXPECT_FALSE(bare.loading()) << c.name;
+    if (bare.store.frameCount() > 0) {
+      EXPECT_EQ(bare.view.chosenButton, 5) << c.name;  // the load's end was shown
+    }
+  }
+  // A reader run without a command or presenter stops at once and loudly.
+  Fixture f;
+  Session bare(f.host);
+  EXPECT_THROW(LoadChosenFiles(bare, SourceFormat::Log, {f.Path("pass-vantrel.log")}), std::logic_error);
+  EXPECT_EQ(bare.store.frameCount(), 0);
+  EXPECT_FALSE(bare.loading());
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "decode/bit_text.h"
 #include "decode/curves.h"
 #include "cli/headless_host.h"
+#include "presented_session.h"
 #include "test_support.h"
 
 namespace vantrel {
@@ -18,7 +19,7 @@ using test::SetBlockBits;
 
 struct Fixture {
   HeadlessHost host;
-  Session session{host};
+  test::PresentedSession session{host};
   bool Decode(const Frame& f, const ProgressStep& progress = {}) {
     session.decode.frameBytes = f;
     return DecodeFrame(session, progress);

@@ -6,6 +6,7 @@
 #include "decode/frame_decoder.h"
 #include "state/errors.h"
 #include "cli/headless_host.h"
+#include "presented_session.h"
 #include "test_support.h"
 
 namespace vantrel {
@@ -32,7 +33,7 @@ struct Cycle {
 
 struct Fixture {
   HeadlessHost host;
-  Session session{host};
+  test::PresentedSession session{host};
   void Feed(int type, const std::array<std::uint8_t, 200>& payload, const std::string& time = "") {
     Frame f = MakeFrame(static_cast<std::uint8_t>(0x80 | type));
     std::copy(payload.begin(), payload.end(), f.begin() + 56);

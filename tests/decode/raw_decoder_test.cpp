@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "cli/headless_host.h"
+#include "presented_session.h"
 #include "test_support.h"
 
 namespace vantrel {
@@ -55,7 +56,7 @@ TEST(RawRealtimeBlock, MagnitudeAndUnreadBits) {
 
 struct RawFixture {
   HeadlessHost host;
-  Session session{host};
+  test::PresentedSession session{host};
   void Feed(int type, std::uint8_t fill) {
     Frame f = MakeFrame(static_cast<std::uint8_t>(0x40 | type));
     std::fill(f.begin() + 56, f.end(), fill);

@@ -8,9 +8,8 @@
 
 #include "export/csv_export.h"
 #include "export/export_test_support.h"
-#include "export/hrd_csv_export.h"
+#include "export/orbit_set_csv.h"
 #include "export/tlm_report.h"
-#include "export/wod_csv_export.h"
 #include "state/channel_catalogue.h"
 #include "cli/headless_host.h"
 #include "test_support.h"
@@ -33,10 +32,10 @@ const Export kExports[] = {
     {"report", "pass1.tlm", "pass1-report.tlm", "pass1-report-2.tlm", true,
      [](Session& s, const std::filesystem::path&, std::string*) { return WriteTelemetryReport(s); }},
     {"WOD CSV", "vantrel2_wod.csv", "vantrel2_wod-export.csv", "vantrel2_wod-export-2.csv", false,
-     [](Session& s, const std::filesystem::path& dir, std::string* status) { return WriteWodCsv(s, dir, {}, status); }},
+     [](Session& s, const std::filesystem::path& dir, std::string* status) { return WriteOrbitSetCsv(s, kWod, dir, {}, status); }},
     {"HRD CSV", "vantrel2_hrd.csv", "vantrel2_hrd-export.csv", "vantrel2_hrd-export-2.csv", false,
      [](Session& s, const std::filesystem::path& dir, std::string* status) {
-       return WriteHrdCsv(s, dir, {}, status);
+       return WriteOrbitSetCsv(s, kHrd, dir, {}, status);
      }},
 };
 

@@ -1,8 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "export/export_test_support.h"
-#include "export/hrd_csv_export.h"
-#include "export/wod_csv_export.h"
+#include "export/orbit_set_csv.h"
 #include "cli/headless_host.h"
 #include "test_support.h"
 
@@ -29,7 +28,7 @@ struct OrbitFixture {
 
 TEST(ExportOrbitCsv, WodWithoutSetsGivesLinesOfZeros) {
   OrbitFixture f("wod-empty");
-  ASSERT_TRUE(WriteWodCsv(f.session, f.dir));
+  ASSERT_TRUE(WriteOrbitSetCsv(f.session, kWod, f.dir));
   EXPECT_EQ(test::ReadFile(f.dir / "vantrel2_wod.csv"), kWodHeader + Repeat("0;0;0;0;0;0;0;0;0;0;0;0;0;0\r\n", 104));
   EXPECT_TRUE(f.session.view.statusLine->empty());
   EXPECT_TRUE(f.host.messages.empty());
@@ -57,7 +56,7 @@ TEST(ExportOrbitCsv, WodWritesTheSetOfTheScrollBar) {
     }
     f.session.view.wodSetSelector.SetMax(3);
     f.session.view.wodSetSelector.SetValue(2);
-    ASSERT_TRUE(WriteWodCsv(f.session, f.dir));
+    ASSERT_TRUE(WriteOrbitSetCsv(f.session, kWod, f.dir));
     const std::string zeros = "0;0;0;0;0;0;0;0;0;0;0;0;0;0\r\n";
     EXPECT_EQ(test::ReadFile(f.dir / "vantrel2_wod.csv"),
               kWodHeader + "2;1" + sep + "5;-20;0" + sep + "25;1E+20;1" + sep + "23456789012346E+17;0" + sep +
@@ -65,7 +64,7 @@ TEST(ExportOrbitCsv, WodWritesTheSetOfTheScrollBar) {
                   "0;0;0;0;0;0;0;0;0;0;0;0;0;-2\r\n");
 
     f.session.view.wodSetSelector.SetValue(3);  // another set replaces the file
-    ASSERT_TRUE(WriteWodCsv(f.session, f.dir));
+    ASSERT_TRUE(WriteOrbitSetCsv(f.session, kWod, f.dir));
     EXPECT_EQ(test::ReadFile(f.dir / "vantrel2_wod.csv"), kWodHeader + "3;0;0;0;0;0;0;0;0;0;0;0;0;0\r\n" +
                                                               Repeat(zeros, 102) + "0;0;0;0;0;0;0;0;0;0;0;0;0;-3\r\n");
     EXPECT_EQ(test::FolderEntries(f.dir), (std::vector<std::string>{"vantrel2_wod.csv"}));
@@ -79,7 +78,7 @@ TEST(ExportOrbitCsv, HrdWritesSevenChannelsOfSixtySamples) {
   for (int c = 0; c < kHrdChannels; ++c) set.samples[c][59] = c + 0.5;
   f.session.view.hrdSetSelector.SetMax(2);
   f.session.view.hrdSetSelector.SetValue(2);
-  ASSERT_TRUE(WriteHrdCsv(f.session, f.dir));
+  ASSERT_TRUE(WriteOrbitSetCsv(f.session, kHrd, f.dir));
   EXPECT_EQ(test::ReadFile(f.dir / "vantrel2_hrd.csv"),
             kHrdHeader + Repeat("0;0;0;0;0;0;0\r\n", 59) + "0.5;1.5;2.5;3.5;4.5;5.5;6.5\r\n");
   EXPECT_TRUE(f.session.view.statusLine->empty());
@@ -88,8 +87,8 @@ TEST(ExportOrbitCsv, HrdWritesSevenChannelsOfSixtySamples) {
 TEST(ExportOrbitCsv, ASetNumberOutsideTheStoreIsNeverRead) {
   for (int number : {0, -1, 101, 32767}) {
     OrbitFixture f("orbit-range");
-    EXPECT_FALSE(WriteWodCsv(f.session, f.dir, number));
-    EXPECT_FALSE(WriteHrdCsv(f.session, f.dir, number));
+    EXPECT_FALSE(WriteOrbitSetCsv(f.session, kWod, f.dir, number));
+    EXPECT_FALSE(WriteOrbitSetCsv(f.session, kHrd, f.dir, number));
     EXPECT_TRUE(test::FolderEntries(f.dir).empty());
     ASSERT_EQ(f.host.messages.size(), 2u);
     EXPECT_EQ(f.host.messages[0].text,
@@ -103,13 +102,13 @@ TEST(ExportOrbitCsv, AFailedWriteKeepsWhatWasThere) {
   OrbitFixture f("orbit-fail");
   // A regular file where the folder should be.
   test::WriteBytes(f.dir / "notafolder", {});
-  EXPECT_FALSE(WriteWodCsv(f.session, f.dir / "notafolder"));
+  EXPECT_FALSE(WriteOrbitSetCsv(f.session, kWod, f.dir / "notafolder"));
   // A disk that fills up while writing over an earlier export.
   const std::string earlier = kHrdHeader + "earlier\r\n";
   std::ofstream(f.dir / "vantrel2_hrd.csv", std::ios::binary) << earlier;
   {
     test::FileSizeLimit limit(100);
-    EXPECT_FALSE(WriteHrdCsv(f.session, f.dir));
+    EXPECT_FALSE(WriteOrbitSetCsv(f.session, kHrd, f.dir));
   }
   EXPECT_EQ(test::ReadFile(f.dir / "vantrel2_hrd.csv"), earlier);
   EXPECT_EQ(test::FolderEntries(f.dir), (std::vector<std::string>{"notafolder", "vantrel2_hrd.csv"}));

@@ -6,6 +6,7 @@
 #include "sources/batch.h"
 #include "state/channel_catalogue.h"
 #include "cli/headless_host.h"
+#include "presented_session.h"
 #include "test_support.h"
 #include "view/frame_view.h"
 
@@ -21,7 +22,7 @@ struct ReportFixture {
   std::string Report() const { return test::ReadFile(dir / "pass1.tlm"); }
   std::filesystem::path dir;
   HeadlessHost host;
-  Session session;
+  test::PresentedSession session;
 };
 
 // The lines of channels 0 to 59 when every value box shows text.

@@ -5,6 +5,7 @@
 #include "cli/cli_support.h"
 #include "sources/day_filter.h"
 #include "sources/log_text.h"
+#include "presented_session.h"
 #include "cli/headless_host.h"
 
 namespace vantrel {
@@ -16,7 +17,7 @@ using namespace std::string_literals;
 
 struct Fixture {
   HeadlessHost host;
-  Session session{host};
+  test::PresentedSession session{host};
   std::filesystem::path dir = test::FreshDir("batch");
   // A log file whose one frame line has the time text NAME.
   std::string WriteLog(const std::string& name) {

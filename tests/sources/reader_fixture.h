@@ -6,6 +6,7 @@
 
 #include "sources/batch.h"
 #include "sources/log_text.h"
+#include "presented_session.h"
 #include "cli/headless_host.h"
 
 namespace vantrel::test {
@@ -14,7 +15,7 @@ struct ReaderFixture {
   ReaderFixture(const std::string& name, SourceFormat format) : dir(FreshDir(name)), format_(format) {}
 
   HeadlessHost host;
-  Session session{host};
+  test::PresentedSession session{host};
   std::filesystem::path dir;
 
   std::string Write(const std::string& name, const std::string& text) { return WriteText(dir / name, text); }

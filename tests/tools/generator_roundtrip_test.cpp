@@ -10,6 +10,7 @@
 #include "sources/batch.h"
 #include "sources/raw_reader.h"
 #include "cli/headless_host.h"
+#include "presented_session.h"
 #include "test_support.h"
 
 namespace vantrel {
@@ -27,7 +28,7 @@ gen::SimConfig PassConfig() {
 
 struct Loaded {
   HeadlessHost host;
-  Session session{host};
+  test::PresentedSession session{host};
   std::string path;
 };
 

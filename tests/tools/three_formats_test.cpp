@@ -12,6 +12,7 @@
 #include "recording_writers.h"
 #include "sources/batch.h"
 #include "cli/headless_host.h"
+#include "presented_session.h"
 #include "test_support.h"
 
 namespace vantrel {
@@ -103,7 +104,7 @@ TEST(RecordingWriters, SatnogsAndLogLayouts) {
 
 struct Reading {
   HeadlessHost host;
-  Session session{host};
+  test::PresentedSession session{host};
 };
 
 TEST(ThreeFormats, DecodeToTheSameValues) {

@@ -87,8 +87,8 @@ TEST(OrbitCharts, SlotsWithoutGroupLeaveTheGroupCharts) {
 
 TEST(OrbitCharts, LastWodGroupDrawnWins) {
   Fixture fx;
-  DrawWodMseTemps(fx.session);
-  DrawWodSolarVoltages(fx.session);
+  DrawGroupChart(fx.session, kWod, kWod.groups[0]);
+  DrawGroupChart(fx.session, kWod, kWod.groups[2]);
   EXPECT_EQ(fx.session.charts.wodChart.series.size(), 3u);
   EXPECT_EQ(fx.session.charts.wodChart.series[2].legend, "Panel Volt 3");
   EXPECT_EQ(fx.session.view.wodChartCaption, "WOD all solar voltages");
@@ -98,7 +98,7 @@ TEST(OrbitCharts, LastWodGroupDrawnWins) {
 TEST(OrbitCharts, LegendsFollowTheChannelLabels) {
   Fixture fx;
   fx.session.view.channelLabel[85] = "renamed";
-  DrawHrdSunSensors(fx.session);
+  DrawGroupChart(fx.session, kHrd, kHrd.groups[0]);
   EXPECT_EQ(fx.session.charts.hrdChart.series[0].legend, "renamed");
 }
 

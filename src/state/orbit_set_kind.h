@@ -1,0 +1,206 @@
+#pragma once
+// One description per kind of orbit-data set, WOD and HRD: the assembly of
+// their payloads, their charts, their CSV export, the JSON output and the
+// command line read it, so that one piece of code serves both kinds. The
+// kinds differ on purpose wherever their values below differ.
+#include <array>
+#include <cstdint>
+#include <span>
+#include <string_view>
+
+#include "state/decode_context.h"
+#include "state/slots.h"
+#include "state/telemetry_store.h"
+#include "state/view_state.h"
+
+namespace vantrel {
+
+enum class OrbitSetId : std::uint8_t { Wod, Hrd };
+
+inline constexpr int kMaxOrbitChannels = kWodChannels;
+
+// What a calibrated set makes of a field's raw integer; raw sets keep it.
+enum class SampleCurve : std::uint8_t {
+  None,
+  MseTemperature,  // -0.024 raw + base, but raw 0 stays 0
+  Lux,             // the 10-bit lux curve
+};
+
+// The bits of one channel within a sample.
+struct SampleField {
+  std::uint8_t offset;
+  std::uint8_t width;
+  SampleCurve curve = SampleCurve::None;
+  double base = 0;  // of MseTemperature
+};
+
+// A chart of several channels of the shown set, drawn beside the chart of
+// each of their slots: channels firstChannel on, one line per colour, each
+// named by the channel label of its slot.
+struct OrbitChartGroup {
+  int firstChannel;
+  std::span<const Rgb> colours;
+  std::string_view caption;
+};
+
+struct OrbitSetKind {
+  OrbitSetId id;
+  std::string_view name;  // "WOD", in messages
+  std::string_view key;   // "wod": the JSON key and the command-line option
+  int channels;
+  int samples;     // per set
+  int capacity;    // sets the store holds
+  int sampleBits;  // one sample in the joined chunks
+  std::span<const SampleField> fields;  // one per channel
+  // The frame types whose payloads are the chunks of a set, in the order the
+  // chunks are joined; the first one starts the chunks afresh.
+  std::span<const int> chunkTypes;
+  int completingType;     // calibrated: this chunk completes the set
+  int rawCompletingType;  // raw: this chunk, starting the next set, completes the one before
+  // raw: the completion writes the set position label too. HRD's never has
+  // (users' scripts and screenshots of raw sessions show it so); the next move
+  // of its selector sets the label from the scroll bar again.
+  bool rawCompletionWritesPosition;
+  int firstSlot;  // the slot of channel 0
+  int lastSlot;   // the kind's slots go on past its channels up to here
+  std::span<const OrbitChartGroup> groups;
+  int rowSeconds;  // the rows of a set's chart count back from its time in these steps
+  std::string_view csvFileName;
+  std::string_view csvHeader;  // the export's first line, spaces as users' tools expect them
+};
+
+namespace orbit_set_detail {
+
+inline constexpr Rgb kSteelBlue{70, 130, 180};
+inline constexpr Rgb kDarkTurquoise{0, 206, 209};
+inline constexpr Rgb kForestGreen{34, 139, 34};
+inline constexpr Rgb kMaroon{176, 48, 96};
+inline constexpr Rgb kDarkViolet{148, 0, 211};
+
+inline constexpr Rgb kTemperatureColours[] = {kSteelBlue, kDarkTurquoise, kForestGreen, kMaroon};
+inline constexpr Rgb kVoltageColours[] = {kSteelBlue, kMaroon, kForestGreen};
+inline constexpr Rgb kSunSensorColours[] = {kSteelBlue, kDarkTurquoise, kForestGreen, kMaroon, kDarkViolet};
+
+inline constexpr SampleCurve kMse = SampleCurve::MseTemperature;
+inline constexpr SampleCurve kLux = SampleCurve::Lux;
+
+inline constexpr std::array<SampleField, kWodChannels> kWodFields = {{
+    {0, 12, kMse, 75.244}, {12, 12, kMse, 74.75}, {24, 12, kMse, 74.039}, {36, 12, kMse, 75.987},
+    {48, 10}, {58, 10}, {68, 10}, {78, 10},
+    {88, 16}, {104, 16}, {120, 16}, {136, 16}, {152, 16}, {168, 16},
+}};
+inline constexpr std::array<SampleField, kHrdChannels> kHrdFields = {{
+    {0, 10, kLux}, {10, 10, kLux}, {20, 10, kLux}, {30, 10, kLux}, {40, 10, kLux}, {50, 15}, {65, 15},
+}};
+
+inline constexpr int kWodChunkTypes[] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11};
+inline constexpr int kHrdChunkTypes[] = {12, 16, 20};
+
+inline constexpr OrbitChartGroup kWodGroups[] = {
+    {0, kTemperatureColours, "WOD all MSE temps"},
+    {4, kTemperatureColours, "WOD all panel temps"},
+    {8, kVoltageColours, "WOD all solar voltages"},
+};
+inline constexpr OrbitChartGroup kHrdGroups[] = {
+    {0, kSunSensorColours, "HRD all solar senors"},
+};
+
+}  // namespace orbit_set_detail
+
+inline constexpr OrbitSetKind kWod{
+    .id = OrbitSetId::Wod,
+    .name = "WOD",
+    .key = "wod",
+    .channels = kWodChannels,
+    .samples = kWodSamples,
+    .capacity = kMaxWodSets,
+    .sampleBits = 184,
+    .fields = orbit_set_detail::kWodFields,
+    .chunkTypes = orbit_set_detail::kWodChunkTypes,
+    .completingType = 11,
+    .rawCompletingType = 0,
+    .rawCompletionWritesPosition = true,
+    .firstSlot = kFirstWodSlot,
+    .lastSlot = kLastWodSlot,
+    .groups = orbit_set_detail::kWodGroups,
+    .rowSeconds = 60,
+    .csvFileName = "vantrel2_wod.csv",
+    .csvHeader = "MSETemp1;MSETemp2;MSETemp3;MSETemp4;PanelTemp PX;PanelTemp MX;PanelTemp PY;PanelTemp MY;"
+                 "Panel Volt 1; Panel Volt 2; Panel Volt 3; Total Panel Curr; Battery Volt; Total System Curr",
+};
+
+inline constexpr OrbitSetKind kHrd{
+    .id = OrbitSetId::Hrd,
+    .name = "HRD",
+    .key = "hrd",
+    .channels = kHrdChannels,
+    .samples = kHrdSamples,
+    .capacity = kMaxHrdSets,
+    .sampleBits = 80,
+    .fields = orbit_set_detail::kHrdFields,
+    .chunkTypes = orbit_set_detail::kHrdChunkTypes,
+    .completingType = 20,
+    .rawCompletingType = 12,
+    .rawCompletionWritesPosition = false,
+    .firstSlot = kFirstHrdSlot,
+    .lastSlot = kLastHrdSlot,
+    .groups = orbit_set_detail::kHrdGroups,
+    .rowSeconds = 1,
+    .csvFileName = "vantrel2_hrd.csv",
+    .csvHeader = "Sun PX; Sun PY; Sun MY; Sun PZ; Sun MZ; Total Panel Curr; Battery Volt",
+};
+
+// Both kinds, in the order the outputs list them; a kind's place is its id.
+inline constexpr std::array<const OrbitSetKind*, 2> kOrbitSetKinds = {&kWod, &kHrd};
+
+constexpr std::size_t KindIndex(const OrbitSetKind& kind) { return static_cast<std::size_t>(kind.id); }
+static_assert(kOrbitSetKinds[KindIndex(kWod)] == &kWod && kOrbitSetKinds[KindIndex(kHrd)] == &kHrd);
+
+// The position of a frame type among the kind's chunk types; -1 when the
+// type carries no chunk of this kind.
+constexpr int ChunkIndex(const OrbitSetKind& kind, int frameType) {
+  for (std::size_t i = 0; i < kind.chunkTypes.size(); ++i)
+    if (kind.chunkTypes[i] == frameType) return static_cast<int>(i);
+  return -1;
+}
+
+// What the code reading a description relies on: the fields lie within a
+// sample, the samples within the chunks, the channels within the slots and
+// the groups within the channels, and both completing types are chunk types.
+constexpr bool IsConsistent(const OrbitSetKind& kind) {
+  if (static_cast<int>(kind.fields.size()) != kind.channels || kind.channels > kMaxOrbitChannels) return false;
+  for (const SampleField& f : kind.fields)
+    if (f.offset + f.width > kind.sampleBits) return false;
+  if (kind.samples * kind.sampleBits > static_cast<int>(kind.chunkTypes.size()) * kChunkBits) return false;
+  if (kind.firstSlot + kind.channels - 1 > kind.lastSlot) return false;
+  for (const OrbitChartGroup& g : kind.groups)
+    if (g.firstChannel + static_cast<int>(g.colours.size()) > kind.channels) return false;
+  return ChunkIndex(kind, kind.completingType) >= 0 && ChunkIndex(kind, kind.rawCompletingType) >= 0;
+}
+static_assert(IsConsistent(kWod) && IsConsistent(kHrd));
+static_assert(kWod.lastSlot < kHrd.firstSlot);
+
+// The kind whose chunks frameType carries; nullptr for a type of neither.
+constexpr const OrbitSetKind* KindOfChunkType(int frameType) {
+  for (const OrbitSetKind* kind : kOrbitSetKinds)
+    if (ChunkIndex(*kind, frameType) >= 0) return kind;
+  return nullptr;
+}
+
+// The kind whose slots hold slot; nullptr for any other slot.
+constexpr const OrbitSetKind* KindOfSlot(int slot) {
+  for (const OrbitSetKind* kind : kOrbitSetKinds)
+    if (slot >= kind->firstSlot && slot <= kind->lastSlot) return kind;
+  return nullptr;
+}
+
+// The group whose channels' slots hold slot; nullptr for a slot of no group.
+constexpr const OrbitChartGroup* GroupOfSlot(const OrbitSetKind& kind, int slot) {
+  for (const OrbitChartGroup& group : kind.groups) {
+    const int first = kind.firstSlot + group.firstChannel;
+    if (slot >= first && slot < first + static_cast<int>(group.colours.size())) return &group;
+  }
+  return nullptr;
+}
+
+}  // namespace vantrel

@@ -1,0 +1,72 @@
+#include "state/orbit_sets.h"
+
+namespace vantrel {
+namespace {
+
+bool IsWod(const OrbitSetKind& kind) { return kind.id == OrbitSetId::Wod; }
+
+template <class Value, class Set>
+OrbitSetView<Value> ViewOf(Set& set) {
+  OrbitSetView<Value> view;
+  view.time = &set.time;
+  view.channels = static_cast<int>(set.samples.size());
+  for (std::size_t c = 0; c < set.samples.size(); ++c) view.channel[c] = set.samples[c];
+  return view;
+}
+
+}  // namespace
+
+int SetCount(const TelemetryStore& store, const OrbitSetKind& kind) {
+  return IsWod(kind) ? store.wodCount() : store.hrdCount();
+}
+
+bool CanAppendSet(const TelemetryStore& store, const OrbitSetKind& kind) {
+  return IsWod(kind) ? store.CanAppendWodSet() : store.CanAppendHrdSet();
+}
+
+OrbitSetView<double> AppendSet(TelemetryStore& store, const OrbitSetKind& kind) {
+  return IsWod(kind) ? ViewOf<double>(store.AppendWodSet()) : ViewOf<double>(store.AppendHrdSet());
+}
+
+OrbitSetView<const double> SetOf(const TelemetryStore& store, const OrbitSetKind& kind, int n) {
+  return IsWod(kind) ? ViewOf<const double>(store.Wod(n)) : ViewOf<const double>(store.Hrd(n));
+}
+
+std::span<BitSeq> SetChunks(DecodeContext& context, const OrbitSetKind& kind) {
+  if (IsWod(kind)) return context.wodChunks;
+  return std::span<BitSeq>(context.hrdChunks).subspan(1);
+}
+
+std::span<const BitSeq> SetChunks(const DecodeContext& context, const OrbitSetKind& kind) {
+  return SetChunks(const_cast<DecodeContext&>(context), kind);
+}
+
+void ResetSetChunks(DecodeContext& context, const OrbitSetKind& kind) {
+  for (BitSeq& chunk : SetChunks(context, kind)) chunk = BitSeq::Zeros(kChunkBits);
+}
+
+void ResetAllChunks(DecodeContext& context) {
+  for (const OrbitSetKind* kind : kOrbitSetKinds) ResetSetChunks(context, *kind);
+}
+
+ScrollBar& SetSelector(ViewState& view, const OrbitSetKind& kind) {
+  return IsWod(kind) ? view.wodSetSelector : view.hrdSetSelector;
+}
+
+const ScrollBar& SetSelector(const ViewState& view, const OrbitSetKind& kind) {
+  return IsWod(kind) ? view.wodSetSelector : view.hrdSetSelector;
+}
+
+Tracked<std::string>& SetPosition(ViewState& view, const OrbitSetKind& kind) {
+  return IsWod(kind) ? view.wodSetPosition : view.hrdSetPosition;
+}
+
+Tracked<std::string>& GroupCaption(ViewState& view, const OrbitSetKind& kind) {
+  return IsWod(kind) ? view.wodChartCaption : view.hrdChartCaption;
+}
+
+Chart& GroupChart(ChartState& charts, const OrbitSetKind& kind) {
+  return IsWod(kind) ? charts.wodChart : charts.hrdChart;
+}
+
+}  // namespace vantrel

@@ -1,0 +1,49 @@
+#pragma once
+// The parts of a session that exist once per kind of orbit set, found through
+// the kind's description: its sets in the store, its chunks under assembly,
+// its selector, position label, group chart and caption.
+#include <array>
+#include <span>
+#include <string>
+#include <type_traits>
+
+#include "state/chart_state.h"
+#include "state/decode_context.h"
+#include "state/orbit_set_kind.h"
+#include "state/telemetry_store.h"
+#include "state/view_state.h"
+
+namespace vantrel {
+
+// One set of either kind: its time and its samples, channel by channel
+// (channel[c][s] is sample s + 1 of channel c, for c below channels).
+// Value is const double to read a set, double to fill one.
+template <class Value>
+struct OrbitSetView {
+  std::conditional_t<std::is_const_v<Value>, const std::string, std::string>* time = nullptr;
+  std::array<std::span<Value>, kMaxOrbitChannels> channel{};
+  int channels = 0;
+  int samples() const { return static_cast<int>(channel[0].size()); }
+};
+
+int SetCount(const TelemetryStore& store, const OrbitSetKind& kind);
+bool CanAppendSet(const TelemetryStore& store, const OrbitSetKind& kind);
+// Appends an empty set; raises the store-full error when the store holds no more.
+OrbitSetView<double> AppendSet(TelemetryStore& store, const OrbitSetKind& kind);
+// Set n; an empty set for a number above the count.
+OrbitSetView<const double> SetOf(const TelemetryStore& store, const OrbitSetKind& kind, int n);
+
+// The chunk slots of a set under assembly, in the order of kind.chunkTypes.
+std::span<BitSeq> SetChunks(DecodeContext& context, const OrbitSetKind& kind);
+std::span<const BitSeq> SetChunks(const DecodeContext& context, const OrbitSetKind& kind);
+// Refills the kind's chunk slots with zero bits; ResetAllChunks both kinds'.
+void ResetSetChunks(DecodeContext& context, const OrbitSetKind& kind);
+void ResetAllChunks(DecodeContext& context);
+
+ScrollBar& SetSelector(ViewState& view, const OrbitSetKind& kind);
+const ScrollBar& SetSelector(const ViewState& view, const OrbitSetKind& kind);
+Tracked<std::string>& SetPosition(ViewState& view, const OrbitSetKind& kind);
+Tracked<std::string>& GroupCaption(ViewState& view, const OrbitSetKind& kind);
+Chart& GroupChart(ChartState& charts, const OrbitSetKind& kind);
+
+}  // namespace vantrel

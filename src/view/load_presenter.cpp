@@ -1,0 +1,94 @@
+#include "view/load_presenter.h"
+
+#include <algorithm>
+
+#include "state/channel_catalogue.h"
+#include "state/orbit_sets.h"
+#include "view/frame_view.h"
+
+namespace vantrel {
+
+void LoadPresenter::StoreCleared() {
+  InitChannelLabels(session_.view);
+  for (int k = 0; k < kRealtimeSlots; ++k) session_.view.valueBox[k] = std::string();
+}
+
+void LoadPresenter::MessagesCleared() { session_.view.fitterMessages.Clear(); }
+
+void LoadPresenter::StoreClearedForDay(const std::string& day) {
+  ViewState& view = session_.view;
+  view.chosenDay = day;
+  view.fitterMessages.Clear();
+  for (const OrbitSetKind* kind : kOrbitSetKinds) {
+    SetSelector(view, *kind).SetMax(1);
+    SetPosition(view, *kind) = SetPositionText(SetSelector(view, *kind));
+  }
+}
+
+void LoadPresenter::FileQueued(const std::string& path) {
+  session_.view.statusLine = path;
+  session_.host.PumpEvents();
+}
+
+void LoadPresenter::LogFileStarting() { session_.view.validOnly = false; }
+
+void LoadPresenter::ReaderStarted() { ShowBusy(true); }
+
+void LoadPresenter::ReaderStopped() { ShowBusy(false); }
+
+void LoadPresenter::ShowBusy(bool busy) {
+  session_.view.busy = busy;
+  session_.host.SetBusy(busy);
+}
+
+void LoadPresenter::ReadingFile(const std::string& path) { session_.view.statusLine = path; }
+
+void LoadPresenter::MessagesExpected(std::size_t chars) {
+  AppendOnlyText& messages = session_.view.fitterMessages;
+  messages.Reserve(messages.text().size() + chars);
+}
+
+void LoadPresenter::LineReached(std::size_t number) { session_.view.frameCounter = std::to_string(number); }
+
+void LoadPresenter::DayRead(std::string_view day) {
+  ComboBox& dayList = session_.view.dayList;
+  const std::vector<std::string>& items = dayList.items();
+  // Lines of one day follow each other: most lines name the day of the line before.
+  if (lastDay_ >= 0 && lastDay_ < static_cast<int>(items.size()) && items[lastDay_] == day) return;
+  dayList.AddItem(day);
+  lastDay_ = static_cast<int>(std::find(items.begin(), items.end(), day) - items.begin());
+}
+
+void LoadPresenter::FrameTimeRead(const std::string& time) { session_.view.timeLabel = time; }
+
+void LoadPresenter::SetCompleted(const OrbitSetKind& kind, int number, bool raw) {
+  ScrollBar& selector = SetSelector(session_.view, kind);
+  selector.SetMax(number);
+  if (!raw || kind.rawCompletionWritesPosition) SetPosition(session_.view, kind) = SetPositionText(selector);
+}
+
+void LoadPresenter::MessageAdded(std::string_view prefix, std::string_view text) {
+  std::string message;
+  message.reserve(prefix.size() + text.size() + 4);
+  message.append(prefix).append(text).append("\r\n\r\n");
+  session_.view.fitterMessages.Append(message);
+}
+
+void LoadPresenter::FrameDone(int frameCount) {
+  FramesCounted(frameCount);
+  session_.host.PumpEvents();
+}
+
+void LoadPresenter::LinePassedOver() { session_.host.PumpEvents(); }
+
+void LoadPresenter::FramesCounted(int frameCount) {
+  ViewState& view = session_.view;
+  view.frameCounter = FrameCounterText(view, frameCount);
+  view.frameSelector.SetMax(frameCount);
+}
+
+void LoadPresenter::FirstLineRead() { session_.view.frameSelector.SetEnabled(true); }
+
+void LoadPresenter::FileFinished() { ShowLoadResult(session_); }
+
+}  // namespace vantrel

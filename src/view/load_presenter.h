@@ -1,0 +1,59 @@
+#pragma once
+// The sink of a session's load events: writes the controls the events
+// change and lets window events run where the store is consistent.
+#include "state/load_events.h"
+#include "state/session.h"
+
+namespace vantrel {
+
+class LoadPresenter final : public LoadEvents {
+ public:
+  explicit LoadPresenter(Session& session) : session_(session) {}
+
+  // Channel labels from the catalogue, value boxes emptied.
+  void StoreCleared() override;
+  void MessagesCleared() override;
+  // chosenDay, fitter messages emptied, both set selectors back to 1 with
+  // their position labels.
+  void StoreClearedForDay(const std::string& day) override;
+  // Status line naming the file, then pending events.
+  void FileQueued(const std::string& path) override;
+  // The valid-only filter goes off.
+  void LogFileStarting() override;
+  // The busy pointer, on the view state and the host.
+  void ReaderStarted() override;
+  void ReaderStopped() override;
+  // The status line names the file.
+  void ReadingFile(const std::string& path) override;
+  // Room for that much more fitter message text.
+  void MessagesExpected(std::size_t chars) override;
+  // The frame counter shows the line number.
+  void LineReached(std::size_t number) override;
+  // The day joins dayList's list.
+  void DayRead(std::string_view day) override;
+  // The time label shows the time.
+  void FrameTimeRead(const std::string& time) override;
+  // The kind's selector reaches up to the set, and its position label
+  // follows, except after a raw completion of a kind that leaves it alone.
+  void SetCompleted(const OrbitSetKind& kind, int number, bool raw) override;
+  // prefix + text + two line ends appended to the fitter messages.
+  void MessageAdded(std::string_view prefix, std::string_view text) override;
+  // FramesCounted, then pending events.
+  void FrameDone(int frameCount) override;
+  // Pending events.
+  void LinePassedOver() override;
+  // Frame counter text, frameSelector's maximum to frameCount.
+  void FramesCounted(int frameCount) override;
+  // The frame selector is enabled.
+  void FirstLineRead() override;
+  // The end of every load: channel 5 chosen, current frame shown.
+  void FileFinished() override;
+
+ private:
+  void ShowBusy(bool busy);
+
+  Session& session_;
+  int lastDay_ = -1;  // index in dayList's list of the day read last
+};
+
+}  // namespace vantrel
