@@ -44,19 +44,7 @@ void UnpackSamples(const OrbitSetKind& kind, const BitSeq& joined, const OrbitSe
   }
 }
 
-std::string_view FitterPrefix(int frameType) {
-  switch (frameType) {
-    case 13: return "FM1: ";
-    case 14: return "FM2: ";
-    case 15: return "FM3: ";
-    case 17: return "FM4: ";
-    case 18: return "FM5: ";
-    case 19: return "FM6: ";
-    case 21: return "FM7: ";
-    case 22: return "FM8: ";
-    default: return {};
-  }
-}
+std::string_view FitterPrefix(int frameType) { return FrameTypeOf(frameType).messagePrefix; }
 
 bool TryAssemblePayload(Session& session) {
   DecodeContext& context = session.decode;

@@ -2,6 +2,7 @@
 // Assembly of frame payloads into WOD sets, HRD sets and fitter messages.
 #include <string_view>
 
+#include "state/frame_types.h"
 #include "state/orbit_sets.h"
 #include "state/session.h"
 
@@ -20,10 +21,11 @@ void AssemblePayloadKeepingRecords(Session& session);
 
 // "FM1: ".."FM8: " for the message frame types, empty for any other type.
 std::string_view FitterPrefix(int frameType);
-// The frame types whose payload is a fitter message: 13, 14, 15, 17, 18, 19,
-// 21 and 22. Their payload is read as text and the bit buffer keeps the bits
-// of the frame before.
-inline bool IsMessageFrameType(int frameType) { return !FitterPrefix(frameType).empty(); }
+// The frame types whose payload is a fitter message. Their payload is read
+// as text and the bit buffer keeps the bits of the frame before.
+inline bool IsMessageFrameType(int frameType) {
+  return FrameTypeOf(frameType).content == FrameContent::FitterMessage;
+}
 
 // The chunks of the kind's set under assembly joined in their order.
 BitSeq JoinChunks(const DecodeContext& context, const OrbitSetKind& kind);

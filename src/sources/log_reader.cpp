@@ -60,9 +60,12 @@ bool MayHoldWord(std::string_view field) {
 }
 
 // The log's payload is message text for the message frame types and for
-// type 23, which the other decoder logs the same way; type 23 has no message
+// the type that the other decoder logs the same way; that one has no message
 // prefix, so its text is set aside and never shown.
-bool IsFitterType(int type) { return IsMessageFrameType(type) || type == 23; }
+bool IsFitterType(int type) {
+  const FrameContent content = FrameTypeOf(type).content;
+  return content == FrameContent::FitterMessage || content == FrameContent::LoggedText;
+}
 
 // Splits at "," up to field 80. Commas are found 16 bytes at a time.
 int SplitFields(std::string_view line, std::array<std::string_view, kFieldsRead>& fields) {

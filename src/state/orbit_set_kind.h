@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "state/decode_context.h"
+#include "state/frame_types.h"
 #include "state/slots.h"
 #include "state/telemetry_store.h"
 #include "state/view_state.h"
@@ -93,8 +94,6 @@ inline constexpr std::array<SampleField, kHrdChannels> kHrdFields = {{
     {0, 10, kLux}, {10, 10, kLux}, {20, 10, kLux}, {30, 10, kLux}, {40, 10, kLux}, {50, 15}, {65, 15},
 }};
 
-inline constexpr int kWodChunkTypes[] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11};
-inline constexpr int kHrdChunkTypes[] = {12, 16, 20};
 
 inline constexpr OrbitChartGroup kWodGroups[] = {
     {0, kTemperatureColours, "WOD all MSE temps"},
@@ -116,9 +115,9 @@ inline constexpr OrbitSetKind kWod{
     .capacity = kMaxWodSets,
     .sampleBits = 184,
     .fields = orbit_set_detail::kWodFields,
-    .chunkTypes = orbit_set_detail::kWodChunkTypes,
-    .completingType = 11,
-    .rawCompletingType = 0,
+    .chunkTypes = kWodChunkTypes,
+    .completingType = kWodChunkTypes[11],
+    .rawCompletingType = kWodChunkTypes[0],
     .rawCompletionWritesPosition = true,
     .firstSlot = kFirstWodSlot,
     .lastSlot = kLastWodSlot,
@@ -138,9 +137,9 @@ inline constexpr OrbitSetKind kHrd{
     .capacity = kMaxHrdSets,
     .sampleBits = 80,
     .fields = orbit_set_detail::kHrdFields,
-    .chunkTypes = orbit_set_detail::kHrdChunkTypes,
-    .completingType = 20,
-    .rawCompletingType = 12,
+    .chunkTypes = kHrdChunkTypes,
+    .completingType = kHrdChunkTypes[2],
+    .rawCompletingType = kHrdChunkTypes[0],
     .rawCompletionWritesPosition = false,
     .firstSlot = kFirstHrdSlot,
     .lastSlot = kLastHrdSlot,

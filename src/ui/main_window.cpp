@@ -257,7 +257,8 @@ void MainWindow::BuildWodTab(QWidget* page) {
 void MainWindow::BuildHrdTab(QWidget* page) {
   hrdChart = MakeChart(page, "hrdChart");
   PlaceOnPage(hrdChart, 1920, 360, 8655, 5535);
-  for (int slot = 85; slot <= 91; ++slot) AddSelectorRow(page, slot, 600 + (slot - 85) * 240);
+  for (int slot = kFirstHrdSlot; slot <= kLastHrdChannelSlot; ++slot)
+    AddSelectorRow(page, slot, 600 + (slot - kFirstHrdSlot) * 240);
   hrdChartCaption = MakeLabel(page, "hrdChartCaption");
   hrdChartCaption->setFont(BoldFont(11));
   PlaceOnPage(hrdChartCaption, 2160, 6000, 4095, 255);

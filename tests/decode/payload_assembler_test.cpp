@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include "decode/curves.h"
 #include "decode/frame_decoder.h"
 #include "state/errors.h"
@@ -118,6 +120,16 @@ TEST(AssemblePayload, FitterMessages) {
   fx.FeedText(63, "No");
   fx.FeedText(17, "Hello");
   EXPECT_EQ(fx.session.view.fitterMessages.text(), "FM1: Hello\r\n\r\nFM8: Hello\r\n\r\nFM4: Hello\r\n\r\n");
+}
+
+TEST(AssemblePayload, MessagePrefixOfEveryFrameType) {
+  const std::map<int, std::string_view> messages = {{13, "FM1: "}, {14, "FM2: "}, {15, "FM3: "}, {17, "FM4: "},
+                                                    {18, "FM5: "}, {19, "FM6: "}, {21, "FM7: "}, {22, "FM8: "}};
+  for (int type = -1; type <= 64; ++type) {
+    const auto it = messages.find(type);
+    EXPECT_EQ(FitterPrefix(type), it == messages.end() ? "" : it->second) << type;
+    EXPECT_EQ(IsMessageFrameType(type), it != messages.end()) << type;
+  }
 }
 
 TEST(AssemblePayload, RefusedSetChangesNothing) {
