@@ -23,21 +23,25 @@ namespace vantrel::fuzz {
 
 inline constexpr std::size_t kReadBlock = kTextBlockBytes;
 
-// One folder per fuzzing process, in memory where the system offers it.
+// One folder per fuzzing process, in memory where the system offers it (the
+// day filter's temp.txt goes there too: it is the sessions' program folder).
+// Removed when the process exits normally; fuzz/run.sh removes the folder of
+// a process that stopped on a finding.
 inline const std::filesystem::path& ScratchDir() {
-  static const std::filesystem::path dir = [] {
+  // Never destroyed: the removal at exit runs after the destructors of statics.
+  static const std::filesystem::path* const dir = [] {
     const std::filesystem::path base = std::filesystem::exists("/dev/shm") ? "/dev/shm" : "/tmp";
-    auto d = base / ("vantrel-fuzz-" + std::to_string(::getpid()));
-    std::filesystem::create_directories(d);
+    auto* d = new std::filesystem::path(base / ("vantrel-fuzz-" + std::to_string(::getpid())));
+    std::filesystem::create_directories(*d);
     // No settings of the user's own: start-up reads conf.ini from here alone.
-    ::setenv("XDG_CONFIG_HOME", (d / "config").c_str(), 1);
+    ::setenv("XDG_CONFIG_HOME", (*d / "config").c_str(), 1);
     std::atexit([] {
       std::error_code ec;
       std::filesystem::remove_all(ScratchDir(), ec);
     });
     return d;
   }();
-  return dir;
+  return *dir;
 }
 
 // Writes the parts one after the other into the scratch folder; returns the path.

@@ -50,6 +50,34 @@ seeds_for() {
   esac
 }
 
+# Each fuzzing process keeps its files in a scratch folder named after its
+# process id, which it removes when it exits normally; one that stopped on a
+# finding, or was interrupted, leaves it behind. So the programs run in the
+# background, where their ids are known, and their folders are removed here.
+child=""
+remove_scratch() {
+  rm -rf "/dev/shm/vantrel-fuzz-$1" "/tmp/vantrel-fuzz-$1"
+}
+interrupted() {
+  if [ -n "$child" ]; then
+    kill "$child" 2>/dev/null || true
+    wait "$child" 2>/dev/null || true
+    remove_scratch "$child"
+  fi
+  exit 130
+}
+trap interrupted INT TERM
+# run COMMAND...: its exit status.
+run() {
+  local status=0
+  "$@" &
+  child=$!
+  wait "$child" || status=$?
+  remove_scratch "$child"
+  child=""
+  return "$status"
+}
+
 mkdir -p "$BUILD/fuzz-findings"
 failed=()
 for target in "${targets[@]}"; do
@@ -60,7 +88,7 @@ for target in "${targets[@]}"; do
   echo "== $name: ${SECONDS_EACH} s"
   log="$BUILD/fuzz-findings/$name.log"
   # -timeout: an input that takes this long counts as a finding (a hang).
-  if "$target" -max_total_time="$SECONDS_EACH" -timeout=20 -rss_limit_mb=4096 -print_final_stats=1 \
+  if run "$target" -max_total_time="$SECONDS_EACH" -timeout=20 -rss_limit_mb=4096 -print_final_stats=1 \
       -artifact_prefix="$BUILD/fuzz-findings/$name-" "$corpus" ${seeds:+"$seeds"} >"$log" 2>&1; then
     grep -E '^stat::number_of_executed_units|^Done' "$log" | tr '\n' ' ' || true
     echo
