@@ -12,12 +12,16 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
+#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <sys/prctl.h>
 #include <tuple>
 #include <unistd.h>
 #include <utility>
@@ -59,13 +63,30 @@ inline const std::filesystem::path& ScratchDir() {
   return *dir;
 }
 
-// Writes the parts one after the other into a file; returns its path.
+// Writes the parts one after the other into a file; returns its path. The
+// file stays open for the next input: writing over it, and cutting it where
+// the new content is shorter, spares the opening and closing of a file and
+// the freeing and taking of its pages.
 inline std::string WriteFile(const std::filesystem::path& path, std::initializer_list<std::string_view> parts) {
-  std::FILE* f = std::fopen(path.c_str(), "wb");
-  if (!f) std::abort();
-  for (std::string_view part : parts)
-    if (!part.empty() && std::fwrite(part.data(), 1, part.size(), f) != part.size()) std::abort();
-  if (std::fclose(f) != 0) std::abort();
+  struct Open {
+    int fd = -1;
+    off_t size = 0;
+  };
+  static std::map<std::string, Open>* const files = new std::map<std::string, Open>;
+  Open& file = (*files)[path.string()];
+  if (file.fd < 0 && (file.fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644)) < 0)
+    std::abort();
+  off_t at = 0;
+  for (std::string_view part : parts) {
+    for (std::size_t done = 0; done < part.size();) {
+      const ssize_t n = ::pwrite(file.fd, part.data() + done, part.size() - done, at);
+      if (n <= 0) std::abort();
+      done += static_cast<std::size_t>(n);
+      at += n;
+    }
+  }
+  if (at < file.size && ::ftruncate(file.fd, at) != 0) std::abort();
+  file.size = at;
   return path.string();
 }
 
@@ -75,10 +96,11 @@ inline std::string WriteScratch(const std::string& name, std::initializer_list<s
 }
 
 // A small number from the input, for choices that the fuzzer should vary.
+// (The library's hash: the fuzzer's instrumentation of a loop here would
+// cost as much as writing the input.)
 inline std::uint32_t InputHash(const std::uint8_t* data, std::size_t size) {
-  std::uint32_t h = 2166136261u;
-  for (std::size_t i = 0; i < size; ++i) h = (h ^ data[i]) * 16777619u;
-  return h;
+  const std::size_t h = std::hash<std::string_view>{}(std::string_view(reinterpret_cast<const char*>(data), size));
+  return static_cast<std::uint32_t>(h ^ (h >> 32));
 }
 
 // A window event as the user may cause it while a load lets events run: it
@@ -102,14 +124,20 @@ struct HostedSession {
   HeadlessHost host;
   Session session{host};
   std::uint32_t pumps = 0;
+  std::uint32_t events = 0;
 };
 
-// From the `every`-th pump on, every `every`-th one runs a window event.
+// From the `every`-th pump on, every `every`-th one runs a window event, four
+// at most: a long load would otherwise spend more time in events than in reading.
 inline void RunWindowEvents(HostedSession& h, std::uint32_t choice) {
   const std::uint32_t every = choice % 7 + 1;
   h.pumps = 0;
+  h.events = 0;
   h.host.onPump = [&h, every, choice]() mutable {
-    if (++h.pumps % every == 0) WindowEvent(h.session, choice++ * 2654435761u);
+    if (++h.pumps % every == 0 && h.events < 4) {
+      ++h.events;
+      WindowEvent(h.session, choice++ * 2654435761u);
+    }
   };
 }
 
@@ -259,17 +287,24 @@ class Sessions {
   std::unique_ptr<FreshState> fresh_;
 };
 
-// Pages through frames and sets, picks channels, and writes every export
-// into the scratch folder: the views and writers see whatever the readers stored.
+// One input in four: pages through frames and sets and picks channels; one
+// in 64 of those also writes every export into the scratch folder. The views
+// and writers see whatever the readers stored. Both cost much more than a
+// small read (the exports of an input a millisecond: a dozen file system
+// calls each, and over a thousand numbers formatted for a WOD set even when
+// there is none), and the window events of the load's pumps run the same
+// views on every input.
 inline void ShowAndExport(Session& session, std::uint32_t choice) {
-  const int count = session.store.frameCount();
-  for (int n : {1, count, static_cast<int>(choice % 7) + 1}) cmd::ChooseFrame(session, n);
+  if ((choice >> 20) % 4 != 0) return;
+  // The load showed the first frame already.
+  for (int n : {session.store.frameCount(), static_cast<int>(choice % 7) + 2}) cmd::ChooseFrame(session, n);
   cmd::ChooseChannel(session, static_cast<int>(choice % kChannelSlots));
   cmd::ChooseWodSet(session, session.store.wodCount());
   cmd::ChooseChannel(session, 60 + static_cast<int>(choice % 14));
   cmd::ChooseHrdSet(session, session.store.hrdCount());
   cmd::ChooseChannel(session, 85 + static_cast<int>(choice % 7));
   cmd::ChooseChartStyle(session, choice % 2 == 0);
+  if ((choice >> 22) % 64 != 0) return;
   cmd::ExportReport(session);
   cmd::ExportTelemetryCsv(session);
   cmd::ExportWodCsv(session, {}, ScratchDir());
@@ -494,6 +529,9 @@ inline std::size_t HeapBytes() {
 // rest. With -reader_loop=SECONDS the program runs the reader-only loop on
 // the files and folders given, instead of fuzzing.
 inline int Initialize(int* argc, char*** argv, const Target* target) {
+  // No huge pages: the telemetry CSV asks for them for its buffer, and
+  // zeroing a fresh 2 MiB page costs more than a small input's whole export.
+  ::prctl(PR_SET_THP_DISABLE, 1, 0, 0, 0);
   Flags& flags = TargetFlags();
   std::vector<std::string> rest;
   int kept = 1;
