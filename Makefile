@@ -3,11 +3,12 @@ BUILD ?= build
 SANITIZE_BUILD ?= build-sanitize
 EXAMPLE ?= examples/pass-vantrel.vantrelbin
 FUZZ_SECONDS ?= 60
-DEB_PACKAGES := g++ cmake ninja-build libgtest-dev qt6-base-dev qt6-svg-dev libgl-dev libqcustomplot-dev
+# ccache: CMakeLists.txt passes the compiles through it when installed.
+DEB_PACKAGES := g++ cmake ninja-build ccache libgtest-dev qt6-base-dev qt6-svg-dev libgl-dev libqcustomplot-dev
 # For looking at the window without a desktop: xvfb-run, and import for screenshots.
 DEB_PACKAGES += xvfb xauth imagemagick
 # Sanitizer builds and libFuzzer: clang and its runtimes.
-SANITIZE_DEB_PACKAGES := clang libclang-rt-14-dev
+SANITIZE_DEB_PACKAGES := clang libclang-rt-dev
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
 .PHONY: all deps deps-sanitize configure build run test test-sanitize fuzz bench charts clean
@@ -71,7 +72,10 @@ fuzz: $(SANITIZE_BUILD)/build.ninja
 	cmake --build $(SANITIZE_BUILD) --target fuzzers
 	fuzz/run.sh $(SANITIZE_BUILD) $(FUZZ_SECONDS)
 
-bench: build
+# The benchmarks are built only on demand: this turns them on in $(BUILD).
+bench: deps configure
+	cmake -S . -B $(BUILD) -DVANTREL_BENCH=ON
+	cmake --build $(BUILD)
 	bench/run.sh $(BUILD)
 
 # The README's chart pictures, drawn from the example pass without a window
