@@ -32,8 +32,11 @@ deps:
 deps-sanitize: deps
 	$(call install_missing,$(SANITIZE_DEB_PACKAGES))
 
-$(BUILD)/build.ninja: | deps
+# Configured again when this file changes, so that its options reach an
+# existing build folder (CMake leaves build.ninja alone when nothing changed).
+$(BUILD)/build.ninja: Makefile | deps
 	cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Release
+	@touch $@
 
 configure: $(BUILD)/build.ninja
 
@@ -52,16 +55,18 @@ run: build
 test: build
 	cd $(BUILD) && ctest --output-on-failure -j2
 
-# Every target CMake knows, built with ASan and UBSan (clang), and the whole
-# test suite run on it; window tests run offscreen. The fuzz targets are
-# built here too.
-test-sanitize fuzz: export QT_QPA_PLATFORM ?= offscreen
+# The core, the CLI, the headless tests and the fuzz targets built with ASan
+# and UBSan (clang), and those tests run on them. The window and its tests
+# are left out: they run in the Release build of make test.
+# -O1 as the sanitizers advise; line tables are all that their reports need.
+SANITIZE_FLAGS := -O1 -gline-tables-only -DNDEBUG
 test-sanitize fuzz: export ASAN_OPTIONS ?= detect_leaks=1:strict_string_checks=1:check_initialization_order=1
 test-sanitize fuzz: export UBSAN_OPTIONS ?= print_stacktrace=1:halt_on_error=1
 
-$(SANITIZE_BUILD)/build.ninja: | deps-sanitize
+$(SANITIZE_BUILD)/build.ninja: Makefile | deps-sanitize
 	CC=clang CXX=clang++ cmake -S . -B $(SANITIZE_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-	  -DVANTREL_SANITIZE=ON -DVANTREL_FUZZ=ON
+	  "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=$(SANITIZE_FLAGS)" -DVANTREL_SANITIZE=ON -DVANTREL_FUZZ=ON -DVANTREL_GUI=OFF
+	@touch $@
 
 test-sanitize: $(SANITIZE_BUILD)/build.ninja
 	cmake --build $(SANITIZE_BUILD)
