@@ -10,6 +10,7 @@
 #include "cli/options.h"
 #include "commands/commands.h"
 #include "export/report_layout.h"
+#include "sources/day_filter.h"
 #include "state/channel_catalogue.h"
 #include "version.h"
 
@@ -63,10 +64,15 @@ int main(int argc, char** argv) {
   if (options.raw && !cmd::ShowRawValues(session)) ++failed;
 
   // Day filter.
-  if (options.day && !cmd::ChooseDay(session, *options.day)) ++failed;
+  if (options.day && !cmd::ChooseDay(session, *options.day)) {
+    ++failed;
+    const std::string& status = session.view.statusLine;
+    if (status == NoDayLinesText(*options.day) || status == kNoLogFilesText)
+      std::fprintf(stderr, "vantrel-decode: %s\n", status.c_str());
+  }
 
-  // A frame number beyond the loaded frames: nothing is written or shown.
-  const std::string frameError = cli::CheckFrameNumbers(options, session.store.frameCount());
+  // A frame or set number beyond what was loaded: nothing is written or shown.
+  const std::string frameError = cli::CheckNumbers(options, session.store);
   if (!frameError.empty()) {
     std::fprintf(stderr, "vantrel-decode: %s\n", frameError.c_str());
     return 1;

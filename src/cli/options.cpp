@@ -4,6 +4,8 @@
 #include <string_view>
 
 #include "commands/commands.h"
+#include "export/orbit_set_csv.h"
+#include "state/orbit_sets.h"
 
 namespace vantrel::cli {
 
@@ -101,7 +103,8 @@ ParseResult ParseOptions(int argc, char** argv) {
   return {options, ""};
 }
 
-std::string CheckFrameNumbers(const Options& options, int frameCount) {
+std::string CheckNumbers(const Options& options, const TelemetryStore& store) {
+  const int frameCount = store.frameCount();
   const std::pair<const char*, const std::optional<int>&> numbers[] = {{"--show", options.show},
                                                                        {"--tlm", options.tlm}};
   for (const auto& [option, n] : numbers) {
@@ -111,6 +114,12 @@ std::string CheckFrameNumbers(const Options& options, int frameCount) {
     if (frameCount == 1) return error + "; the loaded files hold 1 frame, frame 1";
     return error + "; the loaded files hold " + std::to_string(frameCount) + " frames, numbered 1 to " +
            std::to_string(frameCount);
+  }
+  for (const OrbitSetKind* kind : kOrbitSetKinds) {
+    const std::optional<int>& n = options.sets[KindIndex(*kind)];
+    const int held = SetCount(store, *kind);
+    if (n && (*n < 1 || *n > held))
+      return "--" + std::string(kind->key) + " " + std::to_string(*n) + ": " + NoSuchSetText(*kind, *n, held);
   }
   return {};
 }

@@ -31,9 +31,9 @@ struct ParseResult {
 };
 
 ParseResult ParseOptions(int argc, char** argv);
-// Empty when --show and --tlm name loaded frames (1..frameCount); otherwise
-// the refusal, naming the number of frames.
-std::string CheckFrameNumbers(const Options& options, int frameCount);
+// Empty when --show and --tlm name loaded frames and --wod and --hrd loaded
+// sets; otherwise the refusal, naming how many the loaded files hold.
+std::string CheckNumbers(const Options& options, const TelemetryStore& store);
 extern const char* const kUsage;
 // The hint printed after a usage error.
 extern const char* const kUsageHint;

@@ -86,7 +86,10 @@ bool ExportOrbitSetCsv(Session& session, const OrbitSetKind& kind, std::optional
   const std::filesystem::path where = OrbitSetFolder(session, folder);
   std::string status;
   const bool written = WriteOrbitSetCsv(session, kind, where, set, &status);
-  session.view.statusLine = written ? status : (where / kind.csvFileName).string() + " could not be written";
+  if (written || !status.empty())
+    session.view.statusLine = status;  // the result, or why there is nothing to write
+  else
+    session.view.statusLine = (where / kind.csvFileName).string() + " could not be written";
   return written;
 }
 
@@ -131,7 +134,6 @@ void ChooseChartStyle(Session& session, bool ticked) {
 
 bool ChooseDay(Session& session, const std::string& day) {
   PresentLoads(session);
-  session.view.dayList.SetText(day);
   return ApplyDayFilter(session, day);
 }
 

@@ -6,12 +6,10 @@
 
 namespace vantrel {
 
-bool CheckOrbitSetNumber(Host& host, const OrbitSetKind& kind, int number) {
-  if (number >= 1 && number <= kind.capacity) return true;
-  host.ShowMessage("There is no " + std::string(kind.name) + " set " + std::to_string(number) +
-                       ": sets are numbered 1 to " + std::to_string(kind.capacity) + ". Nothing has been written.",
-                   "Write Error", MessageIcon::Critical);
-  return false;
+std::string NoSuchSetText(const OrbitSetKind& kind, int number, int held) {
+  const std::string name(kind.name);
+  return "there is no " + name + " set " + std::to_string(number) + "; the loaded files hold " +
+         std::to_string(held) + " " + name + " sets";
 }
 
 std::string OrbitSetCsvText(const OrbitSetKind& kind, const OrbitSetView<const double>& set,
@@ -31,7 +29,12 @@ std::string OrbitSetCsvText(const OrbitSetKind& kind, const OrbitSetView<const d
 bool WriteOrbitSetCsv(Session& session, const OrbitSetKind& kind, const std::filesystem::path& folder,
                       std::optional<int> setNumber, std::string* status) {
   const int number = setNumber.value_or(SetSelector(session.view, kind).value());
-  if (!CheckOrbitSetNumber(session.host, kind, number)) return false;
+  // A set the store does not hold would be written as zeros.
+  const int held = SetCount(session.store, kind);
+  if (number < 1 || number > held) {
+    if (status) *status = NoSuchSetText(kind, number, held);
+    return false;
+  }
   const std::string text = OrbitSetCsvText(kind, SetOf(session.store, kind, number), session.host.DecimalSeparator());
 
   const std::filesystem::path name(kind.csvFileName);

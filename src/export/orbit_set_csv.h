@@ -12,9 +12,8 @@
 
 namespace vantrel {
 
-// Whether number names a set the store can hold (1..capacity of the kind);
-// otherwise shows a message saying that nothing has been written.
-bool CheckOrbitSetNumber(Host& host, const OrbitSetKind& kind, int number);
+// "there is no WOD set N; the loaded files hold M WOD sets"
+std::string NoSuchSetText(const OrbitSetKind& kind, int number, int held);
 
 // The kind's header line, then one line per sample with the channels'
 // general number texts joined by ";"; CR LF after every line.
@@ -28,10 +27,11 @@ std::string OrbitSetCsvText(const OrbitSetKind& kind, const OrbitSetView<const d
 // and the set goes to the next usable name of export_name.h instead
 // (vantrel2_wod-export.csv, vantrel2_wod-export-2.csv, ...); only then does
 // the status line change, saying which file was kept, since the
-// set exports otherwise write no status line. A set number outside
-// 1..capacity or a failed write shows a message and writes nothing. status,
-// when given, receives the result text ("<path> has been written", with that
-// note). Returns whether the file was written.
+// set exports otherwise write no status line. A set the store does not
+// hold is refused with NoSuchSetText in status; a failed write shows a
+// message. Either writes nothing. status, when given, receives the result
+// text ("<path> has been written", with that note). Returns whether the file
+// was written.
 bool WriteOrbitSetCsv(Session& session, const OrbitSetKind& kind, const std::filesystem::path& folder = {},
                       std::optional<int> setNumber = {}, std::string* status = nullptr);
 

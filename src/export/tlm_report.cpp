@@ -17,11 +17,15 @@ bool WriteTelemetryReport(Session& session) {
   text += "\r\n";
   text.append(55, '=');
   text += "\r\n\r\nFile: ";
-  text += view.statusLine;  // the status line as it is before this export
+  text += session.currentPath;  // the loaded input, also after a day pick
   text += "\r\n";
-  if (!session.decode.frameTimeText.empty()) {
+  // The time of the frame reported, when it has one.
+  const TelemetryStore& store = session.store;
+  const int shown = view.frameSelector.value();
+  const std::string& time = shown >= 1 && shown <= store.frameCount() ? store.Record(shown).time : std::string();
+  if (!time.empty()) {
     text += "Time: ";
-    text += session.decode.frameTimeText;
+    text += time;
     text += "\r\n";
   }
   text += "\r\n";

@@ -30,8 +30,10 @@ std::size_t CharacterCount(std::string_view text) {
 // The batch itself, with the load command already held.
 int LoadPaths(Session& session, SourceFormat format, std::vector<std::string> paths) {
   const RecordingFormat& reader = FormatOf(format);
+  session.events().BatchStarted(reader.hasDays);
   if (reader.resetsStore) ResetForBatch(session);
   session.view.batchPaths = SortBatchPaths(std::move(paths));
+  session.logBatch = reader.hasDays ? session.view.batchPaths : std::vector<std::string>();
   int failed = 0;
   const std::vector<std::string> list = session.view.batchPaths;
   for (const std::string& path : list) {

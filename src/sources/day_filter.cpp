@@ -38,38 +38,63 @@ std::filesystem::path DayFilterPath(const Session& session) {
   return folder / "temp.txt";
 }
 
+std::string NoDayLinesText(const std::string& day) {
+  return "no line of the day " + day + " in the loaded log files; nothing changed";
+}
+
 bool ApplyDayFilter(Session& session, const std::string& day) {
   LoadCommand command(session);
   if (!command) return false;
-  const std::string source = session.currentPath;
+  const std::vector<std::string> files = session.logBatch;
+  if (files.empty()) {
+    session.view.statusLine = std::string(kNoLogFilesText);
+    return false;
+  }
   if (day == kAllDays) {
-    // The whole current file again, as it was first read.
+    // The batch's log files in full again, as they were first read.
     ClearForDay(session, day);
-    return LoadLogFile(session, source);
+    bool read = true;
+    for (const std::string& file : files) {
+      session.currentPath = file;
+      session.events().FileQueued(file);
+      read = LoadLogFile(session, file) && read;
+    }
+    return read;
   }
   const std::filesystem::path target = DayFilterPath(session);
 
-  // temp.txt is written completely before the store changes. The first line
-  // goes ahead of the day's lines: the reader passes over the first line,
-  // so no line of the day is lost.
+  // temp.txt is written completely before the store changes: the first
+  // file's first line (the reader passes over a first line, so no line of
+  // the day is lost), then the day's lines of every file in batch order.
   OutputFile out(target);
+  std::size_t dayLines = 0;
+  std::string source;
   try {
-    TextLines lines(source);
     std::string buffer;
-    std::string_view line;
-    std::string_view lineDay;
-    for (bool first = true; lines.Next(line) && out.ok(); first = false) {
-      if (!first && !(DayOfLogLine(line, lineDay) && lineDay == day)) continue;
-      buffer.append(line).append("\r\n");
-      if (buffer.size() >= (1 << 20)) {
-        out.Write(buffer);
-        buffer.clear();
+    for (std::size_t f = 0; f < files.size() && out.ok(); ++f) {
+      source = files[f];
+      TextLines lines(source);
+      std::string_view line;
+      std::string_view lineDay;
+      for (bool first = true; lines.Next(line) && out.ok(); first = false) {
+        const bool header = first && f == 0;
+        if (!header && !(!first && DayOfLogLine(line, lineDay) && lineDay == day)) continue;
+        dayLines += !header;
+        buffer.append(line).append("\r\n");
+        if (buffer.size() >= (1 << 20)) {
+          out.Write(buffer);
+          buffer.clear();
+        }
       }
     }
     out.Write(buffer);
   } catch (const VantrelError& error) {
     ShowOpenError(session, source, error);
     return false;  // out removes its temporary file
+  }
+  if (dayLines == 0) {
+    session.view.statusLine = NoDayLinesText(day);
+    return false;  // out removes its temporary file; the store stays
   }
   if (!out.Commit()) {
     ShowWriteError(session.host, target, out.error());

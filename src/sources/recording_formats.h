@@ -22,6 +22,7 @@ struct RecordingFormat {
   bool (*load)(Session&, const std::string&);  // reads one file of a batch
   std::string_view noTelemetryText;          // shown when a file holds no record
   bool resetsStore;                          // a batch of this format starts from an empty store
+  bool hasDays;                              // the day filter picks days of its lines
 };
 
 std::span<const RecordingFormat> RecordingFormats();

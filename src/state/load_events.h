@@ -17,6 +17,8 @@ class LoadEvents {
  public:
   virtual ~LoadEvents() = default;
 
+  // A batch starts: the day filter applies to its files when they are logs.
+  virtual void BatchStarted(bool logFiles) = 0;
   // A load command's resets, before its first file.
   virtual void StoreCleared() = 0;     // records and sets emptied for a new load
   virtual void MessagesCleared() = 0;  // the fitter messages emptied as well

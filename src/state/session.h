@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "state/chart_state.h"
 #include "state/decode_context.h"
@@ -30,6 +31,7 @@ class Session {
 
   std::filesystem::path programFolder;  // holds conf.ini
   std::string currentPath;              // file being loaded or last loaded
+  std::vector<std::string> logBatch;    // the log files of the last batch, for the day filter
   bool rawMode = false;                 // the store holds raw second-satellite values
   std::int16_t selectedChannel = 0;     // slot chosen with chosenButton
   std::string imagePath;                // folder prefix of screenshots

@@ -34,6 +34,20 @@ void ComboBox::SetText(std::string text) {
   }
 }
 
+void ComboBox::Reset() {
+  if (items_.size() == 1 && text_ == items_.front()) return;
+  items_.resize(1);
+  text_ = items_.front();
+  ++revision_;
+}
+
+void ComboBox::SetEnabled(bool e) {
+  if (e != enabled_) {
+    enabled_ = e;
+    ++revision_;
+  }
+}
+
 void ComboBox::AddItem(std::string_view item) {
   if (std::find(items_.begin(), items_.end(), item) != items_.end()) return;
   items_.emplace_back(item);

@@ -48,8 +48,8 @@ class ScrollBar {
 // The day filter's first entry: the whole current file.
 inline constexpr std::string_view kAllDays = "all days";
 
-// A combo box: the shown text and the list to choose from (the list only
-// grows). The list starts with the text shown at first.
+// A combo box: the shown text and the list to choose from. The list starts
+// with the text shown at first, grows, and starts again with a new batch.
 class ComboBox {
  public:
   explicit ComboBox(std::string_view text) : text_(text), items_{std::string(text)} {}
@@ -58,11 +58,16 @@ class ComboBox {
   void SetText(std::string text);
   // Adds item at the end unless the list holds it already.
   void AddItem(std::string_view item);
+  // The list and the text back to the first entry alone.
+  void Reset();
+  bool enabled() const { return enabled_; }
+  void SetEnabled(bool e);
   std::uint64_t revision() const { return revision_; }
 
  private:
   std::string text_;
   std::vector<std::string> items_;
+  bool enabled_ = true;
   std::uint64_t revision_ = 0;
 };
 

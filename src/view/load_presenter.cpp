@@ -8,6 +8,13 @@
 
 namespace vantrel {
 
+void LoadPresenter::BatchStarted(bool logFiles) {
+  ComboBox& dayList = session_.view.dayList;
+  dayList.Reset();
+  dayList.SetEnabled(logFiles);
+  lastDay_ = -1;
+}
+
 void LoadPresenter::StoreCleared() {
   InitChannelLabels(session_.view);
   for (int k = 0; k < kRealtimeSlots; ++k) session_.view.valueBox[k] = std::string();
@@ -18,6 +25,7 @@ void LoadPresenter::MessagesCleared() { session_.view.fitterMessages.Clear(); }
 void LoadPresenter::StoreClearedForDay(const std::string& day) {
   ViewState& view = session_.view;
   view.chosenDay = day;
+  view.dayList.SetText(day);  // shown once the store turns to the day
   view.fitterMessages.Clear();
   for (const OrbitSetKind* kind : kOrbitSetKinds) {
     SetSelector(view, *kind).SetMax(1);

@@ -11,6 +11,7 @@ class LoadPresenter final : public LoadEvents {
   explicit LoadPresenter(Session& session) : session_(session) {}
 
   // Channel labels from the catalogue, value boxes emptied.
+  void BatchStarted(bool logFiles) override;
   void StoreCleared() override;
   void MessagesCleared() override;
   // chosenDay, fitter messages emptied, both set selectors back to 1 with

@@ -150,8 +150,8 @@ TEST(Commands, OrbitSetFilesGoBesideTheInput) {
   const auto elsewhere = test::FreshDir("commands-cwd");
   const auto cwd = std::filesystem::current_path();
   std::filesystem::current_path(elsewhere);
-  EXPECT_TRUE(cmd::ExportWodCsv(f.session));  // nothing loaded: the working directory
-  EXPECT_TRUE(std::filesystem::exists(elsewhere / "vantrel2_wod.csv"));
+  EXPECT_FALSE(cmd::ExportWodCsv(f.session));  // nothing loaded: no set to write
+  EXPECT_TRUE(std::filesystem::is_empty(elsewhere));
   ASSERT_EQ(cmd::OpenFiles(f.session, SourceFormat::Binary, {f.Path("pass-vantrel.vantrelbin")}), 0);
   EXPECT_TRUE(cmd::ExportHrdCsv(f.session));
   std::filesystem::current_path(cwd);

@@ -62,7 +62,9 @@ TEST(PumpContract, CommandsDuringALoadSeeWholeRecordsAndLeaveWholeFiles) {
         EXPECT_TRUE(cmd::ExportTelemetryCsv(s));
         // The file holds a header and the records held at that moment.
         EXPECT_EQ(CountLines(test::ReadFile(busy.dir / c.csvName)), static_cast<std::size_t>(count) + 1) << c.file;
-        EXPECT_TRUE(cmd::ExportWodCsv(s));
+        // The set shown, when the store holds it yet.
+        const bool held = s.view.wodSetSelector.value() <= s.store.wodCount();
+        EXPECT_EQ(cmd::ExportWodCsv(s), held);
         EXPECT_FALSE(cmd::ShowRawValues(s));  // a second load is refused
       }
     };

@@ -36,7 +36,10 @@ TEST(ExportCli, WritesTheCsvBesideTheInputAndTheWodSetIntoTheWorkingFolder) {
   const auto dir = test::FreshDir("cli-export");
   std::filesystem::create_directory(dir / "rx.old");
   const auto input = dir / "rx.old" / "pass1.vantrelbin";
-  test::WriteBytes(input, {test::MakeFrame(0x80), test::MakeFrame(0x80), test::MakeFrame(0x40)});
+  std::vector<test::Frame> frames;
+  for (std::uint8_t type = 0; type <= 11; ++type) frames.push_back(test::MakeFrame(0x80 | type));  // one WOD set
+  frames.push_back(test::MakeFrame(0x40));
+  test::WriteBytes(input, frames);
 
   const RunResult run = RunDecode(dir, "--csv --wod 1 '" + input.string() + "'");
   EXPECT_EQ(run.status, 0);
@@ -45,7 +48,7 @@ TEST(ExportCli, WritesTheCsvBesideTheInputAndTheWodSetIntoTheWorkingFolder) {
   EXPECT_NE(run.out.find("vantrel2_wod.csv has been written\n"), std::string::npos) << run.out;
 
   const auto csvLines = test::CrLfLines(test::ReadFile(csv));
-  ASSERT_EQ(csvLines.size(), 3u);  // the header and the two first-satellite frames
+  ASSERT_EQ(csvLines.size(), 13u);  // the header and the twelve first-satellite frames
   EXPECT_EQ(csvLines[0].substr(0, 21), "time;Solar voltage X;");
   for (const std::string& line : csvLines) EXPECT_EQ(std::count(line.begin(), line.end(), ';'), 61) << line;
   const auto wodLines = test::CrLfLines(test::ReadFile(dir / "vantrel2_wod.csv"));
@@ -59,7 +62,7 @@ TEST(ExportCli, AFailedExportEndsWithStatusOne) {
   test::WriteBytes(input, {test::MakeFrame(0x80)});
   const RunResult run = RunDecode(dir, "--wod 0 '" + input.string() + "'");
   EXPECT_EQ(run.status, 1);
-  EXPECT_EQ(run.out.find("has been written"), std::string::npos);
+  EXPECT_EQ(run.out, "");
   EXPECT_EQ(test::FolderEntries(dir), (std::vector<std::string>{"pass1.vantrelbin"}));
 }
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "commands/commands.h"
+
 #include "export/export_test_support.h"
 #include "export/orbit_set_csv.h"
 #include "cli/headless_host.h"
@@ -25,14 +27,6 @@ struct OrbitFixture {
   HeadlessHost host;
   Session session;
 };
-
-TEST(ExportOrbitCsv, WodWithoutSetsGivesLinesOfZeros) {
-  OrbitFixture f("wod-empty");
-  ASSERT_TRUE(WriteOrbitSetCsv(f.session, kWod, f.dir));
-  EXPECT_EQ(test::ReadFile(f.dir / "vantrel2_wod.csv"), kWodHeader + Repeat("0;0;0;0;0;0;0;0;0;0;0;0;0;0\r\n", 104));
-  EXPECT_TRUE(f.session.view.statusLine->empty());
-  EXPECT_TRUE(f.host.messages.empty());
-}
 
 TEST(ExportOrbitCsv, WodWritesTheSetOfTheScrollBar) {
   for (const std::string sep : {".", ","}) {
@@ -84,22 +78,33 @@ TEST(ExportOrbitCsv, HrdWritesSevenChannelsOfSixtySamples) {
   EXPECT_TRUE(f.session.view.statusLine->empty());
 }
 
-TEST(ExportOrbitCsv, ASetNumberOutsideTheStoreIsNeverRead) {
-  for (int number : {0, -1, 101, 32767}) {
+// A set the store does not hold would be a file of zeros: it is refused,
+// with the number of sets held, and nothing is written.
+TEST(ExportOrbitCsv, ASetTheStoreDoesNotHoldIsRefused) {
+  for (int number : {0, -1, 2, 3, 101, 32767}) {
     OrbitFixture f("orbit-range");
-    EXPECT_FALSE(WriteOrbitSetCsv(f.session, kWod, f.dir, number));
-    EXPECT_FALSE(WriteOrbitSetCsv(f.session, kHrd, f.dir, number));
-    EXPECT_TRUE(test::FolderEntries(f.dir).empty());
-    ASSERT_EQ(f.host.messages.size(), 2u);
-    EXPECT_EQ(f.host.messages[0].text,
-              "There is no WOD set " + std::to_string(number) + ": sets are numbered 1 to 100. Nothing has been written.");
-    EXPECT_EQ(f.host.messages[1].title, "Write Error");
-    EXPECT_TRUE(f.session.view.statusLine->empty());
+    f.session.store.AppendWodSet();
+    f.session.store.AppendWodSet();
+    f.session.store.AppendHrdSet();
+    std::string wod, hrd;
+    EXPECT_EQ(WriteOrbitSetCsv(f.session, kWod, f.dir, number, &wod), number == 2);
+    EXPECT_FALSE(WriteOrbitSetCsv(f.session, kHrd, f.dir, number, &hrd));
+    EXPECT_EQ(test::FolderEntries(f.dir).empty(), number != 2);
+    if (number != 2) EXPECT_EQ(wod, "there is no WOD set " + std::to_string(number) + "; the loaded files hold 2 WOD sets");
+    EXPECT_EQ(hrd, "there is no HRD set " + std::to_string(number) + "; the loaded files hold 1 HRD sets");
+    EXPECT_TRUE(f.host.messages.empty());
   }
+  // The command leaves the refusal in the status line.
+  OrbitFixture f("orbit-none");
+  EXPECT_FALSE(cmd::ExportWodCsv(f.session, std::nullopt, f.dir));
+  EXPECT_EQ(f.session.view.statusLine.get(), "there is no WOD set 1; the loaded files hold 0 WOD sets");
+  EXPECT_TRUE(test::FolderEntries(f.dir).empty());
 }
 
 TEST(ExportOrbitCsv, AFailedWriteKeepsWhatWasThere) {
   OrbitFixture f("orbit-fail");
+  f.session.store.AppendWodSet();
+  f.session.store.AppendHrdSet();
   // A regular file where the folder should be.
   test::WriteBytes(f.dir / "notafolder", {});
   EXPECT_FALSE(WriteOrbitSetCsv(f.session, kWod, f.dir / "notafolder"));

@@ -39,8 +39,8 @@ std::string ChannelLines(const std::array<const char*, kRealtimeSlots>& values) 
 TEST(ExportReport, WritesTheShownFrame) {
   ReportFixture f("report-golden");
   f.host.SetDecimalSeparator(",");
-  f.session.decode.frameTimeText = "20.06.2014 12:00:04";
   RealtimeRecord& record = f.session.store.AppendRecord();
+  record.time = "20.06.2014 12:00:04";
   record.values[4] = 3812.5;
   record.values[7] = 3;
   record.values[14] = 3;
@@ -98,13 +98,24 @@ TEST(ExportReport, HasNoTimeLineAfterABinaryFile) {
   EXPECT_EQ(lines[5].substr(0, 20), "00 | Solar voltage X");
 }
 
-TEST(ExportReport, ASecondReportNamesTheFirstOnItsFileLine) {
-  ReportFixture f("report-twice");
-  ASSERT_TRUE(WriteTelemetryReport(f.session));
-  ASSERT_TRUE(WriteTelemetryReport(f.session));
-  const auto lines = test::CrLfLines(f.Report());
-  ASSERT_GE(lines.size(), 4u);
-  EXPECT_EQ(lines[3], "File: " + (f.dir / "pass1.tlm").string() + " has been written");
+// The header names the loaded input and the reported frame's own time, not
+// the status line left by an earlier export or the last decoded frame's time.
+TEST(ExportReport, HeaderNamesTheInputAndTheReportedFramesTime) {
+  ReportFixture f("report-header");
+  for (const char* time : {"01.02.2026 10:00:00 UTC", "", "01.02.2026 10:00:30 UTC"})
+    f.session.store.AppendRecord().time = time;
+  f.session.decode.frameTimeText = "01.02.2026 10:00:30 UTC";
+  f.session.view.frameSelector.SetMax(3);
+  const std::string file = "File: " + (f.dir / "pass1.log").string();
+  const std::pair<int, const char*> cases[] = {{1, "Time: 01.02.2026 10:00:00 UTC"}, {2, ""}, {3, "Time: 01.02.2026 10:00:30 UTC"}};
+  for (const auto& [frame, timeLine] : cases) {
+    f.session.view.frameSelector.SetValue(frame);
+    ASSERT_TRUE(WriteTelemetryReport(f.session));  // the second and later see the first's status line
+    const auto lines = test::CrLfLines(f.Report());
+    ASSERT_GE(lines.size(), 5u);
+    EXPECT_EQ(lines[3], file) << frame;
+    EXPECT_EQ(lines[4], timeLine) << frame;
+  }
   EXPECT_EQ(test::FolderEntries(f.dir), (std::vector<std::string>{"pass1.tlm"}));
 }
 

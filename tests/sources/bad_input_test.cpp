@@ -261,7 +261,10 @@ const std::vector<Row>& Rows() {
        kGoodFrames},
       {"WodCsvOntoFolder",
        ExportOntoFolder("vantrel2_wod.csv", "vantrel2_wod-export.csv",
-                        [](Case& c) { cmd::ExportWodCsv(c.session, {}, c.dir); }),
+                        [](Case& c) {
+                          c.session.store.AppendWodSet();  // a set to write
+                          cmd::ExportWodCsv(c.session, {}, c.dir);
+                        }),
        nullptr, "", kGoodFrames},
       {"FullDiskDuringCsvExport",
        [](Case& c) {

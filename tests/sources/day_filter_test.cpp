@@ -84,13 +84,15 @@ TEST(ApplyDayFilter, FilesThatAreNoLogGoOn) {
       {"binary", std::string("\x80\x00\x13,\n\r\xff,,\x00", 10) + std::string(600, '\x81')},
       {"a line longer than a read block", "a,b,2021-03-05" + std::string(3 << 20, ',') + "\nVANtrel-1,x\r\n"},
   };
+  // None holds a line of the day: the store stays, and the status line says so.
   for (const Case& c : cases) {
     Fixture fx;
-    fx.session.currentPath = fx.Write("current", c.text);
-    EXPECT_TRUE(ApplyDayFilter(fx.session, "2021-03-05")) << c.name;
-    EXPECT_EQ(fx.session.store.frameCount(), 0) << c.name;
-    ASSERT_EQ(fx.host.messages.size(), 1u) << c.name;
-    EXPECT_EQ(fx.host.messages[0].text, "no Vantrel-1 telemetry found");
+    ASSERT_EQ(fx.Load({fx.Write("held.log", LogText(TwoDays()))}), 0);
+    fx.session.logBatch = {fx.Write("current", c.text)};
+    EXPECT_FALSE(ApplyDayFilter(fx.session, "2021-03-05")) << c.name;
+    EXPECT_EQ(fx.session.store.frameCount(), 25) << c.name;
+    EXPECT_EQ(fx.session.view.statusLine.get(), NoDayLinesText("2021-03-05")) << c.name;
+    EXPECT_TRUE(fx.host.messages.empty()) << c.name;
   }
 }
 
@@ -103,7 +105,7 @@ TEST(ApplyDayFilter, FailuresLeaveTheStoreAsItWas) {
     const std::vector<std::string> before = fx.Times();
     std::string named = DayFilterPath(fx.session).string();
     if (fault == TempIsAFolder) std::filesystem::create_directories(DayFilterPath(fx.session) / "x");
-    if (fault == NoCurrentFile) named = fx.session.currentPath = (fx.dir / "gone.log").string();
+    if (fault == NoCurrentFile) named = (fx.dir / "gone.log").string(), fx.session.logBatch = {named};
 
     EXPECT_FALSE(ApplyDayFilter(fx.session, "2021-03-04")) << fault;
     EXPECT_EQ(fx.Times(), before) << fault;
@@ -119,6 +121,49 @@ TEST(ApplyDayFilter, FailuresLeaveTheStoreAsItWas) {
       EXPECT_EQ(left, fault == TempIsAFolder ? std::vector<std::string>{"temp.txt"} : std::vector<std::string>{});
     }
   }
+}
+
+// Two logs of different days in one batch: the list offers the days of both,
+// a pick reads that day's lines of every file, "all days" the whole batch;
+// a new batch starts the list again, and a binary batch has no days.
+TEST(ApplyDayFilter, DaysOfEveryLogFileOfTheBatch) {
+  Fixture fx;
+  const auto a = fx.Write("passA.log", LogText({LogLine("2021-03-04 10:00", "05 A1").Text(),
+                                                LogLine("2021-03-04 10:01", "05 A2").Text()}));
+  const auto b = fx.Write("passB.log", LogText({LogLine("2021-03-05 10:00", "05 B1").Text(),
+                                                LogLine("2021-03-04 23:59", "05 B0").Text()}));
+  ASSERT_EQ(fx.Load({b, a}), 0);
+  const ComboBox& days = fx.session.view.dayList;
+  EXPECT_EQ(days.items(), (std::vector<std::string>{"all days", "2021-03-04", "2021-03-05"}));
+  EXPECT_TRUE(days.enabled());
+
+  ASSERT_TRUE(ApplyDayFilter(fx.session, "2021-03-04"));
+  EXPECT_EQ(fx.Times(), (std::vector<std::string>{"05 A1 UTC", "05 A2 UTC", "05 B0 UTC"}));
+  EXPECT_EQ(days.text(), "2021-03-04");
+  EXPECT_EQ(fx.session.currentPath, b);  // the last file of the batch
+  ASSERT_TRUE(ApplyDayFilter(fx.session, "2021-03-05"));
+  EXPECT_EQ(fx.Times(), (std::vector<std::string>{"05 B1 UTC"}));
+  ASSERT_TRUE(ApplyDayFilter(fx.session, "all days"));
+  EXPECT_EQ(fx.Times(), (std::vector<std::string>{"05 A1 UTC", "05 A2 UTC", "05 B1 UTC", "05 B0 UTC"}));
+  EXPECT_EQ(days.text(), "all days");
+
+  EXPECT_FALSE(ApplyDayFilter(fx.session, "2021-03-06"));  // no line: nothing changes
+  EXPECT_EQ(fx.session.store.frameCount(), 4);
+  EXPECT_EQ(days.text(), "all days");
+  EXPECT_TRUE(fx.host.messages.empty());
+
+  ASSERT_TRUE(ApplyDayFilter(fx.session, "2021-03-05"));
+  ASSERT_EQ(fx.Load({a}), 0);  // a new batch: its own days, "all days" shown
+  EXPECT_EQ(days.items(), (std::vector<std::string>{"all days", "2021-03-04"}));
+  EXPECT_EQ(days.text(), "all days");
+
+  const auto bin = fx.Write("pass.vantrelbin", std::string(256, '\x80'));
+  ASSERT_EQ(LoadChosenFiles(fx.session, SourceFormat::Binary, {bin}), 0);
+  EXPECT_EQ(days.items(), (std::vector<std::string>{"all days"}));
+  EXPECT_FALSE(days.enabled());
+  EXPECT_FALSE(ApplyDayFilter(fx.session, "all days"));  // never reads the binary file as a log
+  EXPECT_EQ(fx.session.store.frameCount(), 1);
+  EXPECT_EQ(fx.session.view.statusLine.get(), kNoLogFilesText);
 }
 
 TEST(ApplyDayFilter, AProgramFolderThatCannotBeWrittenUsesTheUsersCache) {
