@@ -3,11 +3,12 @@ BUILD ?= build
 SANITIZE_BUILD ?= build-sanitize
 EXAMPLE ?= examples/pass-vantrel.vantrelbin
 FUZZ_SECONDS ?= 60
-DEB_PACKAGES := g++ cmake ninja-build libgtest-dev qt6-base-dev qt6-svg-dev libgl-dev libqcustomplot-dev
+# ccache: CMakeLists.txt passes the compiles through it when installed.
+DEB_PACKAGES := g++ cmake ninja-build ccache libgtest-dev qt6-base-dev qt6-svg-dev libgl-dev libqcustomplot-dev
 # For looking at the window without a desktop: xvfb-run, and import for screenshots.
 DEB_PACKAGES += xvfb xauth imagemagick
 # Sanitizer builds and libFuzzer: clang and its runtimes.
-SANITIZE_DEB_PACKAGES := clang libclang-rt-14-dev
+SANITIZE_DEB_PACKAGES := clang libclang-rt-dev
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
 .PHONY: all deps deps-sanitize configure build run test test-sanitize fuzz bench charts clean
@@ -31,8 +32,11 @@ deps:
 deps-sanitize: deps
 	$(call install_missing,$(SANITIZE_DEB_PACKAGES))
 
-$(BUILD)/build.ninja: | deps
+# Configured again when this file changes, so that its options reach an
+# existing build folder (CMake leaves build.ninja alone when nothing changed).
+$(BUILD)/build.ninja: Makefile | deps
 	cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Release
+	@touch $@
 
 configure: $(BUILD)/build.ninja
 
@@ -51,16 +55,18 @@ run: build
 test: build
 	cd $(BUILD) && ctest --output-on-failure -j2
 
-# Every target CMake knows, built with ASan and UBSan (clang), and the whole
-# test suite run on it; window tests run offscreen. The fuzz targets are
-# built here too.
-test-sanitize fuzz: export QT_QPA_PLATFORM ?= offscreen
+# The core, the CLI, the headless tests and the fuzz targets built with ASan
+# and UBSan (clang), and those tests run on them. The window and its tests
+# are left out: they run in the Release build of make test.
+# -O1 as the sanitizers advise; line tables are all that their reports need.
+SANITIZE_FLAGS := -O1 -gline-tables-only -DNDEBUG
 test-sanitize fuzz: export ASAN_OPTIONS ?= detect_leaks=1:strict_string_checks=1:check_initialization_order=1
 test-sanitize fuzz: export UBSAN_OPTIONS ?= print_stacktrace=1:halt_on_error=1
 
-$(SANITIZE_BUILD)/build.ninja: | deps-sanitize
+$(SANITIZE_BUILD)/build.ninja: Makefile | deps-sanitize
 	CC=clang CXX=clang++ cmake -S . -B $(SANITIZE_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-	  -DVANTREL_SANITIZE=ON -DVANTREL_FUZZ=ON
+	  "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=$(SANITIZE_FLAGS)" -DVANTREL_SANITIZE=ON -DVANTREL_FUZZ=ON -DVANTREL_GUI=OFF
+	@touch $@
 
 test-sanitize: $(SANITIZE_BUILD)/build.ninja
 	cmake --build $(SANITIZE_BUILD)
@@ -71,7 +77,10 @@ fuzz: $(SANITIZE_BUILD)/build.ninja
 	cmake --build $(SANITIZE_BUILD) --target fuzzers
 	fuzz/run.sh $(SANITIZE_BUILD) $(FUZZ_SECONDS)
 
-bench: build
+# The benchmarks are built only on demand: this turns them on in $(BUILD).
+bench: deps configure
+	cmake -S . -B $(BUILD) -DVANTREL_BENCH=ON
+	cmake --build $(BUILD)
 	bench/run.sh $(BUILD)
 
 # The README's chart pictures, drawn from the example pass without a window

@@ -10,7 +10,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (size == 0 && (settings.imagePath || settings.screenshot || !settings.error.empty())) __builtin_trap();
 
   fuzz::WriteScratch("conf.ini", {bytes});
-  fuzz::FuzzSession s(0);  // start-up reads the file
-  if ((*s).imagePath != settings.imagePath.value_or((*s).imagePath)) __builtin_trap();
+  static fuzz::Sessions sessions(fuzz::SessionKind::New, false);
+  sessions.NextInput(0);
+  const Session& s = sessions[0];  // start-up reads the file
+  if (s.imagePath != settings.imagePath.value_or(s.imagePath)) __builtin_trap();
   return 0;
 }

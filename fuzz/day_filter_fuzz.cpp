@@ -2,16 +2,28 @@
 // found (or a day no line has), then the views and exports.
 #include "fuzz_support.h"
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  using namespace vantrel;
-  const std::string_view bytes(reinterpret_cast<const char*>(data), size);
-  const std::uint32_t hash = fuzz::InputHash(data, size);
-  const std::string path = fuzz::WriteScratch("input.log", {"h\r\n", bytes});
-  fuzz::FuzzSession s(hash);
-  cmd::OpenFiles(*s, SourceFormat::Log, {path});
+namespace {
 
-  const std::vector<std::string>& days = (*s).view.dayList.items();
-  cmd::ChooseDay(*s, days.empty() ? "2026-03-14" : days[hash % days.size()]);
-  fuzz::ShowAndExport(*s, hash);
-  return 0;
+using namespace vantrel;
+
+void Write(const std::filesystem::path& folder, const fuzz::Input& input, bool) {
+  fuzz::WriteFile(folder / "input.log", {"h\r\n", input.bytes});
+}
+
+void Read(const std::filesystem::path& folder, const fuzz::Input& input, fuzz::Sessions& s) {
+  cmd::OpenFiles(s[0], SourceFormat::Log, {(folder / "input.log").string()});
+  const std::vector<std::string>& days = s[0].view.dayList.items();
+  cmd::ChooseDay(s[0], days.empty() ? "2026-03-14" : days[input.choice % days.size()]);
+}
+
+void After(const fuzz::Input& input, fuzz::Sessions& s) { fuzz::ShowAndExport(s[0], input.choice); }
+
+const fuzz::Target kTarget{Write, Read, After};
+
+}  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) { return fuzz::Initialize(argc, argv, &kTarget); }
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  return fuzz::RunInput(kTarget, data, size);
 }

@@ -1,18 +1,37 @@
 #pragma once
 // What the fuzz targets share: a scratch folder for the input files and
-// exports, a session as after start-up whose event pumps run window events
-// mid-load, the views and exports after a load, and a check that two loads
-// left the same data.
+// exports, sessions that are made once per process and renewed for each
+// input, the window events their event pumps run mid-load, the views and
+// exports after a load, a check that two loads left the same data, and the
+// targets' own flags (a reader-only loop to compare rates with, and a check
+// that a renewed session reads like a new one).
+#include <algorithm>
+#include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <fcntl.h>
 #include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <sys/prctl.h>
+#include <tuple>
 #include <unistd.h>
+#include <utility>
+#include <vector>
+
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#include <sanitizer/allocator_interface.h>
+#endif
+#endif
 
 #include "cli/headless_host.h"
 #include "commands/commands.h"
@@ -23,39 +42,65 @@ namespace vantrel::fuzz {
 
 inline constexpr std::size_t kReadBlock = kTextBlockBytes;
 
-// One folder per fuzzing process, in memory where the system offers it.
+// One folder per fuzzing process, in memory where the system offers it (the
+// day filter's temp.txt goes there too: it is the sessions' program folder).
+// Removed when the process exits normally; fuzz/run.sh removes the folder of
+// a process that stopped on a finding.
 inline const std::filesystem::path& ScratchDir() {
-  static const std::filesystem::path dir = [] {
+  // Never destroyed: the removal at exit runs after the destructors of statics.
+  static const std::filesystem::path* const dir = [] {
     const std::filesystem::path base = std::filesystem::exists("/dev/shm") ? "/dev/shm" : "/tmp";
-    auto d = base / ("vantrel-fuzz-" + std::to_string(::getpid()));
-    std::filesystem::create_directories(d);
+    auto* d = new std::filesystem::path(base / ("vantrel-fuzz-" + std::to_string(::getpid())));
+    std::filesystem::create_directories(*d);
     // No settings of the user's own: start-up reads conf.ini from here alone.
-    ::setenv("XDG_CONFIG_HOME", (d / "config").c_str(), 1);
+    ::setenv("XDG_CONFIG_HOME", (*d / "config").c_str(), 1);
     std::atexit([] {
       std::error_code ec;
       std::filesystem::remove_all(ScratchDir(), ec);
     });
     return d;
   }();
-  return dir;
+  return *dir;
 }
 
-// Writes the parts one after the other into the scratch folder; returns the path.
+// Writes the parts one after the other into a file; returns its path. The
+// file stays open for the next input: writing over it, and cutting it where
+// the new content is shorter, spares the opening and closing of a file and
+// the freeing and taking of its pages.
+inline std::string WriteFile(const std::filesystem::path& path, std::initializer_list<std::string_view> parts) {
+  struct Open {
+    int fd = -1;
+    off_t size = 0;
+  };
+  static std::map<std::string, Open>* const files = new std::map<std::string, Open>;
+  Open& file = (*files)[path.string()];
+  if (file.fd < 0 && (file.fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644)) < 0)
+    std::abort();
+  off_t at = 0;
+  for (std::string_view part : parts) {
+    for (std::size_t done = 0; done < part.size();) {
+      const ssize_t n = ::pwrite(file.fd, part.data() + done, part.size() - done, at);
+      if (n <= 0) std::abort();
+      done += static_cast<std::size_t>(n);
+      at += n;
+    }
+  }
+  if (at < file.size && ::ftruncate(file.fd, at) != 0) std::abort();
+  file.size = at;
+  return path.string();
+}
+
+// The same into the scratch folder.
 inline std::string WriteScratch(const std::string& name, std::initializer_list<std::string_view> parts) {
-  const std::string path = (ScratchDir() / name).string();
-  std::FILE* f = std::fopen(path.c_str(), "wb");
-  if (!f) std::abort();
-  for (std::string_view part : parts)
-    if (!part.empty() && std::fwrite(part.data(), 1, part.size(), f) != part.size()) std::abort();
-  if (std::fclose(f) != 0) std::abort();
-  return path;
+  return WriteFile(ScratchDir() / name, parts);
 }
 
 // A small number from the input, for choices that the fuzzer should vary.
+// (The library's hash: the fuzzer's instrumentation of a loop here would
+// cost as much as writing the input.)
 inline std::uint32_t InputHash(const std::uint8_t* data, std::size_t size) {
-  std::uint32_t h = 2166136261u;
-  for (std::size_t i = 0; i < size; ++i) h = (h ^ data[i]) * 16777619u;
-  return h;
+  const std::size_t h = std::hash<std::string_view>{}(std::string_view(reinterpret_cast<const char*>(data), size));
+  return static_cast<std::uint32_t>(h ^ (h >> 32));
 }
 
 // A window event as the user may cause it while a load lets events run: it
@@ -74,37 +119,192 @@ inline void WindowEvent(Session& session, std::uint32_t choice) {
   }
 }
 
-// A session as after start-up; from the `every`-th pump on, every
-// `every`-th one runs a window event.
-struct FuzzSession {
-  explicit FuzzSession(std::uint32_t choice) {
-    session->programFolder = ScratchDir();
-    cmd::StartUp(*session);
-    const std::uint32_t every = choice % 7 + 1;
-    host.onPump = [this, every, choice]() mutable {
-      if (++pumps_ % every == 0) WindowEvent(*session, choice++ * 2654435761u);
-    };
-  }
-  Session& operator*() { return *session; }
-
+// A session and its host.
+struct HostedSession {
   HeadlessHost host;
-  std::unique_ptr<Session> session = std::make_unique<Session>(host);
-
- private:
-  std::uint32_t pumps_ = 0;
+  Session session{host};
+  std::uint32_t pumps = 0;
+  std::uint32_t events = 0;
 };
 
-// Pages through frames and sets, picks channels, and writes every export
-// into the scratch folder: the views and writers see whatever the readers stored.
+// From the `every`-th pump on, every `every`-th one runs a window event, four
+// at most: a long load would otherwise spend more time in events than in reading.
+inline void RunWindowEvents(HostedSession& h, std::uint32_t choice) {
+  const std::uint32_t every = choice % 7 + 1;
+  h.pumps = 0;
+  h.events = 0;
+  h.host.onPump = [&h, every, choice]() mutable {
+    if (++h.pumps % every == 0 && h.events < 4) {
+      ++h.events;
+      WindowEvent(h.session, choice++ * 2654435761u);
+    }
+  };
+}
+
+// Restoring a used session to a kept copy of a new one, member by member,
+// copying only what differs: an input changes a few dozen controls, and
+// copying all of them would allocate every long label again. Change
+// counters are not restored where a control is assigned (only a window reads them).
+template <class T>
+void Restore(T& used, const T& fresh) {
+  if (!(used == fresh)) used = fresh;
+}
+template <class T>
+void Restore(Tracked<T>& used, const Tracked<T>& fresh) {
+  if (!(used.get() == fresh.get())) used = fresh.get();
+}
+template <class T, std::size_t N>
+void Restore(std::array<T, N>& used, const std::array<T, N>& fresh) {
+  for (std::size_t i = 0; i < N; ++i) Restore(used[i], fresh[i]);
+}
+inline void Restore(ScrollBar& used, const ScrollBar& fresh) { used = fresh; }
+inline void Restore(ComboBox& used, const ComboBox& fresh) {
+  if (used.text() != fresh.text() || used.items() != fresh.items()) used = fresh;
+}
+inline void Restore(AppendOnlyText& used, const AppendOnlyText& fresh) { used = fresh; }  // keeps its room
+
+// The members of a view state in order. A member added to ViewState breaks
+// this binding at compile time, so that the renewal cannot miss it.
+template <class View>
+auto ViewMembers(View& v) {
+  auto& [valueBox, valueBoxBackground, channelLabel, unitLabel, chosenButton, frameCounter, fitterMessages,
+         statusLine, validityLamp, validityText, wodSetPosition, wodChartCaption, hrdChartCaption, hrdSetPosition,
+         timeLabel, chosenDay, historyFrame, frameSelector, wodSetSelector, hrdSetSelector, dayList, batchPaths,
+         validOnly, barStyle, screenshotButton, loadCommands, busy] = v;
+  return std::tie(valueBox, valueBoxBackground, channelLabel, unitLabel, chosenButton, frameCounter, fitterMessages,
+                  statusLine, validityLamp, validityText, wodSetPosition, wodChartCaption, hrdChartCaption,
+                  hrdSetPosition, timeLabel, chosenDay, historyFrame, frameSelector, wodSetSelector, hrdSetSelector,
+                  dayList, batchPaths, validOnly, barStyle, screenshotButton, loadCommands, busy);
+}
+
+// The same for the decoding fields.
+template <class Context>
+auto DecodeMembers(Context& c) {
+  auto& [frameBytes, bitBuffer, frameType, fitterText, frameTimeText, wodChunks, hrdChunks] = c;
+  return std::tie(frameBytes, bitBuffer, frameType, fitterText, frameTimeText, wodChunks, hrdChunks);
+}
+
+template <class Used, class Fresh>
+void RestoreMembers(Used used, Fresh fresh) {
+  [&]<std::size_t... I>(std::index_sequence<I...>) {
+    (Restore(std::get<I>(used), std::get<I>(fresh)), ...);
+  }(std::make_index_sequence<std::tuple_size_v<Used>>{});
+}
+
+// What a new session holds after start-up, kept to renew used ones.
+struct FreshState {
+  explicit FreshState(const HostedSession& h)
+      : host(h.host),
+        view(h.session.view),
+        decode(h.session.decode),
+        charts(h.session.charts),
+        programFolder(h.session.programFolder),
+        imagePath(h.session.imagePath) {}
+  HeadlessHost host;  // with the messages of start-up
+  ViewState view;
+  DecodeContext decode;
+  ChartState charts;
+  std::filesystem::path programFolder;
+  std::string imagePath;
+};
+
+// Makes a used session what a new one after start-up is: its store keeps the
+// memory it reserved and touched (a new store maps room for 50000 records
+// and faults in fresh pages), emptied of the records and sets the last input
+// appended. The session's private fields need nothing: BeginLoadCommand
+// clears the notices, a reader names its file before it reads, and no load
+// runs between inputs.
+inline void RenewSession(HostedSession& h, const FreshState& fresh) {
+  h.host = fresh.host;
+  Session& s = h.session;
+  s.store.ClearAll();
+  RestoreMembers(DecodeMembers(s.decode), DecodeMembers(fresh.decode));
+  RestoreMembers(ViewMembers(s.view), ViewMembers(fresh.view));
+  s.charts = fresh.charts;  // empty vectors: assigning keeps their room
+  Restore(s.programFolder, fresh.programFolder);
+  s.currentPath.clear();
+  s.rawMode = false;
+  s.selectedChannel = 0;
+  Restore(s.imagePath, fresh.imagePath);
+}
+
+// How Sessions hands out a session for an input.
+enum class SessionKind {
+  Renewed,  // the process's session, renewed (fuzzing, the reader-only loop)
+  New,      // a newly made one (the reuse check)
+};
+
+// The one or two sessions an input is read into, each as after start-up,
+// with window events in their pumps or without.
+class Sessions {
+ public:
+  Sessions(SessionKind kind, bool windowEvents) : kind_(kind), windowEvents_(windowEvents) {}
+
+  // Starts an input: the next Get of each session prepares it afresh.
+  void NextInput(std::uint32_t choice) {
+    choice_ = choice;
+    ready_[0] = ready_[1] = false;
+  }
+
+  // Session i (0 or 1) of this input.
+  Session& Get(int i) {
+    std::unique_ptr<HostedSession>& h = held_[i];
+    if (!ready_[i]) {
+      ready_[i] = true;
+      if (!h || kind_ == SessionKind::New) {
+        h = std::make_unique<HostedSession>();
+        h->session.programFolder = ScratchDir();
+        cmd::StartUp(h->session);
+        if (!fresh_) fresh_ = std::make_unique<FreshState>(*h);
+      }
+      if (windowEvents_) RunWindowEvents(*h, choice_);
+    }
+    return h->session;
+  }
+  Session& operator[](int i) { return Get(i); }
+
+  // Whether this input got session i; then its host.
+  bool Used(int i) const { return ready_[i]; }
+  const HeadlessHost& Host(int i) const { return held_[i]->host; }
+
+  // Ends an input: renews the sessions it used. Renewing at the end, not
+  // at the next start, frees within the input what it allocated, so that the
+  // fuzzer's leak check (which runs an input again when it allocated more
+  // than it freed) stays quiet; and no record's text is then held only in
+  // the store's own mapping, where the leak checker does not look.
+  void EndInput() {
+    if (kind_ != SessionKind::Renewed) return;
+    for (int i = 0; i < 2; ++i)
+      if (ready_[i]) RenewSession(*held_[i], *fresh_);
+  }
+
+ private:
+  SessionKind kind_;
+  bool windowEvents_;
+  std::uint32_t choice_ = 0;
+  bool ready_[2] = {false, false};
+  std::unique_ptr<HostedSession> held_[2];
+  std::unique_ptr<FreshState> fresh_;
+};
+
+// One input in four: pages through frames and sets and picks channels; one
+// in 64 of those also writes every export into the scratch folder. The views
+// and writers see whatever the readers stored. Both cost much more than a
+// small read (the exports of an input a millisecond: a dozen file system
+// calls each, and over a thousand numbers formatted for a WOD set even when
+// there is none), and the window events of the load's pumps run the same
+// views on every input.
 inline void ShowAndExport(Session& session, std::uint32_t choice) {
-  const int count = session.store.frameCount();
-  for (int n : {1, count, static_cast<int>(choice % 7) + 1}) cmd::ChooseFrame(session, n);
+  if ((choice >> 20) % 4 != 0) return;
+  // The load showed the first frame already.
+  for (int n : {session.store.frameCount(), static_cast<int>(choice % 7) + 2}) cmd::ChooseFrame(session, n);
   cmd::ChooseChannel(session, static_cast<int>(choice % kChannelSlots));
   cmd::ChooseWodSet(session, session.store.wodCount());
   cmd::ChooseChannel(session, 60 + static_cast<int>(choice % 14));
   cmd::ChooseHrdSet(session, session.store.hrdCount());
   cmd::ChooseChannel(session, 85 + static_cast<int>(choice % 7));
   cmd::ChooseChartStyle(session, choice % 2 == 0);
+  if ((choice >> 22) % 64 != 0) return;
   cmd::ExportReport(session);
   cmd::ExportTelemetryCsv(session);
   cmd::ExportWodCsv(session, {}, ScratchDir());
@@ -139,10 +339,257 @@ inline bool SameData(const Session& a, const Session& b) {
          a.decode.frameTimeText == b.decode.frameTimeText;
 }
 
+inline bool SameChart(const Chart& a, const Chart& b) {
+  if (a.type != b.type || a.rowCount != b.rowCount || a.rowLabels != b.rowLabels || a.series.size() != b.series.size())
+    return false;
+  for (std::size_t i = 0; i < a.series.size(); ++i) {
+    const ChartSeries& x = a.series[i];
+    const ChartSeries& y = b.series[i];
+    if (x.legend != y.legend || !(x.colour == y.colour) || x.values.size() != y.values.size()) return false;
+    for (std::size_t k = 0; k < x.values.size(); ++k)
+      if (!SameBits(x.values[k], y.values[k])) return false;
+  }
+  return true;
+}
+
+// Whether two sessions show the same: controls, charts, the rest of the
+// decoding fields and the host's messages (not the change counters, which
+// only a window reads).
+inline bool SameShown(const HeadlessHost& ha, const Session& a, const HeadlessHost& hb, const Session& b) {
+  const ViewState& x = a.view;
+  const ViewState& y = b.view;
+  for (int k = 0; k < kChannelSlots; ++k)
+    if (!(x.valueBox[k] == y.valueBox[k]) || !(x.valueBoxBackground[k] == y.valueBoxBackground[k]) ||
+        !(x.channelLabel[k] == y.channelLabel[k]) || !(x.unitLabel[k] == y.unitLabel[k]))
+      return false;
+  const auto sameBar = [](const ScrollBar& p, const ScrollBar& q) {
+    return p.min() == q.min() && p.max() == q.max() && p.value() == q.value() && p.enabled() == q.enabled();
+  };
+  if (!(x.chosenButton == y.chosenButton && x.frameCounter == y.frameCounter && x.statusLine == y.statusLine &&
+        x.validityLamp == y.validityLamp && x.validityText == y.validityText && x.wodSetPosition == y.wodSetPosition &&
+        x.wodChartCaption == y.wodChartCaption && x.hrdChartCaption == y.hrdChartCaption &&
+        x.hrdSetPosition == y.hrdSetPosition && x.timeLabel == y.timeLabel && x.chosenDay == y.chosenDay &&
+        x.historyFrame == y.historyFrame && sameBar(x.frameSelector, y.frameSelector) &&
+        sameBar(x.wodSetSelector, y.wodSetSelector) && sameBar(x.hrdSetSelector, y.hrdSetSelector) &&
+        x.dayList.text() == y.dayList.text() && x.batchPaths == y.batchPaths && x.validOnly == y.validOnly &&
+        x.barStyle == y.barStyle && x.screenshotButton == y.screenshotButton && x.loadCommands == y.loadCommands &&
+        x.busy == y.busy))
+    return false;
+  if (!SameChart(a.charts.historyChart, b.charts.historyChart) || !SameChart(a.charts.wodChart, b.charts.wodChart) ||
+      !SameChart(a.charts.hrdChart, b.charts.hrdChart))
+    return false;
+  const DecodeContext& c = a.decode;
+  const DecodeContext& d = b.decode;
+  if (c.frameBytes != d.frameBytes || !(c.bitBuffer == d.bitBuffer) || c.frameType != d.frameType ||
+      c.fitterText != d.fitterText || c.wodChunks != d.wodChunks || c.hrdChunks != d.hrdChunks)
+    return false;
+  if (a.currentPath != b.currentPath || a.rawMode != b.rawMode || a.selectedChannel != b.selectedChannel ||
+      a.imagePath != b.imagePath || ha.messages.size() != hb.messages.size() || ha.busyCalls != hb.busyCalls)
+    return false;
+  for (std::size_t i = 0; i < ha.messages.size(); ++i)
+    if (ha.messages[i].text != hb.messages[i].text || ha.messages[i].title != hb.messages[i].title ||
+        ha.messages[i].icon != hb.messages[i].icon)
+      return false;
+  return SameData(a, b);
+}
+
 // Stops the fuzzer with a finding.
 [[noreturn]] inline void Finding(const char* what) {
   std::fprintf(stderr, "finding: %s\n", what);
   std::abort();
+}
+
+// One input of a target. The choice is InputHash of the bytes when fuzzing;
+// the reader-only loop varies it from round to round.
+struct Input {
+  std::string_view bytes;
+  std::uint32_t choice;
+};
+
+// A reader target in three steps.
+struct Target {
+  // Writes the input's files into folder. `all`: also the files that only
+  // some choices read (the reader-only loop writes them once for all choices).
+  void (*write)(const std::filesystem::path& folder, const Input& input, bool all);
+  // Reads them as the target does, into sessions[0] (and sessions[1]): what
+  // the reader-only loop runs too.
+  void (*read)(const std::filesystem::path& folder, const Input& input, Sessions& sessions);
+  // After the reads: their checks, the views and the exports.
+  void (*after)(const Input& input, Sessions& sessions);
+};
+
+struct Flags {
+  double readerLoopSeconds = 0;  // -reader_loop=SECONDS
+  bool checkReuse = false;       // -check_reuse=1
+};
+inline Flags& TargetFlags() {
+  static Flags flags;
+  return flags;
+}
+
+// The files given on the command line, and the files in the folders given.
+inline std::vector<std::string> InputFiles(const std::vector<std::string>& args) {
+  std::vector<std::string> files;
+  for (const std::string& arg : args) {
+    if (std::filesystem::is_directory(arg)) {
+      std::vector<std::string> inside;
+      for (const auto& entry : std::filesystem::directory_iterator(arg))
+        if (entry.is_regular_file()) inside.push_back(entry.path().string());
+      std::sort(inside.begin(), inside.end());
+      files.insert(files.end(), inside.begin(), inside.end());
+    } else if (std::filesystem::is_regular_file(arg)) {
+      files.push_back(arg);
+    }
+  }
+  return files;
+}
+
+// Bytes the allocator holds from the system; 0 without ASan.
+inline std::size_t HeapBytes() {
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+  return __sanitizer_get_heap_size();
+#endif
+#endif
+  return 0;
+}
+
+// The reader-only loop: each input's files written once, then only the
+// target's reads of them, round after round, into sessions renewed between
+// inputs without window events. Only the reads are timed, and only once the
+// heap has stopped growing: under ASan freed memory waits in a quarantine
+// (256 MiB) before it is handed out again, and until that is full every
+// allocation faults in fresh pages, which makes the first thousands of reads
+// several times slower than the rest (a fuzzing run is soon past that).
+// Prints the inputs read a second.
+[[noreturn]] inline void ReaderLoop(const Target& target, double seconds, const std::vector<std::string>& args) {
+  struct Prepared {
+    std::string bytes;
+    std::uint32_t hash;
+    std::filesystem::path folder;
+  };
+  std::vector<Prepared> inputs;
+  for (const std::string& file : InputFiles(args)) {
+    std::ifstream in(file, std::ios::binary);
+    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const std::uint32_t hash = InputHash(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size());
+    const std::filesystem::path folder = ScratchDir() / ("loop-" + std::to_string(inputs.size()));
+    std::filesystem::create_directories(folder);
+    target.write(folder, {bytes, hash}, true);
+    inputs.push_back({std::move(bytes), hash, folder});
+  }
+  if (inputs.empty()) {
+    std::fprintf(stderr, "reader-only loop: no inputs\n");
+    std::exit(1);
+  }
+  using Clock = std::chrono::steady_clock;
+  Clock::duration reading{};
+  std::uint64_t reads = 0;
+  std::uint64_t warmUpReads = 0;
+  {
+    Sessions sessions(SessionKind::Renewed, false);  // gone before the exit below
+    std::uint32_t round = 0;
+    // A round over the inputs, each read timed into `time`.
+    const auto readRound = [&](Clock::duration& time, std::uint64_t& count) {
+      for (const Prepared& p : inputs) {
+        const Input input{p.bytes, p.hash + round};
+        sessions.NextInput(input.choice);
+        sessions.Get(0);  // made before the clock starts
+        sessions.Get(1);
+        const Clock::time_point start = Clock::now();
+        target.read(p.folder, input, sessions);
+        time += Clock::now() - start;
+        sessions.EndInput();
+        ++count;
+      }
+      ++round;
+    };
+    // Warming up: batches of at least 200 reads until one leaves the heap
+    // less than 1% larger, for at most twice the time to measure.
+    const auto limit = std::chrono::duration<double>(seconds);
+    const Clock::time_point begin = Clock::now();
+    for (std::size_t heap = HeapBytes();;) {
+      Clock::duration ignored{};
+      for (const std::uint64_t start = warmUpReads; warmUpReads - start < 200;) readRound(ignored, warmUpReads);
+      const std::size_t now = HeapBytes();
+      if (now <= heap + heap / 100 || Clock::now() - begin > 2 * limit) break;
+      heap = now;
+    }
+    while (reading < limit) readRound(reading, reads);
+  }
+  const double s = std::chrono::duration<double>(reading).count();
+  std::printf("reader-only loop: %llu reads of %zu inputs in %.2f s after %llu to warm up: %.0f inputs/s\n",
+              static_cast<unsigned long long>(reads), inputs.size(), s, static_cast<unsigned long long>(warmUpReads),
+              static_cast<double>(reads) / s);
+  std::fflush(stdout);
+  std::exit(0);
+}
+
+// Reads the targets' own flags and removes them before libFuzzer reads the
+// rest. With -reader_loop=SECONDS the program runs the reader-only loop on
+// the files and folders given, instead of fuzzing.
+inline int Initialize(int* argc, char*** argv, const Target* target) {
+  // No huge pages: the telemetry CSV asks for them for its buffer, and
+  // zeroing a fresh 2 MiB page costs more than a small input's whole export.
+  ::prctl(PR_SET_THP_DISABLE, 1, 0, 0, 0);
+  Flags& flags = TargetFlags();
+  std::vector<std::string> rest;
+  int kept = 1;
+  for (int i = 1; i < *argc; ++i) {
+    const std::string_view arg = (*argv)[i];
+    if (arg.starts_with("-reader_loop=")) {
+      flags.readerLoopSeconds = std::atof(arg.substr(13).data());
+    } else if (arg.starts_with("-check_reuse=")) {
+      flags.checkReuse = arg.substr(13) != "0";
+    } else {
+      (*argv)[kept++] = (*argv)[i];
+      if (!arg.starts_with("-")) rest.emplace_back(arg);
+    }
+  }
+  *argc = kept;
+  (*argv)[kept] = nullptr;
+  if (flags.readerLoopSeconds > 0) {
+    if (!target) {
+      std::fprintf(stderr, "reader-only loop: this target has no reader\n");
+      std::exit(1);
+    }
+    ReaderLoop(*target, flags.readerLoopSeconds, rest);
+  }
+  return 0;
+}
+
+// One input of a reader target: its files, its reads into the process's
+// renewed sessions, and what follows. With -check_reuse=1 the input is read
+// a second time into newly made sessions, and after the reads and again
+// after the views and exports the renewed session must show the same as
+// the new one.
+inline int RunInput(const Target& target, const std::uint8_t* data, std::size_t size) {
+  static Sessions renewed(SessionKind::Renewed, true);
+  const Input input{std::string_view(reinterpret_cast<const char*>(data), size), InputHash(data, size)};
+  target.write(ScratchDir(), input, false);
+  renewed.NextInput(input.choice);
+  target.read(ScratchDir(), input, renewed);
+  if (!TargetFlags().checkReuse) {
+    target.after(input, renewed);
+    renewed.EndInput();
+    return 0;
+  }
+  Sessions made(SessionKind::New, true);
+  made.NextInput(input.choice);
+  target.read(ScratchDir(), input, made);
+  const auto same = [&] {
+    for (int i = 0; i < 2; ++i)
+      if (renewed.Used(i) != made.Used(i) ||
+          (renewed.Used(i) && !SameShown(renewed.Host(i), renewed[i], made.Host(i), made[i])))
+        return false;
+    return true;
+  };
+  if (!same()) Finding("a renewed session read the input otherwise than a new one");
+  target.after(input, renewed);
+  target.after(input, made);
+  if (!same()) Finding("the views and exports of a renewed session differ from those of a new one");
+  renewed.EndInput();
+  return 0;
 }
 
 }  // namespace vantrel::fuzz

@@ -4,27 +4,39 @@
 // exports of the first.
 #include "fuzz_support.h"
 
+namespace {
+
+using namespace vantrel;
+
+// One input in four: a read of 1 MiB costs, and the plain read alone finds the rest.
+bool Padded(const fuzz::Input& input) { return input.choice % 4 == 0; }
+
+void Write(const std::filesystem::path& folder, const fuzz::Input& input, bool all) {
+  fuzz::WriteFile(folder / "input.log", {"h\r\n", input.bytes});
+  if (!all && !Padded(input)) return;
+  // The header line fills the first block but for `shift` bytes of the input.
+  const std::size_t shift = input.choice / 4 % 4096;
+  static const std::string filler(fuzz::kReadBlock, 'h');
+  fuzz::WriteFile(folder / "padded.log", {std::string_view(filler).substr(shift + 2), "\r\n", input.bytes});
+}
+
+void Read(const std::filesystem::path& folder, const fuzz::Input& input, fuzz::Sessions& s) {
+  cmd::OpenFiles(s[0], SourceFormat::Log, {(folder / "input.log").string()});
+  if (Padded(input)) cmd::OpenFiles(s[1], SourceFormat::Log, {(folder / "padded.log").string()});
+}
+
+void After(const fuzz::Input& input, fuzz::Sessions& s) {
+  if (Padded(input) && !fuzz::SameData(s[0], s[1]))
+    fuzz::Finding("a read block ending inside the lines changed what was stored");
+  fuzz::ShowAndExport(s[0], input.choice);
+}
+
+const fuzz::Target kTarget{Write, Read, After};
+
+}  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) { return fuzz::Initialize(argc, argv, &kTarget); }
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  using namespace vantrel;
-  const std::string_view bytes(reinterpret_cast<const char*>(data), size);
-  const std::uint32_t hash = fuzz::InputHash(data, size);
-
-  const std::string plain = fuzz::WriteScratch("input.log", {"h\r\n", bytes});
-  fuzz::FuzzSession a(hash);
-  cmd::OpenFiles(*a, SourceFormat::Log, {plain});
-
-  // One input in four: a read of 1 MiB costs, and the plain read alone finds the rest.
-  if (hash % 4 == 0) {
-    // The header line fills the first block but for `shift` bytes of the input.
-    const std::size_t shift = hash / 4 % 4096;
-    static const std::string filler(fuzz::kReadBlock, 'h');
-    const std::string padded =
-        fuzz::WriteScratch("padded.log", {std::string_view(filler).substr(shift + 2), "\r\n", bytes});
-    fuzz::FuzzSession b(hash);
-    cmd::OpenFiles(*b, SourceFormat::Log, {padded});
-    if (!fuzz::SameData(*a, *b)) fuzz::Finding("a read block ending inside the lines changed what was stored");
-  }
-
-  fuzz::ShowAndExport(*a, hash);
-  return 0;
+  return fuzz::RunInput(kTarget, data, size);
 }

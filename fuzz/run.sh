@@ -7,6 +7,12 @@
 # Corpus (grows from run to run): BUILD_DIR/fuzz-corpus/TARGET
 # Findings (crash, leak, timeout inputs): BUILD_DIR/fuzz-findings/TARGET-*
 # Replay one: BUILD_DIR/fuzz/TARGET FILE
+#
+# Before fuzzing, a reader target reads its seeds (and some of its corpus)
+# with -check_reuse=1: the session it renews from input to input must read
+# each like a newly made one. After fuzzing, it runs its reader-only loop
+# (-reader_loop=SECONDS) on the seeds: the rate of its reads alone, printed
+# beside the rate of the fuzzing.
 set -euo pipefail
 
 BUILD=${1:?usage: fuzz/run.sh BUILD_DIR [SECONDS]}
@@ -50,28 +56,94 @@ seeds_for() {
   esac
 }
 
+# The targets that read recordings have the reuse check and the reader-only loop.
+reads_recordings() {
+  case $1 in
+    binary_* | raw_* | log_* | day_* | satnogs_*) return 0 ;;
+    *) return 1 ;;
+  esac
+}
+
+# Each fuzzing process keeps its files in a scratch folder named after its
+# process id, which it removes when it exits normally; one that stopped on a
+# finding, or was interrupted, leaves it behind. So the programs run in the
+# background, where their ids are known, and their folders are removed here.
+child=""
+remove_scratch() {
+  rm -rf "/dev/shm/vantrel-fuzz-$1" "/tmp/vantrel-fuzz-$1"
+}
+interrupted() {
+  if [ -n "$child" ]; then
+    kill "$child" 2>/dev/null || true
+    wait "$child" 2>/dev/null || true
+    remove_scratch "$child"
+  fi
+  exit 130
+}
+trap interrupted INT TERM
+# run COMMAND...: its exit status.
+run() {
+  local status=0
+  "$@" &
+  child=$!
+  wait "$child" || status=$?
+  remove_scratch "$child"
+  child=""
+  return "$status"
+}
+
+# The reader-only loop runs for a tenth of the fuzzing time, 1 to 10 s.
+loop_seconds=$((SECONDS_EACH / 10))
+[ "$loop_seconds" -ge 1 ] || loop_seconds=1
+[ "$loop_seconds" -le 10 ] || loop_seconds=10
+
 mkdir -p "$BUILD/fuzz-findings"
 failed=()
+rates=()
 for target in "${targets[@]}"; do
   name=$(basename "$target")
   corpus="$BUILD/fuzz-corpus/$name"
   mkdir -p "$corpus"
   seeds=$(seeds_for "$name")
-  echo "== $name: ${SECONDS_EACH} s"
   log="$BUILD/fuzz-findings/$name.log"
+  echo "== $name: ${SECONDS_EACH} s"
+
+  if reads_recordings "$name" && [ -n "$seeds" ]; then
+    check=("$seeds"/*)
+    while IFS= read -r file; do check+=("$file"); done < <(find "$corpus" -type f | sort | head -n 50)
+    if [ ${#check[@]} -gt 0 ] && ! run "$target" -check_reuse=1 "${check[@]}" >"$log.check" 2>&1; then
+      echo "   FINDING in the reuse check (log: $log.check)"
+      grep -E 'ERROR|SUMMARY|finding:|Running:' "$log.check" | tail -n 8 | sed 's/^/   /'
+      failed+=("$name")
+      continue
+    fi
+  fi
+
   # -timeout: an input that takes this long counts as a finding (a hang).
-  if "$target" -max_total_time="$SECONDS_EACH" -timeout=20 -rss_limit_mb=4096 -print_final_stats=1 \
+  if ! run "$target" -max_total_time="$SECONDS_EACH" -timeout=20 -rss_limit_mb=4096 -print_final_stats=1 \
       -artifact_prefix="$BUILD/fuzz-findings/$name-" "$corpus" ${seeds:+"$seeds"} >"$log" 2>&1; then
-    grep -E '^stat::number_of_executed_units|^Done' "$log" | tr '\n' ' ' || true
-    echo
-  else
     echo "   FINDING (log: $log)"
     grep -E 'ERROR|SUMMARY|finding:|Test unit written' "$log" | head -n 8 | sed 's/^/   /'
     failed+=("$name")
+    continue
   fi
+  runs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log")
+  rate=$(sed -n 's/^stat::average_exec_per_sec: *//p' "$log")
+  line="$runs inputs, $rate inputs/s"
+  if reads_recordings "$name" && [ -n "$seeds" ]; then
+    if run "$target" -reader_loop="$loop_seconds" "$seeds" >"$log.loop" 2>&1 &&
+        loop=$(sed -n 's/^reader-only loop: .*: \([0-9]*\) inputs\/s$/\1/p' "$log.loop") && [ "${loop:-0}" -gt 0 ]; then
+      line="$line; its reader-only loop on the seeds $loop inputs/s (fuzzing at $((100 * rate / loop))% of it)"
+    else
+      line="$line; its reader-only loop failed (log: $log.loop)"
+    fi
+  fi
+  echo "   $line"
+  rates+=("$(printf '%-24s %s' "$name" "$line")")
 done
 
 echo
+printf '%s\n' "${rates[@]}"
 if [ ${#failed[@]} -gt 0 ]; then
   echo "fuzz: findings in ${failed[*]}"
   exit 1

@@ -67,6 +67,17 @@ void ReadFile(Session& session, const std::filesystem::path& path, bool mustExis
                              MessageIcon::None);
 }
 
+// The default conf.ini: the program's own, else the one an install puts into
+// <prefix>/share/vantrel-decoder/ beside <prefix>/bin/. When neither exists,
+// the program's own, so that the message names it.
+std::filesystem::path DefaultConfIniPath(const std::filesystem::path& programFolder) {
+  const std::filesystem::path own = programFolder / "conf.ini";
+  const std::filesystem::path shared = programFolder / ".." / "share" / "vantrel-decoder" / "conf.ini";
+  std::error_code ec;
+  if (!std::filesystem::exists(own, ec) && std::filesystem::exists(shared, ec)) return shared.lexically_normal();
+  return own;
+}
+
 }  // namespace
 
 ConfIniSettings ParseConfIni(std::string_view text) {
@@ -101,7 +112,7 @@ std::filesystem::path UserConfIniPath() {
 }
 
 void ReadConfIni(Session& session) {
-  ReadFile(session, session.programFolder / "conf.ini", true);
+  ReadFile(session, DefaultConfIniPath(session.programFolder), true);
   if (const std::filesystem::path user = UserConfIniPath(); !user.empty()) ReadFile(session, user, false);
 }
 

@@ -1,5 +1,5 @@
 #pragma once
-// conf.ini: the settings file a user writes by hand beside the program.
+// conf.ini: the settings file a user writes by hand.
 //
 //   # a comment
 //   IMAGE_PATH = /home/me/shots/
@@ -29,11 +29,13 @@ struct ConfIniSettings {
 // text has no settings and no error.
 ConfIniSettings ParseConfIni(std::string_view text);
 
-// Reads conf.ini from the program's folder and then, when the user has one,
-// from ~/.config/vantrel-decoder/ (that one wins key by key), and applies
-// the settings to imagePath and screenshotButton. A file that cannot be read or stops
-// early shows a message box titled with the program's title naming the file
-// and the reason; the settings read before stay.
+// Reads conf.ini from the program's folder (when it has none, from
+// ../share/vantrel-decoder/ relative to it, where an install puts it) and
+// then, when the user has one, from ~/.config/vantrel-decoder/ (that one wins
+// key by key), and applies the settings to imagePath and screenshotButton. A
+// file that cannot be read or stops early shows a message box titled with the
+// program's title naming the file and the reason; the settings read before
+// stay.
 void ReadConfIni(Session& session);
 
 // The user's own conf.ini: $XDG_CONFIG_HOME or ~/.config, then vantrel-decoder/.

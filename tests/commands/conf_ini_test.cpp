@@ -97,5 +97,22 @@ TEST(ConfIni, FormLoadWithoutAndWithTheFile) {
   }
 }
 
+TEST(ConfIni, InstalledDefaultFromShare) {
+  // An installed program: bin/ and the default in share/vantrel-decoder/,
+  // read only when bin/ has no conf.ini of its own.
+  for (const bool own : {false, true}) {
+    StartUp s;
+    s.session.programFolder = s.dir / "bin";
+    std::filesystem::create_directories(s.dir / "bin");
+    std::filesystem::create_directories(s.dir / "share" / "vantrel-decoder");
+    test::WriteText(s.dir / "share" / "vantrel-decoder" / "conf.ini", "IMAGE_PATH = /shared/\r\nSCREENSHOT = no\r\n");
+    if (own) test::WriteText(s.dir / "bin" / "conf.ini", "IMAGE_PATH = /own/\r\n");
+    cmd::StartUp(s.session);
+    EXPECT_TRUE(s.host.messages.empty()) << own;
+    EXPECT_EQ(s.session.imagePath, own ? "/own/" : "/shared/");
+    EXPECT_EQ(s.session.view.screenshotButton, own);
+  }
+}
+
 }  // namespace
 }  // namespace vantrel
