@@ -4,7 +4,7 @@
 #include <QApplication>
 #include <QFile>
 #include <QFileInfo>
-#include <QScreen>
+#include <QSettings>
 #include <QTimer>
 #include <cstdio>
 #include <cstdlib>
@@ -17,6 +17,7 @@
 #include "ui/binding.h"
 #include "ui/main_window.h"
 #include "ui/qt_host.h"
+#include "ui/window_placement.h"
 #include "version.h"
 
 namespace {
@@ -37,18 +38,25 @@ int RunWindow(const std::vector<std::string>& paths) {
   host.SetWindow(&form);
   vantrel::ui::Binding binding(session, form);
   host.render = [&binding] { binding.Render(); };
+  // The window's place, size and split are kept for the next start under the
+  // program's name.
+  QSettings settings;
+  auto keepPlacement = [&form, &settings] {
+    vantrel::ui::SaveWindow(form, settings);
+    settings.sync();
+  };
+  QObject::connect(qApp, &QCoreApplication::aboutToQuit, keepPlacement);
   // Files are replaced whole, never written in place, so ending in the middle
   // of a load leaves nothing half written.
-  binding.exitDuringLoad = [] {
+  binding.exitDuringLoad = [&keepPlacement] {
+    keepPlacement();
     std::fflush(nullptr);
     std::_Exit(0);
   };
+  // The window shows first, so that a message of the start-up (a conf.ini
+  // that cannot be read) stands over it.
+  vantrel::ui::ShowWindow(form, settings, vantrel::ui::AvailableScreens());
   binding.Run(vantrel::cmd::StartUp);
-
-  form.adjustSize();
-  if (const QScreen* screen = QGuiApplication::primaryScreen())
-    form.move(screen->availableGeometry().center() - QPoint(form.width() / 2, form.height() / 2));
-  form.show();
 
   QStringList files;
   for (const std::string& path : paths) files << QFile::decodeName(path.c_str());
@@ -90,6 +98,9 @@ int main(int argc, char** argv) {
   // what is left are the files, and options nobody knows.
   QApplication app(argc, argv);
   QApplication::setApplicationName("vantrel-decoder");
+  // The settings file of the window, ~/.config/vantrel-decoder/vantrel-decoder.conf,
+  // beside the user's conf.ini.
+  QApplication::setOrganizationName("vantrel-decoder");
   const AppOptions window = vantrel::app::ParseAppOptions({argv + 1, argv + argc}, ForeignOptions::Refuse);
   if (window.mode != AppOptions::Mode::Window)
     return UsageError(window.error.empty() ? "options out of place" : window.error);

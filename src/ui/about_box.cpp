@@ -2,6 +2,7 @@
 
 #include <QFrame>
 #include <QLabel>
+#include <QPushButton>
 
 #include "ui/controls.h"
 #include "ui/geometry.h"
@@ -53,7 +54,7 @@ AboutBox::AboutBox(QWidget* parent) : QDialog(parent) {
   QPalette palette = this->palette();
   palette.setColor(QPalette::Window, Qt::white);
   setPalette(palette);
-  setFixedSize(Px(8205), Px(4680));
+  setFixedSize(Px(8205), Px(5160));
 
   icon = MakeLabel(this, "icon", Qt::AlignCenter);
   Place(icon, 3720, 0, 4500, 3300);
@@ -88,6 +89,12 @@ AboutBox::AboutBox(QWidget* parent) : QDialog(parent) {
   QPalette grey = disclaimer->palette();
   grey.setColor(QPalette::WindowText, QColor(128, 128, 128));
   disclaimer->setPalette(grey);
+
+  okButton = new QPushButton("OK", this);
+  okButton->setObjectName("okButton");
+  okButton->setDefault(true);
+  Place(okButton, 6915, 4680, 1170, 360);
+  connect(okButton, &QPushButton::clicked, this, &QWidget::close);
 }
 
 AboutBox* ShowAboutBox(QWidget* owner) {

@@ -1,10 +1,12 @@
 #pragma once
 // The about box "Info": the program's title, its version line, its icon, the
-// makers and the licence's warranty disclaimer. Modeless, one at a time.
+// makers and the licence's warranty disclaimer, and OK to close it. Modeless,
+// one at a time.
 #include <QDialog>
 
 class QFrame;
 class QLabel;
+class QPushButton;
 
 namespace vantrel::ui {
 
@@ -17,6 +19,7 @@ class AboutBox : public QDialog {
   QFrame* versionFrame = nullptr;   // frame of the version line
   QLabel* versionLine = nullptr;   // the version line
   QLabel* disclaimer = nullptr;  // the warranty disclaimer
+  QPushButton* okButton = nullptr;  // "OK": closes the box
 };
 
 // Shows owner's about box: a new one when none is open, else the open one

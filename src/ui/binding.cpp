@@ -17,11 +17,14 @@
 #include <QTabWidget>
 #include <QTextCursor>
 #include <cstdlib>
+#include <filesystem>
 
 #include "commands/commands.h"
 #include "commands/screenshot.h"
 #include "ui/about_box.h"
 #include "ui/chart_view.h"
+#include "ui/controls.h"
+#include "view/frame_view.h"
 
 namespace vantrel::ui {
 namespace {
@@ -51,6 +54,16 @@ void RenderScrollBar(QScrollBar* widget, const ScrollBar& bar) {
 
 }  // namespace
 
+QString WindowTitle(const Session& session) {
+  const QString program = Text(std::string(kProgramTitle));
+  if (session.currentPath.empty()) return program;
+  QString title = QFile::decodeName(std::filesystem::path(session.currentPath).filename().c_str());
+  if (session.rawMode) title += " (raw values)";
+  const std::size_t others = session.view.batchPaths.empty() ? 0 : session.view.batchPaths.size() - 1;
+  if (others > 0) title += QString(" +%1").arg(others);
+  return title + " - " + program;
+}
+
 Binding::Binding(Session& session, MainWindow& form) : camera(form, [this] { Render(); }), session_(session), form_(form) {
   seenGroup_.fill(kUnseen);
   Connect();
@@ -79,6 +92,7 @@ void Binding::Render() {
   if (GroupMoved(ViewGroup::Combo)) RenderCombo();
   if (GroupMoved(ViewGroup::Menus)) RenderMenus();
   RenderCharts();
+  RenderTitle();
   // The busy pointer is the host's: it sets it when the core asks.
 }
 
@@ -179,11 +193,15 @@ void Binding::RenderOrbitSets() {
 
 void Binding::RenderStatus() {
   if (!Moved(session_.view.statusLine, seen_.statusLine)) return;
-  const QString text = Text(session_.view.statusLine);
-  form_.statusLine->setText(text);
-  form_.statusLine->setCursorPosition(0);
-  form_.statusLine->setToolTip(text);  // the whole of a long path
+  form_.statusLine->SetFullText(Text(session_.view.statusLine));
   touched_.push_back(form_.statusLine);
+}
+
+void Binding::RenderTitle() {
+  const QString title = WindowTitle(session_);
+  if (title == form_.windowTitle()) return;
+  form_.setWindowTitle(title);
+  touched_.push_back(&form_);
 }
 
 void Binding::RenderLamp() {
@@ -276,6 +294,20 @@ void Binding::RenderCharts() {
   for (std::size_t i = 0; i < seenChart_.size(); ++i) {
     if (charts[i].second->revision == seenChart_[i]) continue;
     seenChart_[i] = charts[i].second->revision;
+    if (charts[i].first == form_.historyChart) {
+      // The history of a real-time channel shows its values as its value box
+      // does; the orbit-data charts keep their two decimals.
+      const int slot = session_.selectedChannel;
+      if (IsRealtimeSlot(slot)) {
+        const bool raw = session_.rawMode;
+        const std::string separator = session_.host.DecimalSeparator();
+        form_.historyChart->valueText = [slot, raw, separator](double value) {
+          return Text(ChannelDisplayText(slot, value, raw, separator));
+        };
+      } else {
+        form_.historyChart->valueText = nullptr;
+      }
+    }
     charts[i].first->Render(*charts[i].second);
     touched_.push_back(charts[i].first);
   }

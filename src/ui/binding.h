@@ -14,6 +14,12 @@
 
 namespace vantrel::ui {
 
+// The window's title for what the session holds: the name of the last file
+// of the batch, " (raw values)" in raw mode, "+N" for the batch's other
+// files, then the program's name; the program's name alone when nothing
+// was loaded.
+QString WindowTitle(const Session& session);
+
 class Binding {
  public:
   Binding(Session& session, MainWindow& form);
@@ -52,6 +58,7 @@ class Binding {
   void RenderMenus();
   void RenderChosenButton();
   void RenderCharts();
+  void RenderTitle();
   void Exit();
   bool GroupMoved(ViewGroup group);
 

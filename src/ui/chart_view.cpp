@@ -7,6 +7,7 @@
 #include <limits>
 
 #include "ui/row_ticker.h"
+#include "view/number_text.h"
 
 namespace vantrel::ui {
 namespace {
@@ -146,13 +147,15 @@ QString ChartView::ToolTipAt(const QPoint& pos) const {
   const QString label = RowLabelText(row);
   QString text = label == QString::number(row) ? QStringLiteral("Row %1").arg(row)
                                                : QStringLiteral("%1 (row %2)").arg(label).arg(row);
-  const QLocale locale;
+  const std::string separator = QLocale().decimalPoint().toStdString();
   for (int k = 0; k < graphCount(); ++k) {
     const QCPGraph* g = graph(k);
+    // Bars of several series stand beside their row: the value is the one at
+    // the row's index, whatever its key.
     const double value = g->data()->at(row - 1)->value;
     text += QLatin1Char('\n');
     if (!g->name().isEmpty()) text += g->name() + QStringLiteral(": ");
-    text += locale.toString(value, 'g', 15);
+    text += valueText ? valueText(value) : QString::fromStdString(TwoDecimalText(value, separator));
   }
   return text;
 }
@@ -161,11 +164,11 @@ bool ChartView::event(QEvent* event) {
   if (event->type() == QEvent::ToolTip) {
     const auto* help = static_cast<QHelpEvent*>(event);
     const QString text = ToolTipAt(help->pos());
-    if (text.isEmpty())
-      QToolTip::hideText();
-    else
+    if (!text.isEmpty()) {
       QToolTip::showText(help->globalPos(), text, this);
-    return true;
+      return true;
+    }
+    // No row under the pointer: the widget's own tool tip.
   }
   return QCustomPlot::event(event);
 }
@@ -177,11 +180,27 @@ void ChartView::mouseDoubleClickEvent(QMouseEvent* event) {
 }
 
 void ChartView::updateLayout() {
+  WrapLegend();
   QCustomPlot::updateLayout();
   // The row ticks are made before the layout, for the width the axis had
   // then; after a resize (and the first layout) they are made again.
   if (ticker_->laidOutWidth() != axisRect()->width()) QCustomPlot::updateLayout();
   UpdatePens();
+}
+
+void ChartView::WrapLegend() {
+  const int entries = legend->itemCount();
+  if (entries == 0) return;
+  int widest = 0;
+  for (int i = 0; i < entries; ++i)
+    if (QCPAbstractLegendItem* item = legend->item(i)) widest = std::max(widest, item->minimumOuterSizeHint().width());
+  const QMargins around = legend->margins();
+  const int room = width() - around.left() - around.right() - legendRow_->margins().left() - legendRow_->margins().right();
+  const int spacing = legend->columnSpacing();
+  const int columns = std::clamp((room + spacing) / (widest + spacing), 1, entries);
+  if (legend->wrap() == columns && legend->columnCount() == columns) return;
+  legend->setWrap(columns);
+  legend->setFillOrder(QCPLayoutGrid::foColumnsFirst, true);
 }
 
 void ChartView::KeepRangeWithinRows(const QCPRange& range) {

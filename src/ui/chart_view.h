@@ -7,8 +7,11 @@
 // most, and one pixel where rows are denser than pixels, so that no style
 // hides the data. The category axis is labelled by a RowTicker. The wheel
 // zooms the category axis around the pointer, dragging pans it, a double
-// click shows all rows again; the tool tip names the row and its values.
+// click shows all rows again; the tool tip names the row and its values, and
+// is the widget's own tool tip where no row is under the pointer. The legend
+// wraps into as many rows as its entries need to show their names whole.
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -38,6 +41,9 @@ class ChartView : public QCustomPlot {
   // The tool tip at a point of the widget: the row and the series' values
   // there; empty outside the rows.
   QString ToolTipAt(const QPoint& pos) const;
+  // The text of a value in the tool tip; two decimals with the user's
+  // decimal separator when empty.
+  std::function<QString(double)> valueText;
   // Text of row 1..rowCount under the category axis.
   QString RowLabelText(int row) const;
   // Width of a bar (or line) in pixels as last laid out.
@@ -51,6 +57,8 @@ class ChartView : public QCustomPlot {
  private:
   void KeepRangeWithinRows(const QCPRange& range);
   void UpdatePens();
+  // As many legend entries to a row as fit the widget's width.
+  void WrapLegend();
 
   const vantrel::Chart* shownChart_ = nullptr;  // compared, never read
   std::uint64_t shownRevision_ = 0;

@@ -2,12 +2,13 @@
 // The window's fonts and the makers of its simple controls.
 #include <QColor>
 #include <QFont>
+#include <QLineEdit>
 #include <QString>
 
 #include "state/view_state.h"
 
+class QFontMetrics;
 class QLabel;
-class QLineEdit;
 class QScrollBar;
 class QWidget;
 
@@ -29,7 +30,37 @@ QLabel* MakeLabel(QWidget* parent, const QString& name, Qt::Alignment align = Qt
 QScrollBar* MakeScrollBar(QWidget* parent, const char* name);
 // A read-only single-line box without border, as the status line and the counter.
 QLineEdit* MakeBorderlessBox(QWidget* parent, const char* name, Qt::Alignment align);
-// A chart of the window, tool tip "graphical value" until it shows values.
+// Makes box such a box.
+void SetUpBorderlessBox(QLineEdit* box, const char* name, Qt::Alignment align);
+// A chart of the window, tool tip "graphical value" where no row is under
+// the pointer.
 ChartView* MakeChart(QWidget* parent, const char* name);
+
+// The text with the middle of its folders left out ("/home/op/…/passes/")
+// until it fits width pixels: the file names and the words around them stay
+// whole. A folder is what lies between a path's first slash (at the start or
+// after a space) and its last one. Returned as it is when it fits, and at its
+// shortest when nothing makes it fit.
+QString ElideFolders(const QString& text, const QFontMetrics& metrics, int width);
+
+// The status line: a borderless read-only box that shows its text with
+// shortened folders where it is too long for the box, at every size of the
+// window; the tool tip holds the whole text.
+class StatusLine : public QLineEdit {
+ public:
+  explicit StatusLine(QWidget* parent);
+  void SetFullText(const QString& text);
+  const QString& fullText() const { return full_; }
+  // Pixels of the box that its text may fill.
+  int textRoom() const;
+
+ protected:
+  void resizeEvent(QResizeEvent* event) override;
+  void showEvent(QShowEvent* event) override;
+
+ private:
+  void Fit();
+  QString full_;
+};
 
 }  // namespace vantrel::ui

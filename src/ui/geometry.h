@@ -1,7 +1,7 @@
 #pragma once
-// Placement of the main window's controls. Positions are written in twips
-// (15 to a pixel at 96 dpi) and drawn 10% larger than that, so that the
-// channel names fit in the fonts of a stock desktop.
+// Placement of the about box's controls. Positions are written in twips (15
+// to a pixel at 96 dpi) and drawn 10% larger than that, so that the texts fit
+// in the fonts of a stock desktop. The main window is laid out by layouts.
 #include <QRect>
 #include <QWidget>
 #include <cmath>
@@ -22,9 +22,5 @@ inline QRect TwipRect(int left, int top, int width, int height) {
 inline void Place(QWidget* w, int left, int top, int width, int height) {
   w->setGeometry(TwipRect(left, top, width, height));
 }
-
-// The window's client area: 10890 x 12435 twips.
-inline constexpr int kClientWidthTwips = 10890;
-inline constexpr int kClientHeightTwips = 12435;
 
 }  // namespace vantrel::ui

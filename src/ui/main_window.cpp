@@ -1,14 +1,17 @@
 #include "ui/main_window.h"
 
 #include <QAction>
+#include <QBoxLayout>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDragEnterEvent>
 #include <QDropEvent>
+#include <QFontMetrics>
+#include <QGridLayout>
+#include <QKeySequence>
 #include <QLabel>
-#include <QLayout>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QMimeData>
@@ -16,20 +19,42 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
-#include <QTabBar>
+#include <QSplitter>
 #include <QTabWidget>
 #include <initializer_list>
 
+#include "sources/batch.h"
 #include "ui/captioned_frame.h"
 #include "ui/chart_view.h"
 #include "ui/controls.h"
-#include "ui/geometry.h"
 #include "ui/program_icon.h"
 
 namespace vantrel::ui {
 namespace {
 
 const QColor kFrameCaptionGrey(128, 128, 128);
+// Pixels around and between the window's parts.
+constexpr int kMargin = 6;
+constexpr int kSpacing = 4;
+// Width of the scroll bars and the day list in the bottom row and under the
+// orbit-data charts.
+constexpr int kSelectorWidth = 98;
+// The sequence number's value box is wider than the others.
+constexpr int kWideValueBoxSlot = 42;
+// The history chart: a plot of at least 160 pixels with its row labels.
+constexpr int kHistoryChartMinimumHeight = 200;
+
+// A row of channel controls: a value box and room around its text.
+int RowHeight() { return QFontMetrics(BodyFont()).height() + 4; }
+
+// The grid of a frame's rows, without room between them.
+QGridLayout* RowGrid(QGroupBox* frame) {
+  auto* grid = new QGridLayout(frame);
+  grid->setContentsMargins(kMargin, kSpacing, kMargin, kSpacing);
+  grid->setHorizontalSpacing(kSpacing);
+  grid->setVerticalSpacing(0);
+  return grid;
+}
 
 QStringList LocalPaths(const QMimeData* data) {
   QStringList paths;
@@ -43,20 +68,18 @@ QStringList LocalPaths(const QMimeData* data) {
 
 MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
   setObjectName("MainWindow");
-  setWindowTitle("VANTrel-1 Telemetry Decoder");
+  setWindowTitle(QString::fromUtf8(kProgramTitle.data(), kProgramTitle.size()));
   setWindowIcon(ProgramIcon());
-  // Fixed single border: a minimise button, no maximise button.
-  setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
-                 Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+  // One grey behind every control, tab pages and frames included: the
+  // screenshot makes exactly this colour transparent.
+  QPalette palette = this->palette();
+  palette.setColor(QPalette::Window, ToQColor(kWindowGrey));
+  setPalette(palette);
 
   auto* client = new QWidget(this);
   client->setObjectName("client");
   client->setFont(BodyFont());
   client->setAutoFillBackground(true);
-  QPalette palette = client->palette();
-  palette.setColor(QPalette::Window, ToQColor(kWindowGrey));
-  client->setPalette(palette);
-  client->setFixedSize(Px(kClientWidthTwips), Px(kClientHeightTwips));
   setCentralWidget(client);
 
   channelButtons = new QButtonGroup(this);
@@ -65,25 +88,45 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
 
   BuildMenus();
 
-  tabs = new QTabWidget(client);
+  tabs = new QTabWidget;
   tabs->setObjectName("tabs");
-  Place(tabs, 120, 120, 10695, 6495);
   QWidget* pages[4];
   const char* captions[4] = {"Realtime Telemetry", "Fitter Messages", "WOD", "HRD"};
   for (int i = 0; i < 4; ++i) {
     pages[i] = new QWidget;
     pages[i]->setObjectName(QString("tabs_%1").arg(i));
+    pages[i]->setAutoFillBackground(true);  // over the style's lighter pane
     tabs->addTab(pages[i], captions[i]);
   }
-  pageTop_ = tabs->tabBar()->sizeHint().height() + 1;
   BuildRealtimeTab(pages[0]);
   BuildMessagesTab(pages[1]);
   BuildWodTab(pages[2]);
   BuildHrdTab(pages[3]);
   tabs->setCurrentIndex(0);
 
-  BuildBelowTabs(client);
-  layout()->setSizeConstraint(QLayout::SetFixedSize);
+  // Above the splitter's handle what belongs to the shown frame, below it the
+  // history chart, which takes the room the window gains.
+  auto* upper = new QWidget;
+  upper->setObjectName("upperPart");
+  auto* upperLayout = new QVBoxLayout(upper);
+  upperLayout->setContentsMargins(0, 0, 0, 0);
+  upperLayout->setSpacing(kSpacing);
+  upperLayout->addWidget(tabs, 1);
+  upperLayout->addWidget(BuildStatusStrip());
+
+  splitter = new QSplitter(Qt::Vertical);
+  splitter->setObjectName("splitter");
+  splitter->setChildrenCollapsible(false);
+  splitter->addWidget(upper);
+  splitter->addWidget(BuildHistoryFrame());
+  splitter->setStretchFactor(0, 0);
+  splitter->setStretchFactor(1, 1);
+
+  auto* layout = new QVBoxLayout(client);
+  layout->setContentsMargins(kMargin, kSpacing, kMargin, kSpacing);
+  layout->setSpacing(kSpacing);
+  layout->addWidget(splitter, 1);
+  layout->addLayout(BuildBottomRow());
   setAcceptDrops(true);
 }
 
@@ -109,113 +152,111 @@ void MainWindow::BuildMenus() {
     action = menu->addAction(text);
     action->setObjectName(name);
   };
-  fileMenu = bar->addMenu("File");
+  fileMenu = bar->addMenu("&File");
   fileMenu->setObjectName("fileMenu");
   add(fileMenu, openBinaryAction, "openBinaryAction", "Open Binary File");
   add(fileMenu, openLogAction, "openLogAction", "Open Log File");
   add(fileMenu, openSatnogsAction, "openSatnogsAction", "Open CSV (SatNOGS)");
   add(fileMenu, exitAction, "exitAction", "Exit");
+  openBinaryAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
+  openLogAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_L));
+  openSatnogsAction->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_O));
+  exitAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
 
-  exportMenu = bar->addMenu("TLM File");
+  exportMenu = bar->addMenu("&TLM File");
   exportMenu->setObjectName("exportMenu");
   add(exportMenu, exportCsvAction, "exportCsvAction", "Write CSV File");
   add(exportMenu, exportReportAction, "exportReportAction", "Write TLM File");
   add(exportMenu, exportWodAction, "exportWodAction", "Write WOD CSV File");
   add(exportMenu, exportHrdAction, "exportHrdAction", "Write HRD CSV File");
 
-  graphMenu = bar->addMenu("Graph");
+  graphMenu = bar->addMenu("&Graph");
   graphMenu->setObjectName("graphMenu");
   add(graphMenu, validOnlyAction, "validOnlyAction", "Show only valid data");
   validOnlyAction->setCheckable(true);
   validOnlyAction->setChecked(true);
 
-  rawMenu = bar->addMenu("Raw");
+  rawMenu = bar->addMenu("&Raw");
   rawMenu->setObjectName("rawMenu");
   add(rawMenu, showRawAction, "showRawAction", "Show Raw Values");
 
-  aboutAction = bar->addAction("Info");
+  aboutAction = bar->addAction("&Info");
   aboutAction->setObjectName("aboutAction");
 }
 
-void MainWindow::PlaceOnPage(QWidget* w, int left, int top, int width, int height) {
-  QRect r = TwipRect(left, top, width, height);
-  r.translate(-1, -pageTop_);
-  if (r.top() < 2) r.moveTop(2);
-  w->setGeometry(r);
-}
+void MainWindow::AddRow(QGroupBox* frame, QGridLayout* grid, int row, int column, int slot) {
+  ChannelRow& r = rows[slot];
+  r.channelButton = new QRadioButton(frame);
+  r.channelButton->setObjectName(QString("channelButton_%1").arg(slot));
+  channelButtons->addButton(r.channelButton, slot);
+  grid->addWidget(r.channelButton, row, column);
 
-void MainWindow::AddRow(QWidget* parent, int slot, int left, int top, bool valueBox, int boxWidth, int unitLeft,
-                   int unitWidth) {
-  ChannelRow& row = rows[slot];
-  row.channelButton = new QRadioButton(parent);
-  row.channelButton->setObjectName(QString("channelButton_%1").arg(slot));
-  Place(row.channelButton, left + 120, top, 255, 255);
-  channelButtons->addButton(row.channelButton, slot);
+  r.channelLabel = MakeLabel(frame, QString("channelLabel_%1").arg(slot));
+  grid->addWidget(r.channelLabel, row, column + 1);
 
-  row.channelLabel = MakeLabel(parent, QString("channelLabel_%1").arg(slot));
-  Place(row.channelLabel, left + 480, top, 1455, 255);
+  r.valueBox = new QLineEdit(frame);
+  r.valueBox->setObjectName(QString("valueBox_%1").arg(slot));
+  r.valueBox->setReadOnly(true);
+  r.valueBox->setFocusPolicy(Qt::ClickFocus);
+  r.valueBox->setTextMargins(0, 0, 0, 0);
+  QPalette palette = r.valueBox->palette();
+  palette.setColor(QPalette::Base, ToQColor(kWindowGrey));
+  r.valueBox->setPalette(palette);
+  r.valueBox->setFixedSize(slot == kWideValueBoxSlot ? kWideValueBoxWidth : kValueBoxWidth, RowHeight());
+  grid->addWidget(r.valueBox, row, column + 2, Qt::AlignLeft);
 
-  if (valueBox) {
-    row.valueBox = new QLineEdit(parent);
-    row.valueBox->setObjectName(QString("valueBox_%1").arg(slot));
-    row.valueBox->setReadOnly(true);
-    row.valueBox->setFocusPolicy(Qt::ClickFocus);
-    row.valueBox->setTextMargins(0, 0, 0, 0);
-    QPalette palette = row.valueBox->palette();
-    palette.setColor(QPalette::Base, ToQColor(kWindowGrey));
-    row.valueBox->setPalette(palette);
-    Place(row.valueBox, left + 2040, top - 15, boxWidth, 270);
-  }
   if (HasUnitLabel(slot)) {
-    row.unitLabel = MakeLabel(parent, QString("unitLabel_%1").arg(slot));
-    Place(row.unitLabel, left + unitLeft, top, unitWidth, 255);
+    r.unitLabel = MakeLabel(frame, QString("unitLabel_%1").arg(slot));
+    grid->addWidget(r.unitLabel, row, column + 3);
   }
 }
 
-void MainWindow::AddSelectorRow(QWidget* parent, int slot, int top) {
-  ChannelRow& row = rows[slot];
-  row.channelButton = new QRadioButton(parent);
-  row.channelButton->setObjectName(QString("channelButton_%1").arg(slot));
-  PlaceOnPage(row.channelButton, 240, top, 255, 255);
-  channelButtons->addButton(row.channelButton, slot);
-  row.channelLabel = MakeLabel(parent, QString("channelLabel_%1").arg(slot));
-  PlaceOnPage(row.channelLabel, 600, top, 1455, 255);
+void MainWindow::AddSelectorRow(QWidget* page, QGridLayout* grid, int row, int slot) {
+  ChannelRow& r = rows[slot];
+  r.channelButton = new QRadioButton(page);
+  r.channelButton->setObjectName(QString("channelButton_%1").arg(slot));
+  channelButtons->addButton(r.channelButton, slot);
+  grid->addWidget(r.channelButton, row, 0);
+  r.channelLabel = MakeLabel(page, QString("channelLabel_%1").arg(slot));
+  grid->addWidget(r.channelLabel, row, 1);
 }
 
 void MainWindow::BuildRealtimeTab(QWidget* page) {
-  auto frame = [&](QGroupBox*& member, const char* name, const char* caption, int left, int top, int width,
-                   int height) {
+  auto* layout = new QHBoxLayout(page);
+  layout->setContentsMargins(kMargin, kMargin, kMargin, kMargin);
+  layout->setSpacing(kMargin);
+  auto frame = [&](QGroupBox*& member, const char* name, const char* caption) {
     member = new CaptionedFrame(caption, BoldFont(11), kFrameCaptionGrey, page);
     member->setObjectName(name);
-    PlaceOnPage(member, left, top, width, height);
+    layout->addWidget(member);
     return member;
   };
+  // One column of rows, from the top; the room below stays empty.
   auto column = [&](QGroupBox* box, std::initializer_list<int> slotList) {
-    int top = 360;
-    for (int slot : slotList) {
-      AddRow(box, slot, 0, top, true);
-      top += 240;
-    }
+    QGridLayout* grid = RowGrid(box);
+    int row = 0;
+    for (int slot : slotList) AddRow(box, grid, row++, 0, slot);
+    grid->setRowStretch(row, 1);
+    grid->setColumnStretch(4, 1);  // the rows keep their width, the room is on their right
   };
-  column(frame(solarGroup, "solarGroup", "SOLAR", 120, 480, 3375, 3615), {15, 16, 17, 18, 19, 20, 21, 22, 0, 1, 2, 3});
-  column(frame(rfGroup, "rfGroup", "RF / PA / ANT", 3600, 480, 3495, 3615),
-         {34, 35, 36, 37, 27, 29, 26, 30, 32, 33, 31, 28});
-  column(frame(powerGroup, "powerGroup", "POW / EPS", 7200, 480, 3375, 3615), {23, 24, 25, 11, 4, 5, 6, 7, 8, 9, 10, 13, 12});
+  column(frame(solarGroup, "solarGroup", "SOLAR"), {15, 16, 17, 18, 19, 20, 21, 22, 0, 1, 2, 3});
+  column(frame(rfGroup, "rfGroup", "RF / PA / ANT"), {34, 35, 36, 37, 27, 29, 26, 30, 32, 33, 31, 28});
+  column(frame(powerGroup, "powerGroup", "POW / EPS"), {23, 24, 25, 11, 4, 5, 6, 7, 8, 9, 10, 13, 12});
 
-  frame(statusGroup, "statusGroup", "STATUS", 120, 4200, 10455, 2175);
-  // Three columns; -1 marks the empty place of the first column.
-  const int tops[6] = {360, 600, 840, 1080, 1320, 1800};
+  // Three columns of six places; -1 marks an empty place. The last row of
+  // each column stands apart from the others.
+  frame(statusGroup, "statusGroup", "STATUS");
+  QGridLayout* grid = RowGrid(statusGroup);
   const int columns[3][6] = {{42, -1, 55, 56, 57, 45}, {50, 46, 47, 48, 49, 43}, {14, 51, 52, 53, 54, 44}};
-  const int shifts[3] = {0, 3480, 7080};
+  const int rowOf[6] = {0, 1, 2, 3, 4, 6};
   for (int c = 0; c < 3; ++c) {
-    for (int r = 0; r < 6; ++r) {
-      const int slot = columns[c][r];
-      if (slot == 42)
-        AddRow(statusGroup, slot, shifts[c], tops[r], true, 975, 3120, 255);
-      else if (slot >= 0)
-        AddRow(statusGroup, slot, shifts[c], tops[r], true);
-    }
+    for (int r = 0; r < 6; ++r)
+      if (columns[c][r] >= 0) AddRow(statusGroup, grid, rowOf[r], c * 5, columns[c][r]);
+    if (c < 2) grid->setColumnMinimumWidth(c * 5 + 4, kMargin);
   }
+  for (int r = 0; r <= 6; ++r) grid->setRowMinimumHeight(r, RowHeight());
+  grid->setRowStretch(7, 1);
+  grid->setColumnStretch(14, 1);
 }
 
 void MainWindow::BuildMessagesTab(QWidget* page) {
@@ -228,50 +269,83 @@ void MainWindow::BuildMessagesTab(QWidget* page) {
   QPalette palette = fitterMessages->palette();
   palette.setColor(QPalette::Base, palette.color(QPalette::Button));
   fitterMessages->setPalette(palette);
-  PlaceOnPage(fitterMessages, 120, 600, 10455, 5655);
+  auto* layout = new QVBoxLayout(page);
+  layout->setContentsMargins(kMargin, kMargin, kMargin, kMargin);
+  layout->addWidget(fitterMessages);
+}
+
+// An orbit-data page: the selector rows on the left, the chart beside them,
+// its caption, set position and set selector under it.
+QGridLayout* MainWindow::BuildOrbitPage(QWidget* page, ChartView*& chart, const char* chartName, QLabel*& caption,
+                                        const char* captionName, QLabel*& position, const char* positionName,
+                                        QScrollBar*& selector, const char* selectorName) {
+  auto* layout = new QGridLayout(page);
+  layout->setContentsMargins(kMargin, kMargin, kMargin, kMargin);
+  layout->setHorizontalSpacing(kMargin * 2);
+  layout->setVerticalSpacing(kSpacing);
+  auto* selectors = new QGridLayout;
+  selectors->setContentsMargins(kMargin, kMargin * 2, 0, 0);
+  selectors->setVerticalSpacing(0);
+  selectors->setHorizontalSpacing(kSpacing);
+  layout->addLayout(selectors, 0, 0, 2, 1);
+
+  chart = MakeChart(page, chartName);
+  layout->addWidget(chart, 0, 1);
+  layout->setColumnStretch(1, 1);
+  layout->setRowStretch(0, 1);
+
+  auto* below = new QHBoxLayout;
+  caption = MakeLabel(page, captionName);
+  caption->setFont(BoldFont(11));
+  below->addWidget(caption);
+  below->addStretch(1);
+  position = MakeLabel(page, positionName, Qt::AlignRight | Qt::AlignVCenter);
+  position->setMinimumWidth(QFontMetrics(position->font()).horizontalAdvance("100/100") + kSpacing);
+  below->addWidget(position);
+  selector = MakeScrollBar(page, selectorName);
+  selector->setFixedWidth(kSelectorWidth);
+  below->addWidget(selector);
+  layout->addLayout(below, 1, 1);
+  return selectors;
 }
 
 void MainWindow::BuildWodTab(QWidget* page) {
-  wodChart = MakeChart(page, "wodChart");
-  PlaceOnPage(wodChart, 1920, 360, 8655, 5535);
-  const std::pair<int, int> selectors[] = {{60, 600},  {61, 840},  {62, 1080}, {63, 1320}, {64, 1800},
-                                           {65, 2040}, {66, 2280}, {67, 2520}, {68, 2760}, {69, 3000},
-                                           {70, 3240}, {72, 3600}, {73, 3840}};
-  for (auto [slot, top] : selectors) AddSelectorRow(page, slot, top);
+  QGridLayout* grid = BuildOrbitPage(page, wodChart, "wodChart", wodChartCaption, "wodChartCaption", wodSetPosition,
+                                     "wodSetPosition", wodSetSelector, "wodSetSelector");
+  // The MSE temperatures, the panel temperatures and voltages, the totals;
+  // -1 leaves a row empty between the groups.
+  const int slotList[] = {60, 61, 62, 63, -1, 64, 65, 66, 67, 68, 69, 70, -1, 72, 73};
+  int row = 0;
+  for (int slot : slotList) {
+    if (slot >= 0)
+      AddSelectorRow(page, grid, row, slot);
+    else
+      grid->setRowMinimumHeight(row, RowHeight());
+    ++row;
+  }
+  for (int slot : {kWodMseUnitSlot, kWodPanelUnitSlot}) {
+    rows[slot].unitLabel = MakeLabel(page, QString("unitLabel_%1").arg(slot));
+    grid->addWidget(rows[slot].unitLabel, slot == kWodMseUnitSlot ? 0 : 5, 2);
+  }
+  grid->setRowStretch(row, 1);
   rows[80].channelLabel = MakeLabel(page, "channelLabel_80");
-  PlaceOnPage(rows[80].channelLabel, 600, 5040, 1455, 255);
-  rows[kWodMseUnitSlot].unitLabel = MakeLabel(page, QString("unitLabel_%1").arg(kWodMseUnitSlot));
-  PlaceOnPage(rows[kWodMseUnitSlot].unitLabel, 3000, 600, 375, 255);
-  rows[kWodPanelUnitSlot].unitLabel = MakeLabel(page, QString("unitLabel_%1").arg(kWodPanelUnitSlot));
-  PlaceOnPage(rows[kWodPanelUnitSlot].unitLabel, 3000, 1320, 375, 255);
-
-  wodChartCaption = MakeLabel(page, "wodChartCaption");
-  wodChartCaption->setFont(BoldFont(11));
-  PlaceOnPage(wodChartCaption, 2280, 6000, 4815, 255);
-  wodSetPosition = MakeLabel(page, "wodSetPosition", Qt::AlignRight | Qt::AlignVCenter);
-  PlaceOnPage(wodSetPosition, 8400, 6120, 615, 255);
-  wodSetSelector = MakeScrollBar(page, "wodSetSelector");
-  PlaceOnPage(wodSetSelector, 9120, 6000, 1335, 375);
+  grid->addWidget(rows[80].channelLabel, row + 1, 1);
 }
 
 void MainWindow::BuildHrdTab(QWidget* page) {
-  hrdChart = MakeChart(page, "hrdChart");
-  PlaceOnPage(hrdChart, 1920, 360, 8655, 5535);
-  for (int slot = kFirstHrdSlot; slot <= kLastHrdChannelSlot; ++slot)
-    AddSelectorRow(page, slot, 600 + (slot - kFirstHrdSlot) * 240);
-  hrdChartCaption = MakeLabel(page, "hrdChartCaption");
-  hrdChartCaption->setFont(BoldFont(11));
-  PlaceOnPage(hrdChartCaption, 2160, 6000, 4095, 255);
-  hrdSetPosition = MakeLabel(page, "hrdSetPosition", Qt::AlignRight | Qt::AlignVCenter);
-  PlaceOnPage(hrdSetPosition, 8280, 6000, 735, 255);
-  hrdSetSelector = MakeScrollBar(page, "hrdSetSelector");
-  PlaceOnPage(hrdSetSelector, 9120, 6000, 1335, 375);
+  QGridLayout* grid = BuildOrbitPage(page, hrdChart, "hrdChart", hrdChartCaption, "hrdChartCaption", hrdSetPosition,
+                                     "hrdSetPosition", hrdSetSelector, "hrdSetSelector");
+  int row = 0;
+  for (int slot = kFirstHrdSlot; slot <= kLastHrdChannelSlot; ++slot) AddSelectorRow(page, grid, row++, slot);
+  grid->setRowStretch(row, 1);
 }
 
-void MainWindow::BuildBelowTabs(QWidget* client) {
-  statusStrip = new QGroupBox(client);
+QWidget* MainWindow::BuildStatusStrip() {
+  statusStrip = new CaptionedFrame("", BoldFont(11), kFrameCaptionGrey, nullptr);
   statusStrip->setObjectName("statusStrip");
-  Place(statusStrip, 120, 6600, 10695, 615);
+  auto* layout = new QHBoxLayout(statusStrip);
+  layout->setContentsMargins(kMargin, 0, kMargin, 0);
+  layout->setSpacing(kMargin);
   validityLamp = new QFrame(statusStrip);
   validityLamp->setObjectName("validityLamp");
   validityLamp->setFrameStyle(QFrame::Box | QFrame::Plain);
@@ -279,50 +353,74 @@ void MainWindow::BuildBelowTabs(QWidget* client) {
   QPalette lamp = validityLamp->palette();
   lamp.setColor(QPalette::Window, ToQColor(kLampSilver));
   validityLamp->setPalette(lamp);
-  Place(validityLamp, 240, 285, 255, 135);
+  validityLamp->setFixedSize(19, 10);
+  layout->addWidget(validityLamp);
   validityText = MakeLabel(statusStrip, "validityText");
-  Place(validityText, 600, 240, 1455, 255);
+  validityText->setMinimumWidth(QFontMetrics(validityText->font()).horizontalAdvance("telemetry invalid") + kSpacing);
+  layout->addWidget(validityText);
+  layout->addStretch(1);
   timeLabel = MakeLabel(statusStrip, "timeLabel", Qt::AlignRight | Qt::AlignVCenter);
   timeLabel->setFont(BoldFont(11));
-  Place(timeLabel, 7080, 240, 3375, 255);
+  timeLabel->setToolTip("time of the shown frame or set, as received");
+  timeLabel->setMinimumWidth(QFontMetrics(timeLabel->font()).horizontalAdvance("2026-03-14 23:30:00 UTC"));
+  layout->addWidget(timeLabel);
+  statusStrip->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+  return statusStrip;
+}
 
-  historyFrame = new CaptionedFrame("", BoldFont(13), Qt::black, client);
+QWidget* MainWindow::BuildHistoryFrame() {
+  auto* frame = new CaptionedFrame("", BoldFont(13), Qt::black, nullptr);
+  frame->KeepCaptionRoom();  // the caption comes with the first chart
+  historyFrame = frame;
   historyFrame->setObjectName("historyFrame");
-  Place(historyFrame, 120, 7320, 10695, 4575);
+  auto* layout = new QGridLayout(historyFrame);
+  layout->setContentsMargins(kSpacing, 0, kSpacing, kSpacing);
   historyChart = MakeChart(historyFrame, "historyChart");
-  Place(historyChart, 120, 240, 10455, 4215);
+  historyChart->setMinimumHeight(kHistoryChartMinimumHeight);
+  layout->addWidget(historyChart, 0, 0);
+  // The style box stands in the chart's lower right corner, under the last
+  // row labels' room.
   barStyle = new QCheckBox("B", historyFrame);
   barStyle->setObjectName("barStyle");
   barStyle->setChecked(true);
-  // The box keeps its right edge; it grows to the left where the style needs more room.
-  const QRect check = TwipRect(10200, 4200, 375, 255);
-  const int checkWidth = std::max(check.width(), barStyle->sizeHint().width());
-  barStyle->setGeometry(check.right() + 1 - checkWidth, check.top(), checkWidth, check.height());
+  barStyle->setToolTip("bars (ticked) or lines");
+  layout->addWidget(barStyle, 0, 0, Qt::AlignRight | Qt::AlignBottom);
   barStyle->raise();
+  return historyFrame;
+}
 
+QLayout* MainWindow::BuildBottomRow() {
+  QWidget* client = centralWidget();
+  auto* row = new QHBoxLayout;
+  row->setSpacing(kMargin);
   screenshotButton = new QPushButton("S", client);
   screenshotButton->setObjectName("screenshotButton");
-  Place(screenshotButton, 120, 12000, 495, 315);
-  statusLine = MakeBorderlessBox(client, "statusLine", Qt::AlignLeft | Qt::AlignVCenter);
+  screenshotButton->setToolTip("save a picture of the window into the screenshot folder");
+  screenshotButton->setFixedSize(36, 23);
+  row->addWidget(screenshotButton);
+  statusLine = new StatusLine(client);
+  SetUpBorderlessBox(statusLine, "statusLine", Qt::AlignLeft | Qt::AlignVCenter);
   QPalette status = statusLine->palette();
   status.setColor(QPalette::Text, QColor(128, 128, 128));
   statusLine->setPalette(status);
-  // The counter is wider than in the classic layout, for "#50000 / 50000";
-  // the status line and the day filter make room for it.
-  Place(statusLine, 720, 12000, 5955, 285);
+  row->addWidget(statusLine, 1);
   dayList = new QComboBox(client);
   dayList->setObjectName("dayList");
   dayList->setEditable(true);
   dayList->setInsertPolicy(QComboBox::NoInsert);
   dayList->lineEdit()->setReadOnly(true);  // a day is chosen from the list
   dayList->setEditText("all days");
-  Place(dayList, 6780, 12000, 1335, 315);
+  dayList->setFixedWidth(kSelectorWidth);
+  row->addWidget(dayList);
   frameCounter = MakeBorderlessBox(client, "frameCounter", Qt::AlignRight | Qt::AlignVCenter);
-  Place(frameCounter, 8220, 12000, 1185, 285);
+  frameCounter->setFixedWidth(QFontMetrics(frameCounter->font()).horizontalAdvance("#50000 / 50000") + 12);
+  row->addWidget(frameCounter);
   frameSelector = MakeScrollBar(client, "frameSelector");
   frameSelector->setFocusPolicy(Qt::StrongFocus);  // arrows, Page Up/Down, Home and End page through the frames
   frameSelector->setPageStep(10);
-  Place(frameSelector, 9480, 12000, 1335, 315);
+  frameSelector->setFixedWidth(kSelectorWidth);
+  row->addWidget(frameSelector);
+  return row;
 }
 
 }  // namespace vantrel::ui

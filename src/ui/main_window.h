@@ -1,7 +1,8 @@
 #pragma once
-// The main window: its controls, placed and named like the view state's
-// members. It holds no behaviour; the binding renders the session into it and
-// forwards its events to the commands.
+// The main window: its controls, named like the view state's members and
+// arranged by layouts, so that the window can be resized. It holds no
+// behaviour; the binding renders the session into it and forwards its events
+// to the commands.
 #include <QMainWindow>
 #include <QStringList>
 #include <array>
@@ -15,19 +16,23 @@ class QButtonGroup;
 class QCheckBox;
 class QComboBox;
 class QFrame;
+class QGridLayout;
 class QGroupBox;
 class QLabel;
+class QLayout;
 class QLineEdit;
 class QMenu;
 class QPlainTextEdit;
 class QPushButton;
 class QRadioButton;
 class QScrollBar;
+class QSplitter;
 class QTabWidget;
 
 namespace vantrel::ui {
 
 class ChartView;
+class StatusLine;
 
 // The four controls of a channel slot; a control that is not on the window
 // (off-window rows, slots without a value box or unit) is null.
@@ -38,9 +43,10 @@ struct ChannelRow {
   QLabel* unitLabel = nullptr;         // unit
 };
 
-// Value boxes are a little wider than the 735 twips of the classic layout,
-// so that "Watchdog" fits in a stock desktop font.
-inline constexpr int kValueBoxWidth = 780;
+// Widths of the value boxes in pixels: room for "Watchdog" and for the
+// sequence number.
+inline constexpr int kValueBoxWidth = 57;
+inline constexpr int kWideValueBoxWidth = 71;
 
 class MainWindow : public QMainWindow {
  public:
@@ -49,6 +55,7 @@ class MainWindow : public QMainWindow {
   std::array<ChannelRow, kChannelSlots> rows;
   QButtonGroup* channelButtons = nullptr;  // all selector buttons, id = slot
 
+  QSplitter* splitter = nullptr;  // tabs and status strip above, the history chart below
   QTabWidget* tabs = nullptr;     // "Realtime Telemetry", "Fitter Messages", "WOD", "HRD"
   QGroupBox* solarGroup = nullptr;      // "SOLAR"
   QGroupBox* rfGroup = nullptr;      // "RF / PA / ANT"
@@ -72,7 +79,7 @@ class MainWindow : public QMainWindow {
   ChartView* historyChart = nullptr;    // channel history chart
   QCheckBox* barStyle = nullptr;      // bar (ticked) or line chart
   QPushButton* screenshotButton = nullptr;  // screenshot
-  QLineEdit* statusLine = nullptr;       // status line
+  StatusLine* statusLine = nullptr;       // status line
   QComboBox* dayList = nullptr;      // day filter
   QLineEdit* frameCounter = nullptr;       // frame counter
   QScrollBar* frameSelector = nullptr;   // frame selector
@@ -109,16 +116,19 @@ class MainWindow : public QMainWindow {
   void BuildMessagesTab(QWidget* page);
   void BuildWodTab(QWidget* page);
   void BuildHrdTab(QWidget* page);
-  void BuildBelowTabs(QWidget* client);
-  // One channel row at (left, top) of its container, in twips.
-  void AddRow(QWidget* parent, int slot, int left, int top, bool valueBox, int boxWidth = kValueBoxWidth,
-              int unitLeft = 2880, int unitWidth = 375);
-  // A selector row without value box: selector at left 240, name at 600.
-  void AddSelectorRow(QWidget* parent, int slot, int top);
-  // Places a control of a tab page from its place within the whole tab
-  // control (tab row included), in twips.
-  void PlaceOnPage(QWidget* w, int left, int top, int width, int height);
-  int pageTop_ = 0;  // pixels between the tab control's top and its pages' top
+  QWidget* BuildStatusStrip();
+  QWidget* BuildHistoryFrame();
+  QLayout* BuildBottomRow();
+  // One channel row of a frame: selector, name, value box and unit in the
+  // grid's columns from column on.
+  void AddRow(QGroupBox* frame, QGridLayout* grid, int row, int column, int slot);
+  // A selector row without value box: selector and name.
+  void AddSelectorRow(QWidget* page, QGridLayout* grid, int row, int slot);
+  // The chart, caption, set position and set selector of an orbit-data page;
+  // returns the grid for its selector rows.
+  QGridLayout* BuildOrbitPage(QWidget* page, ChartView*& chart, const char* chartName, QLabel*& caption,
+                              const char* captionName, QLabel*& position, const char* positionName,
+                              QScrollBar*& selector, const char* selectorName);
 };
 
 }  // namespace vantrel::ui

@@ -89,7 +89,9 @@ void QtHost::PumpEvents() {
 }
 
 void QtHost::ShowMessage(const std::string& text, const std::string& title, MessageIcon icon) {
-  // The pointer is normal while the user reads the message.
+  // The window shows what the message is about; the pointer is normal while
+  // the user reads it.
+  if (render) render();
   const bool wasBusy = busy_;
   SetBusy(false);
   messageBox(QString::fromStdString(text), QString::fromStdString(title), icon);

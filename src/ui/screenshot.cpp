@@ -33,22 +33,30 @@ std::string Encode(const QImage& image, const char* format, std::string& error) 
 }
 
 // Widgets hidden for the copy, shown again as they were on every way out.
+// They keep their room meanwhile, so that nothing else moves in the picture.
 class HiddenWhileCopying {
  public:
   explicit HiddenWhileCopying(std::initializer_list<QWidget*> widgets) {
     for (QWidget* w : widgets) {
-      shown_.push_back({w, !w->isHidden()});
+      if (w->isHidden()) continue;
+      hidden_.push_back({w, w->sizePolicy()});
+      QSizePolicy keepRoom = w->sizePolicy();
+      keepRoom.setRetainSizeWhenHidden(true);
+      w->setSizePolicy(keepRoom);
       w->hide();
     }
   }
   ~HiddenWhileCopying() {
-    for (const auto& [widget, wasShown] : shown_) widget->setVisible(wasShown);
+    for (const auto& [widget, policy] : hidden_) {
+      widget->show();
+      widget->setSizePolicy(policy);
+    }
   }
   HiddenWhileCopying(const HiddenWhileCopying&) = delete;
   HiddenWhileCopying& operator=(const HiddenWhileCopying&) = delete;
 
  private:
-  std::vector<std::pair<QWidget*, bool>> shown_;
+  std::vector<std::pair<QWidget*, QSizePolicy>> hidden_;
 };
 
 // Median cut over the distinct colours of an image, weighted by their pixel

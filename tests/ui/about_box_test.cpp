@@ -1,9 +1,10 @@
 // The about box: one at a time, modeless, the version line and the licence's
-// disclaimer.
+// disclaimer, closed by OK.
 #include "ui/about_box.h"
 
 #include <QAction>
 #include <QLabel>
+#include <QPushButton>
 #include <QRegularExpression>
 
 #include "version.h"
@@ -51,8 +52,13 @@ TEST_F(AboutBoxTest, TwoClicksShowOneBox) {
   EXPECT_TRUE(licence.endsWith(disclaimer)) << disclaimer.toStdString();
   EXPECT_LE(box.disclaimer->heightForWidth(box.disclaimer->width()), box.disclaimer->height());  // none of it is cut off
 
-  // Closed, the next Info opens a new one.
-  open[0]->close();
+  // OK closes it; the next Info opens a new one.
+  ASSERT_NE(box.okButton, nullptr);
+  EXPECT_EQ(box.okButton->text(), "OK");
+  EXPECT_TRUE(box.rect().contains(box.okButton->geometry()));
+  EXPECT_FALSE(box.okButton->geometry().intersects(box.disclaimer->geometry()));
+  open[0]->okButton->click();
+  EXPECT_TRUE(OpenBoxes().empty());
   form.aboutAction->trigger();
   EXPECT_EQ(OpenBoxes().size(), 1u);
 }

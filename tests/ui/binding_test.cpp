@@ -14,8 +14,12 @@
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QTimer>
+#include <QRegularExpression>
 #include <QUrl>
 #include <set>
+
+#include "cli/headless_host.h"
+#include "state/slots.h"
 
 #include "ui/chart_view.h"
 #include "window_fixture.h"
@@ -64,8 +68,9 @@ TEST_F(BindingTest, LoadThroughTheDialogShowsTheFirstFrameAndChannelFive) {
   EXPECT_EQ(dialogFilters[0], "Bin Files (*.vantrelbin);;Text Files (*.txt);;All Files (*)");
   ASSERT_EQ(session.store.frameCount(), 30);
   EXPECT_EQ(form.frameCounter->text(), "#1 / 30");
-  EXPECT_EQ(form.statusLine->text().toStdString(), recording.string());
-  EXPECT_EQ(form.statusLine->toolTip(), form.statusLine->text());
+  EXPECT_EQ(form.statusLine->fullText().toStdString(), recording.string());
+  EXPECT_EQ(form.statusLine->toolTip(), form.statusLine->fullText());
+  EXPECT_EQ(form.windowTitle(), "pass.vantrelbin - VANTrel-1 Telemetry Decoder");
   EXPECT_FALSE(form.rows[0].valueBox->text().isEmpty());
   EXPECT_FALSE(form.validityText->text().isEmpty());
   EXPECT_NE(form.validityLamp->palette().color(QPalette::Window), Colour(kLampSilver));
@@ -192,7 +197,8 @@ TEST_F(BindingTest, DroppedFilesLoadAsOneBatch) {
   QCoreApplication::sendEvent(&form, &drop);
   EXPECT_EQ(session.store.frameCount(), 25);
   EXPECT_EQ(form.frameCounter->text(), "#1 / 25");
-  EXPECT_EQ(form.statusLine->text().toStdString(), b.string());  // sorted: b last
+  EXPECT_EQ(form.statusLine->fullText().toStdString(), b.string());  // sorted: b last
+  EXPECT_EQ(form.windowTitle(), "b.vantrelbin +1 - VANTrel-1 Telemetry Decoder");
   EXPECT_TRUE(dialogFilters.empty());
 }
 
@@ -241,6 +247,7 @@ TEST_F(BindingTest, RawValuesShowPlainIntegers) {
   LoadBinary(30, 3);
   form.showRawAction->trigger();
   ASSERT_TRUE(session.rawMode);
+  EXPECT_EQ(form.windowTitle(), "pass.vantrelbin (raw values) - VANTrel-1 Telemetry Decoder");
   ExpectFrameViewShowsState();
   for (int k = 0; k < 60; ++k) {
     if (!form.rows[k].valueBox) continue;
@@ -248,6 +255,115 @@ TEST_F(BindingTest, RawValuesShowPlainIntegers) {
     form.rows[k].valueBox->text().toLongLong(&isInteger);
     EXPECT_TRUE(isInteger) << k << " " << form.rows[k].valueBox->text().toStdString();
   }
+}
+
+TEST(WindowTitle, NamesTheLastFileOfTheBatch) {
+  struct Case {
+    std::vector<std::string> batch;
+    bool raw;
+    const char* title;
+  };
+  const Case cases[] = {
+      {{}, false, "VANTrel-1 Telemetry Decoder"},
+      {{"/data/pass-vantrel.log"}, false, "pass-vantrel.log - VANTrel-1 Telemetry Decoder"},
+      {{"/data/a.log", "/data/b.log", "/data/pass-vantrel.log"}, false,
+       "pass-vantrel.log +2 - VANTrel-1 Telemetry Decoder"},
+      {{"/data/pass 1.vantrelbin"}, true, "pass 1.vantrelbin (raw values) - VANTrel-1 Telemetry Decoder"},
+      {{"/data/a.vantrelbin", "/data/b.vantrelbin"}, true,
+       "b.vantrelbin (raw values) +1 - VANTrel-1 Telemetry Decoder"},
+  };
+  for (const Case& c : cases) {
+    HeadlessHost host;
+    Session session(host);
+    session.view.batchPaths = c.batch;
+    if (!c.batch.empty()) session.currentPath = c.batch.back();
+    session.rawMode = c.raw;
+    EXPECT_EQ(WindowTitle(session).toStdString(), c.title);
+  }
+}
+
+// The history chart's tool tip gives a real-time channel's value as its
+// value box does, in raw mode too.
+TEST_F(BindingTest, HistoryToolTipShowsValuesAsTheValueBoxes) {
+  LoadBinary(30, 3);
+  form.resize(1340, 690);
+  form.show();
+  form.validOnlyAction->trigger();  // invalid frames charted as they are
+  const int frame = 7;
+  form.frameSelector->setValue(frame);
+  for (const bool raw : {false, true}) {
+    if (raw) form.showRawAction->trigger();
+    ASSERT_EQ(session.rawMode, raw);
+    form.frameSelector->setValue(frame);
+    for (const int slot : {5, 16, kResetCauseSlot, kPptModeSlot, kValidEpsSlot, kEclipseModeSlot, 42}) {
+      SCOPED_TRACE(slot);
+      form.rows[slot].channelButton->click();
+      ChartView& chart = *form.historyChart;
+      chart.replot(QCustomPlot::rpImmediateRefresh);
+      const QPoint at(static_cast<int>(chart.xAxis->coordToPixel(frame)), chart.axisRect()->center().y());
+      const QStringList lines = chart.ToolTipAt(at).split('\n');
+      ASSERT_EQ(lines.size(), 2);
+      EXPECT_EQ(lines[1], form.rows[slot].valueBox->text());
+    }
+  }
+  // An orbit-data channel: its samples with two decimals.
+  form.rows[kFirstHrdSlot].channelButton->click();
+  const QString tip = form.historyChart->ToolTipAt(form.historyChart->axisRect()->center());
+  EXPECT_TRUE(tip.contains(QRegularExpression("\n-?\\d+[.,]\\d\\d$"))) << tip.toStdString();
+}
+
+TEST(ElideFolders, KeepsFileNamesAndWordsWhole) {
+  const QFontMetrics metrics(BodyFont());
+  const QString folder = "/home/operator/ground station/recordings/2026/march/";
+  struct Case {
+    QString text;
+    QString kept;  // the end that stays whole
+  };
+  const Case cases[] = {
+      {folder + "pass-vantrel.log", "/pass-vantrel.log"},
+      {folder + "vantrel_pass1.bmp converted and saved", "/vantrel_pass1.bmp converted and saved"},
+      {folder + "vantrel_pass2.log was not written by this program and has been kept; " + folder +
+           "vantrel_pass2-2.png converted and saved",
+       "/vantrel_pass2-2.png converted and saved"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text.toStdString());
+    const int whole = metrics.horizontalAdvance(c.text);
+    EXPECT_EQ(ElideFolders(c.text, metrics, whole), c.text);  // it fits: as it is
+    for (const int width : {whole * 3 / 4, whole * 2 / 3}) {
+      const QString shown = ElideFolders(c.text, metrics, width);
+      EXPECT_LE(metrics.horizontalAdvance(shown), width);
+      EXPECT_TRUE(shown.startsWith("/h")) << shown.toStdString();
+      EXPECT_TRUE(shown.endsWith(c.kept)) << shown.toStdString();
+      EXPECT_TRUE(shown.contains(QChar(0x2026)));
+    }
+  }
+  // The words between two paths stay whole too.
+  const QString two = cases[2].text;
+  EXPECT_TRUE(ElideFolders(two, metrics, metrics.horizontalAdvance(two) / 2)
+                  .contains("/vantrel_pass2.log was not written by this program and has been kept; /"));
+  // Without a folder nothing is left out.
+  EXPECT_EQ(ElideFolders("no input file", metrics, 10), "no input file");
+}
+
+// A long status text fits the status line at any width of the window; the
+// tool tip holds it whole.
+TEST_F(BindingTest, StatusLineShortensFoldersToFit) {
+  Start();
+  form.resize(1340, 690);
+  form.show();
+  const std::string path = "/home/operator/" + std::string(150, 'x') + "/ground station/recordings/2026/march/" +
+                           std::string(40, 'y') + "/pass-vantrel.log";
+  session.view.statusLine = path + " could not be written";
+  binding.Render();
+  StatusLine& line = *form.statusLine;
+  EXPECT_EQ(line.toolTip().toStdString(), path + " could not be written");
+  EXPECT_NE(line.text(), line.toolTip());
+  EXPECT_TRUE(line.text().endsWith("/pass-vantrel.log could not be written"));
+  EXPECT_LE(line.fontMetrics().horizontalAdvance(line.text()), line.textRoom());
+  form.resize(2600, 690);  // room enough: whole
+  QCoreApplication::processEvents();
+  EXPECT_EQ(line.text(), line.toolTip());
 }
 
 TEST_F(BindingTest, MenuChecksAndChartStyleFollowTheState) {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QHelpEvent>
+#include <QToolTip>
 #include <cstdio>
 
 #include "cli/headless_host.h"
@@ -143,8 +145,24 @@ TEST(ChartView, ToolTipNamesRowAndValue) {
   fx.Show(fx.session.charts.historyChart);
   const int x = static_cast<int>(fx.view.xAxis->coordToPixel(42));
   const int y = static_cast<int>(fx.view.yAxis->coordToPixel(10));
-  EXPECT_EQ(fx.view.ToolTipAt(QPoint(x, y)).toStdString(), "00:00:42 (row 42)\n42");
+  QLocale::setDefault(QLocale::c());
+  EXPECT_EQ(fx.view.ToolTipAt(QPoint(x, y)).toStdString(), "00:00:42 (row 42)\n42.00");  // two decimals alone
+  fx.view.valueText = [](double v) { return QString("v%1").arg(v); };  // as the window gives it
+  EXPECT_EQ(fx.view.ToolTipAt(QPoint(x, y)).toStdString(), "00:00:42 (row 42)\nv42");
+  fx.view.valueText = nullptr;
   EXPECT_EQ(fx.view.ToolTipAt(QPoint(2, 2)), QString());  // outside the plot
+
+  // Shown over the chart: the row's values, or the chart's own tool tip
+  // where no row is under the pointer.
+  fx.view.setToolTip("graphical value");
+  for (const auto& [pos, expected] : {std::pair{QPoint(x, y), QString("00:00:42 (row 42)\n42.00")},
+                                      std::pair{QPoint(2, 2), QString("graphical value")}}) {
+    QHelpEvent help(QEvent::ToolTip, pos, fx.view.mapToGlobal(pos));
+    QApplication::sendEvent(&fx.view, &help);
+    EXPECT_TRUE(QToolTip::isVisible());
+    EXPECT_EQ(QToolTip::text(), expected);
+    QToolTip::hideText();
+  }
 
   HrdSet& set = fx.session.store.AppendHrdSet();
   for (int c = 0; c < kHrdChannels; ++c) set.samples[c][2] = c + 0.25;
@@ -182,6 +200,22 @@ TEST(ChartView, GroupChartLinesWithLegend) {
     ASSERT_NE(item, nullptr);
     EXPECT_EQ(item->plottable(), g);
   }
+  // Every entry shows its whole name: in one row where they fit, else in
+  // more rows.
+  for (const int width : {800, 330, 160}) {
+    SCOPED_TRACE(width);
+    fx.view.resize(width, 300);
+    fx.view.replot(QCustomPlot::rpImmediateRefresh);
+    EXPECT_EQ(fx.view.legend->rowCount() > 1, width < 800);
+    for (int k = 0; k < 3; ++k) {
+      const QCPLayoutElement* item = fx.view.legend->item(k);
+      EXPECT_GE(item->outerRect().width(), item->minimumOuterSizeHint().width());
+      EXPECT_TRUE(fx.view.rect().contains(item->outerRect()));
+    }
+  }
+  fx.view.resize(800, 300);
+  fx.view.replot(QCustomPlot::rpImmediateRefresh);
+
   // 104 rows labelled every second row where that fits, never overlapping.
   const QVector<double> ticks = fx.view.xAxis->tickVector();
   ASSERT_GE(ticks.size(), 2);

@@ -1,11 +1,16 @@
-// The main window's controls: every menu command reaches a command, tabs,
-// the rows of each frame in order, and nothing placed outside its container.
+// The main window's controls: every menu command reaches a command, with its
+// mnemonic and shortcut; tabs, the rows of each frame in order; at the
+// smallest size every control within its container and the history plot tall
+// enough; the place and size kept for the next start.
 #include <gtest/gtest.h>
 
 #include <QAction>
 #include <QCheckBox>
+#include <QCoreApplication>
+#include <QKeySequence>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -17,6 +22,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <map>
+#include <set>
 #include <vector>
 
 #include "ui/about_box.h"
@@ -104,8 +110,40 @@ TEST(MainWindowLayout, CaptionTabsAndStartingValues) {
   EXPECT_EQ(form.powerGroup->title(), "POW / EPS");
   EXPECT_EQ(form.statusGroup->title(), "STATUS");
   EXPECT_EQ(form.historyChart->toolTip(), "graphical value");
-  // The client area keeps its size: the window cannot be resized.
-  EXPECT_EQ(form.centralWidget()->minimumSize(), form.centralWidget()->maximumSize());
+  for (const QWidget* w : {static_cast<QWidget*>(form.timeLabel), static_cast<QWidget*>(form.screenshotButton),
+                           static_cast<QWidget*>(form.barStyle)})
+    EXPECT_FALSE(w->toolTip().isEmpty()) << w->objectName().toStdString();
+  // The window can be resized and maximised.
+  EXPECT_NE(form.minimumSize(), form.maximumSize());
+  EXPECT_TRUE(form.windowFlags() & Qt::WindowMaximizeButtonHint);
+}
+
+// The menu bar's mnemonics underline a letter of the captions; the open
+// commands and Exit have shortcuts of their own.
+TEST(MainWindowLayout, MenusHaveMnemonicsAndShortcuts) {
+  MainWindow form;
+  const std::vector<std::pair<QAction*, const char*>> mnemonics = {
+      {form.fileMenu->menuAction(), "Alt+F"}, {form.exportMenu->menuAction(), "Alt+T"},
+      {form.graphMenu->menuAction(), "Alt+G"}, {form.rawMenu->menuAction(), "Alt+R"}, {form.aboutAction, "Alt+I"}};
+  const char* captions[] = {"File", "TLM File", "Graph", "Raw", "Info"};
+  ASSERT_EQ(form.menuBar()->actions().size(), static_cast<qsizetype>(mnemonics.size()));
+  for (std::size_t i = 0; i < mnemonics.size(); ++i) {
+    QAction* entry = mnemonics[i].first;
+    EXPECT_EQ(form.menuBar()->actions()[static_cast<qsizetype>(i)], entry);
+    EXPECT_EQ(QKeySequence::mnemonic(entry->text()).toString(), mnemonics[i].second);
+    EXPECT_EQ(QString(entry->text()).remove('&'), captions[i]);
+  }
+  const std::vector<std::pair<QAction*, const char*>> shortcuts = {{form.openBinaryAction, "Ctrl+O"},
+                                                                   {form.openLogAction, "Ctrl+L"},
+                                                                   {form.openSatnogsAction, "Ctrl+Shift+O"},
+                                                                   {form.exitAction, "Ctrl+Q"}};
+  std::set<QString> taken;
+  for (QAction* entry : form.menuBar()->actions())
+    if (entry->menu())
+      for (QAction* item : entry->menu()->actions())
+        if (!item->shortcut().isEmpty()) EXPECT_TRUE(taken.insert(item->shortcut().toString()).second);
+  EXPECT_EQ(taken.size(), shortcuts.size());
+  for (const auto& [action, keys] : shortcuts) EXPECT_EQ(action->shortcut().toString(), keys);
 }
 
 // The slots of the selector buttons in a container, column by column (left
@@ -124,6 +162,7 @@ std::vector<int> SlotsInReadingOrder(const MainWindow& form, const QWidget* cont
 
 TEST(MainWindowLayout, FramesHoldTheirRowsInOrder) {
   MainWindow form;
+  form.show();
   const std::vector<std::pair<QWidget*, std::vector<int>>> frames = {
       {form.solarGroup, {15, 16, 17, 18, 19, 20, 21, 22, 0, 1, 2, 3}},
       {form.rfGroup, {34, 35, 36, 37, 27, 29, 26, 30, 32, 33, 31, 28}},
@@ -145,6 +184,7 @@ TEST(MainWindowLayout, FramesHoldTheirRowsInOrder) {
 // on one line, and a real-time row has a value box.
 TEST_F(MenuBarTest, EveryRowShowsItsCatalogueChannel) {
   Start();
+  form.show();
   int shown = 0;
   for (int k = 0; k < kChannelSlots; ++k) {
     SCOPED_TRACE(k);
@@ -158,7 +198,7 @@ TEST_F(MenuBarTest, EveryRowShowsItsCatalogueChannel) {
     ASSERT_NE(row.channelLabel, nullptr);
     EXPECT_FALSE(row.channelLabel->text().isEmpty());
     EXPECT_EQ(row.channelLabel->text().toStdString(), ChannelName(k));
-    EXPECT_EQ(row.channelLabel->y(), row.channelButton->y());
+    EXPECT_NEAR(row.channelLabel->geometry().center().y(), row.channelButton->geometry().center().y(), 2);
     EXPECT_EQ(row.valueBox != nullptr, k < kFirstWodSlot);
     if (row.valueBox) {
       EXPECT_NEAR(row.valueBox->geometry().center().y(), row.channelLabel->geometry().center().y(), 2);
@@ -166,26 +206,68 @@ TEST_F(MenuBarTest, EveryRowShowsItsCatalogueChannel) {
     if (row.unitLabel) {
       EXPECT_EQ(row.unitLabel->text().toStdString(), ChannelUnit(k));
       // The WOD tab's two unit labels stand apart from their rows.
-      if (row.valueBox) EXPECT_EQ(row.unitLabel->y(), row.channelLabel->y());
+      if (row.valueBox) EXPECT_EQ(row.unitLabel->geometry().center().y(), row.channelLabel->geometry().center().y());
     }
   }
   EXPECT_EQ(form.channelButtons->buttons().size(), shown);
 }
 
-TEST(MainWindowLayout, EveryControlLiesWithinItsContainer) {
+// At the smallest size it is made for and maximised on a large screen, on
+// every tab: each control lies within its container, the history plot is at
+// least 160 pixels high, and the charts take the room the window gains.
+TEST(MainWindowLayout, FitsALaptopAndGrowsTheCharts) {
   MainWindow form;
+  form.resize(1340, 690);
   form.show();
-  // Only the page in front is laid out; the others take its size when shown.
-  const QRect page = form.tabs->currentWidget()->rect();
-  for (QWidget* w : form.centralWidget()->findChildren<QWidget*>()) {
-    QWidget* parent = w->parentWidget();
-    if (w->objectName().isEmpty() || w->objectName().startsWith("qt_") || w->objectName().startsWith("tabs_") ||
-        qobject_cast<QTabBar*>(parent))
-      continue;
-    SCOPED_TRACE(w->objectName().toStdString());
-    const bool onPage = parent->objectName().startsWith("tabs_");
-    EXPECT_TRUE((onPage ? page : parent->rect()).contains(w->geometry()))
-        << "in " << parent->objectName().toStdString();
+  ASSERT_EQ(form.size(), QSize(1340, 690)) << "the smallest size is larger";
+  std::map<int, int> plotHeights;
+  for (const QSize size : {QSize(1340, 690), QSize(1920, 1050)}) {
+    SCOPED_TRACE(size.width());
+    form.resize(size);
+    for (int tab = 0; tab < form.tabs->count(); ++tab) {
+      form.tabs->setCurrentIndex(tab);
+      QCoreApplication::processEvents();
+      for (QWidget* w : form.centralWidget()->findChildren<QWidget*>()) {
+        if (!w->isVisible() || w->objectName().isEmpty() || w->objectName().startsWith("qt_")) continue;
+        SCOPED_TRACE(w->objectName().toStdString());
+        EXPECT_TRUE(w->parentWidget()->rect().contains(w->geometry()))
+            << "in " << w->parentWidget()->objectName().toStdString();
+      }
+    }
+    form.historyChart->replot(QCustomPlot::rpImmediateRefresh);
+    plotHeights[size.width()] = form.historyChart->axisRect()->height();
+    EXPECT_GE(form.historyChart->axisRect()->height(), 160);
+  }
+  EXPECT_GT(plotHeights[1920], plotHeights[1340] + 300);
+}
+
+// The window's background is one grey, on the tab pages and inside the
+// frames as well, so that the screenshot's transparent colour covers it all.
+TEST(MainWindowLayout, OneGreyBehindEveryControl) {
+  MainWindow form;
+  form.resize(1340, 690);
+  form.show();
+  QWidget* client = form.centralWidget();
+  struct Spot {
+    int tab;
+    QWidget* widget;
+    QPoint at;  // from the widget's lower right corner when negative
+  };
+  const Spot spots[] = {
+      {0, form.tabs->widget(0), {2, -3}},   {0, form.solarGroup, {40, -6}},
+      {0, form.statusGroup, {40, -6}},      {0, form.statusStrip, {-300, 8}},
+      {0, form.historyFrame, {2, 40}},      {0, client, {-2, -2}},
+      {2, form.tabs->widget(2), {10, -10}}, {3, form.tabs->widget(3), {10, -10}},
+      {1, form.tabs->widget(1), {2, 2}},
+  };
+  for (const Spot& spot : spots) {
+    form.tabs->setCurrentIndex(spot.tab);
+    QCoreApplication::processEvents();
+    const QImage image = client->grab().toImage();
+    const QPoint at(spot.at.x() < 0 ? spot.widget->width() + spot.at.x() : spot.at.x(),
+                    spot.at.y() < 0 ? spot.widget->height() + spot.at.y() : spot.at.y());
+    const QPoint inClient = spot.widget->mapTo(client, at) * image.devicePixelRatio();
+    EXPECT_EQ(QColor(image.pixel(inClient)), QColor(240, 240, 240)) << spot.widget->objectName().toStdString();
   }
 }
 

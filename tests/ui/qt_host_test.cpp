@@ -3,7 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
+#include <QApplication>
 #include <QLocale>
+#include <QMessageBox>
+#include <QTimer>
 
 namespace vantrel::ui {
 namespace {
@@ -63,6 +67,30 @@ TEST(QtHost, ChosenFilesComeBackAsPathsAndSetTheNextFolder) {
   host.fileDialog = [](const QString&, const QString&) -> std::optional<QStringList> { return std::nullopt; };
   EXPECT_FALSE(host.ChooseFiles("CSV Files (*.csv)|*.csv"));
   EXPECT_EQ(host.dialogFolder, "/data");
+}
+
+// A message stands centred over the window, whose state it shows first.
+TEST(QtHost, MessageBoxIsCentredOverTheWindow) {
+  QWidget window;
+  window.setGeometry(150, 120, 900, 600);
+  window.show();
+  QtHost host;
+  host.SetWindow(&window);
+  int renders = 0;
+  host.render = [&renders] { ++renders; };
+  const QWidget* parent = nullptr;
+  QPoint centre;
+  QTimer::singleShot(0, [&] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (!box) return;
+    parent = box->parentWidget();
+    centre = box->geometry().center();
+    box->button(QMessageBox::Ok)->click();
+  });
+  host.ShowMessage("conf.ini could not be read to its end", "VANTrel-1 Telemetry Decoder", MessageIcon::None);
+  EXPECT_EQ(parent, &window);
+  EXPECT_LE((centre - window.geometry().center()).manhattanLength(), 30);
+  EXPECT_EQ(renders, 1);
 }
 
 }  // namespace

@@ -26,7 +26,7 @@ class ScreenshotTest : public WindowTest {
     binding.Render();
   }
   void Click() { form.screenshotButton->click(); }
-  std::string Status() const { return form.statusLine->text().toStdString(); }
+  std::string Status() const { return form.statusLine->fullText().toStdString(); }
 
   std::filesystem::path shots;
 };

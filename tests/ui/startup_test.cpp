@@ -2,6 +2,7 @@
 // host, and every text of the window readable in full.
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QPushButton>
@@ -63,16 +64,24 @@ int TextRoom(const QLineEdit* box) {
   return box->width() - 2 * frame - margins.left() - margins.right() - 4;  // 2 pixels each side inside
 }
 
+// At the smallest size the window is made for, on every tab.
 TEST_F(StartupTest, NoTextIsClipped) {
   Start();
+  form.resize(1340, 690);
   form.show();
-  for (const QLabel* label : form.findChildren<QLabel*>()) {
-    if (label->text().isEmpty()) continue;
-    EXPECT_LE(label->sizeHint().width(), label->width()) << label->objectName().toStdString();
-    EXPECT_LE(label->sizeHint().height(), label->height() + 2) << label->objectName().toStdString();
+  form.historyFrame->setTitle("Solar panel temp X+ (C)");  // the longest caption of a channel
+  for (int tab = 0; tab < form.tabs->count(); ++tab) {
+    form.tabs->setCurrentIndex(tab);
+    QCoreApplication::processEvents();
+    for (const QLabel* label : form.findChildren<QLabel*>()) {
+      if (label->text().isEmpty() || !label->isVisible()) continue;
+      EXPECT_LE(label->sizeHint().width(), label->width()) << label->objectName().toStdString();
+      EXPECT_LE(label->sizeHint().height(), label->height() + 2) << label->objectName().toStdString();
+    }
+    for (const CaptionedFrame* frame : form.findChildren<CaptionedFrame*>())
+      if (frame->isVisible()) EXPECT_LE(frame->captionWidth(), frame->width()) << frame->objectName().toStdString();
   }
-  for (const CaptionedFrame* frame : form.findChildren<CaptionedFrame*>())
-    EXPECT_LE(frame->captionWidth(), frame->width()) << frame->objectName().toStdString();
+  form.tabs->setCurrentIndex(0);
   EXPECT_LE(form.barStyle->sizeHint().width(), form.barStyle->width());
   const QTabBar* tabs = form.tabs->tabBar();
   for (int i = 0; i < tabs->count(); ++i) {

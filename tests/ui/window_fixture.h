@@ -19,6 +19,7 @@
 #include "state/session.h"
 #include "test_support.h"
 #include "ui/binding.h"
+#include "ui/controls.h"
 #include "ui/main_window.h"
 #include "ui/qt_host.h"
 
