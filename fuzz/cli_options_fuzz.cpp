@@ -27,7 +27,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (result.options) {
     if (result.options->files.empty() || !result.options->format) __builtin_trap();  // a run needs both
     vantrel::cmd::FormatFromExtensions(result.options->files);
-    for (int frames : {0, 1, 50000}) vantrel::cli::CheckFrameNumbers(*result.options, frames);
+    // Frame and set numbers against a store without frames and one with a
+    // frame and a set of each kind, both made once.
+    static vantrel::TelemetryStore stores[2];
+    [[maybe_unused]] static const bool filled = [] {
+      stores[1].AppendRecord();
+      stores[1].AppendWodSet();
+      stores[1].AppendHrdSet();
+      return true;
+    }();
+    for (const vantrel::TelemetryStore& store : stores) vantrel::cli::CheckNumbers(*result.options, store);
   }
   return 0;
 }

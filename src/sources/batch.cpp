@@ -101,7 +101,7 @@ int LoadFileBatch(Session& session, SourceFormat format, const FileDialogResult&
     length = DialogNameTextLength(paths);
   }
   if (length > kNameBufferSize) {
-    session.host.ShowMessage(std::string(kTooManyFilesText), std::string(kProgramTitle), MessageIcon::Information);
+    session.host.ShowMessage(std::string(kTooManyFilesText), std::string(kProgramTitle), MessageIcon::None);
     return 0;
   }
   if (paths.empty()) return 0;  // nothing chosen: as a cancel
