@@ -8,15 +8,15 @@
 #include <cstdio>
 #include <filesystem>
 #include <random>
-#include <sys/resource.h>
 #include <string>
-#include <vector>
+#include <sys/resource.h>
 #include <unistd.h>
+#include <vector>
 
 #include "bench_records.h"
+#include "cli/headless_host.h"
 #include "export/csv_export.h"
 #include "state/channel_catalogue.h"
-#include "cli/headless_host.h"
 
 namespace {
 

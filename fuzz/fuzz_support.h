@@ -74,8 +74,7 @@ inline std::string WriteFile(const std::filesystem::path& path, std::initializer
   };
   static std::map<std::string, Open>* const files = new std::map<std::string, Open>;
   Open& file = (*files)[path.string()];
-  if (file.fd < 0 && (file.fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644)) < 0)
-    std::abort();
+  if (file.fd < 0 && (file.fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644)) < 0) std::abort();
   off_t at = 0;
   for (std::string_view part : parts) {
     for (std::size_t done = 0; done < part.size();) {
@@ -108,14 +107,30 @@ inline std::uint32_t InputHash(const std::uint8_t* data, std::size_t size) {
 inline void WindowEvent(Session& session, std::uint32_t choice) {
   const int n = static_cast<int>(choice >> 3);
   switch (choice % 8) {
-    case 0: cmd::ChooseFrame(session, n % (session.store.frameCount() + 2)); break;
-    case 1: cmd::ChooseChannel(session, n % 96 - 1); break;
-    case 2: cmd::ChooseWodSet(session, n % (session.store.wodCount() + 2)); break;
-    case 3: cmd::ChooseHrdSet(session, n % (session.store.hrdCount() + 2)); break;
-    case 4: cmd::ChooseChartStyle(session, n % 2 == 0); break;
-    case 5: cmd::ToggleValidOnly(session); break;
-    case 6: cmd::OpenBinaryFiles(session); break;
-    default: cmd::ChooseDay(session, "2026-03-14"); break;
+    case 0:
+      cmd::ChooseFrame(session, n % (session.store.frameCount() + 2));
+      break;
+    case 1:
+      cmd::ChooseChannel(session, n % 96 - 1);
+      break;
+    case 2:
+      cmd::ChooseWodSet(session, n % (session.store.wodCount() + 2));
+      break;
+    case 3:
+      cmd::ChooseHrdSet(session, n % (session.store.hrdCount() + 2));
+      break;
+    case 4:
+      cmd::ChooseChartStyle(session, n % 2 == 0);
+      break;
+    case 5:
+      cmd::ToggleValidOnly(session);
+      break;
+    case 6:
+      cmd::OpenBinaryFiles(session);
+      break;
+    default:
+      cmd::ChooseDay(session, "2026-03-14");
+      break;
   }
 }
 
@@ -167,10 +182,10 @@ inline void Restore(AppendOnlyText& used, const AppendOnlyText& fresh) { used = 
 // this binding at compile time, so that the renewal cannot miss it.
 template <class View>
 auto ViewMembers(View& v) {
-  auto& [valueBox, valueBoxBackground, channelLabel, unitLabel, chosenButton, frameCounter, fitterMessages,
-         statusLine, validityLamp, validityText, wodSetPosition, wodChartCaption, hrdChartCaption, hrdSetPosition,
-         timeLabel, chosenDay, historyFrame, frameSelector, wodSetSelector, hrdSetSelector, dayList, batchPaths,
-         validOnly, barStyle, screenshotButton, loadCommands, busy] = v;
+  auto& [valueBox, valueBoxBackground, channelLabel, unitLabel, chosenButton, frameCounter, fitterMessages, statusLine,
+         validityLamp, validityText, wodSetPosition, wodChartCaption, hrdChartCaption, hrdSetPosition, timeLabel,
+         chosenDay, historyFrame, frameSelector, wodSetSelector, hrdSetSelector, dayList, batchPaths, validOnly,
+         barStyle, screenshotButton, loadCommands, busy] = v;
   return std::tie(valueBox, valueBoxBackground, channelLabel, unitLabel, chosenButton, frameCounter, fitterMessages,
                   statusLine, validityLamp, validityText, wodSetPosition, wodChartCaption, hrdChartCaption,
                   hrdSetPosition, timeLabel, chosenDay, historyFrame, frameSelector, wodSetSelector, hrdSetSelector,
@@ -186,9 +201,8 @@ auto DecodeMembers(Context& c) {
 
 template <class Used, class Fresh>
 void RestoreMembers(Used used, Fresh fresh) {
-  [&]<std::size_t... I>(std::index_sequence<I...>) {
-    (Restore(std::get<I>(used), std::get<I>(fresh)), ...);
-  }(std::make_index_sequence<std::tuple_size_v<Used>>{});
+  [&]<std::size_t... I>(std::index_sequence<I...>) { (Restore(std::get<I>(used), std::get<I>(fresh)), ...); }
+  (std::make_index_sequence<std::tuple_size_v<Used>>{});
 }
 
 // What a new session holds after start-up, kept to renew used ones.
@@ -335,8 +349,8 @@ inline bool SameData(const Session& a, const Session& b) {
       for (int s = 0; s < kHrdSamples; ++s)
         if (!SameBits(x.Hrd(n).samples[c][s], y.Hrd(n).samples[c][s])) return false;
   }
-  return a.view.fitterMessages.text() == b.view.fitterMessages.text() && a.view.dayList.items() == b.view.dayList.items() &&
-         a.decode.frameTimeText == b.decode.frameTimeText;
+  return a.view.fitterMessages.text() == b.view.fitterMessages.text() &&
+         a.view.dayList.items() == b.view.dayList.items() && a.decode.frameTimeText == b.decode.frameTimeText;
 }
 
 inline bool SameChart(const Chart& a, const Chart& b) {

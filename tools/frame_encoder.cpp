@@ -39,16 +39,16 @@ const std::vector<RawPlace>& SecondSatellitePlaces() {
   static const std::vector<RawPlace> places = [] {
     std::vector<RawPlace> p = {{0, 1, 1}};
     for (int n = 1; n <= 12; ++n) p.push_back({n, 10 * n - 8, 10});
-    const std::vector<RawPlace> middle = {{13, 122, 8}, {14, 130, 1}, {15, 131, 8}, {16, 139, 8}, {17, 147, 8},
-                                          {18, 155, 1}, {19, 156, 8}, {20, 164, 8}, {21, 172, 8}, {22, 180, 1},
-                                          {23, 181, 8}, {24, 189, 8}, {25, 197, 8}, {26, 205, 1}, {27, 206, 8},
-                                          {28, 214, 12}};
+    const std::vector<RawPlace> middle = {{13, 122, 8}, {14, 130, 1}, {15, 131, 8}, {16, 139, 8},
+                                          {17, 147, 8}, {18, 155, 1}, {19, 156, 8}, {20, 164, 8},
+                                          {21, 172, 8}, {22, 180, 1}, {23, 181, 8}, {24, 189, 8},
+                                          {25, 197, 8}, {26, 205, 1}, {27, 206, 8}, {28, 214, 12}};
     p.insert(p.end(), middle.begin(), middle.end());
     for (int n = 29; n <= 39; ++n) p.push_back({n, 8 * n - 6, 8});
-    const std::vector<RawPlace> tail = {{40, 314, 3}, {41, 317, 12}, {55, 329, 12}, {56, 341, 12}, {58, 353, 1},
-                                        {59, 354, 1}, {42, 355, 3},  {43, 358, 1},  {44, 359, 2},  {45, 361, 1},
-                                        {46, 362, 1}, {47, 363, 3},  {48, 366, 3},  {49, 369, 8},  {50, 377, 8},
-                                        {51, 405, 24}, {52, 429, 6}, {53, 435, 5},  {54, 440, 1}};
+    const std::vector<RawPlace> tail = {{40, 314, 3},  {41, 317, 12}, {55, 329, 12}, {56, 341, 12}, {58, 353, 1},
+                                        {59, 354, 1},  {42, 355, 3},  {43, 358, 1},  {44, 359, 2},  {45, 361, 1},
+                                        {46, 362, 1},  {47, 363, 3},  {48, 366, 3},  {49, 369, 8},  {50, 377, 8},
+                                        {51, 405, 24}, {52, 429, 6},  {53, 435, 5},  {54, 440, 1}};
     p.insert(p.end(), tail.begin(), tail.end());
     return p;
   }();
@@ -90,34 +90,34 @@ const std::array<RealtimeField, kFirstSatelliteSlots>& FirstSatelliteLayout() {
       f[slot++] = RealtimeField{bit, width, curve, a, b};
       bit += width;
     };
-    for (int i = 0; i < 8; ++i) add(16, Curve::Unsigned);   // solar volts, currents, battery, counters
-    for (int i = 0; i < 4; ++i) add(8, Curve::Signed8);     // boost converter and battery temperatures
-    for (int i = 0; i < 4; ++i) add(8, Curve::Unsigned);    // latch-ups, reset cause, PPT mode
-    for (int i = 0; i < 3; ++i) add(10, Curve::Lux);        // sun sensors
-    add(10, Curve::Linear, 158.239, -0.2073);               // solar panel temperatures
+    for (int i = 0; i < 8; ++i) add(16, Curve::Unsigned);  // solar volts, currents, battery, counters
+    for (int i = 0; i < 4; ++i) add(8, Curve::Signed8);    // boost converter and battery temperatures
+    for (int i = 0; i < 4; ++i) add(8, Curve::Unsigned);   // latch-ups, reset cause, PPT mode
+    for (int i = 0; i < 3; ++i) add(10, Curve::Lux);       // sun sensors
+    add(10, Curve::Linear, 158.239, -0.2073);              // solar panel temperatures
     add(10, Curve::Linear, 159.227, -0.2083);
     add(10, Curve::Linear, 158.656, -0.2076);
     add(10, Curve::Linear, 159.045, -0.2087);
-    add(10, Curve::Linear, 0, 4);                           // 3v3 bus voltage
-    add(10, Curve::Unsigned);                               // 3v3 bus current
-    add(10, Curve::Linear, 0, 6);                           // 5v0 bus voltage
-    add(8, Curve::Unsigned);                                // receiver Doppler
-    add(8, Curve::Unsigned);                                // receiver RSSI
-    add(8, Curve::Linear, 193.672, -0.857);                 // RF temperature
-    add(8, Curve::Linear, 0, 0.636);                        // RX current
-    add(8, Curve::Linear, 0, 0.636);                        // TX current 3.3 V
-    add(8, Curve::Linear, 0, 1.272);                        // TX current 5 V
-    add(8, Curve::Power);                                   // reverse power
-    add(8, Curve::Power);                                   // forward power
+    add(10, Curve::Linear, 0, 4);            // 3v3 bus voltage
+    add(10, Curve::Unsigned);                // 3v3 bus current
+    add(10, Curve::Linear, 0, 6);            // 5v0 bus voltage
+    add(8, Curve::Unsigned);                 // receiver Doppler
+    add(8, Curve::Unsigned);                 // receiver RSSI
+    add(8, Curve::Linear, 193.672, -0.857);  // RF temperature
+    add(8, Curve::Linear, 0, 0.636);         // RX current
+    add(8, Curve::Linear, 0, 0.636);         // TX current 3.3 V
+    add(8, Curve::Linear, 0, 1.272);         // TX current 5 V
+    add(8, Curve::Power);                    // reverse power
+    add(8, Curve::Power);                    // forward power
     add(8, Curve::PaTemp);
-    add(8, Curve::Linear, 2.5435, 0.5496);                  // PA current
+    add(8, Curve::Linear, 2.5435, 0.5496);  // PA current
     add(8, Curve::AntennaTemp);
     add(8, Curve::AntennaTemp);
-    for (int i = 0; i < 4; ++i) add(1, Curve::Unsigned);    // antenna deployment
-    add(24, Curve::Unsigned);                               // sequence number
-    add(6, Curve::Unsigned);                                // DTMF command count
-    add(5, Curve::Unsigned);                                // DTMF last command
-    for (int i = 0; i < 13; ++i) add(1, Curve::Unsigned);   // flags
+    for (int i = 0; i < 4; ++i) add(1, Curve::Unsigned);   // antenna deployment
+    add(24, Curve::Unsigned);                              // sequence number
+    add(6, Curve::Unsigned);                               // DTMF command count
+    add(5, Curve::Unsigned);                               // DTMF last command
+    for (int i = 0; i < 13; ++i) add(1, Curve::Unsigned);  // flags
     return f;
   }();
   return layout;
@@ -126,13 +126,20 @@ const std::array<RealtimeField, kFirstSatelliteSlots>& FirstSatelliteLayout() {
 double FieldValue(const RealtimeField& field, std::uint32_t raw) {
   const double x = raw;
   switch (field.curve) {
-    case Curve::Unsigned: return x;
-    case Curve::Signed8: return raw < 127 ? x : x - 255;
-    case Curve::Lux: return LuxFromRaw(x);
-    case Curve::Linear: return field.a + field.b * x;
-    case Curve::Power: return PowerFromRaw(x);
-    case Curve::PaTemp: return PaTempFromRaw(x);
-    case Curve::AntennaTemp: return AntennaTempFromRaw(x);
+    case Curve::Unsigned:
+      return x;
+    case Curve::Signed8:
+      return raw < 127 ? x : x - 255;
+    case Curve::Lux:
+      return LuxFromRaw(x);
+    case Curve::Linear:
+      return field.a + field.b * x;
+    case Curve::Power:
+      return PowerFromRaw(x);
+    case Curve::PaTemp:
+      return PaTempFromRaw(x);
+    case Curve::AntennaTemp:
+      return AntennaTempFromRaw(x);
   }
   return 0;
 }
@@ -144,13 +151,16 @@ std::uint32_t NearestRaw(const RealtimeField& field, double value) {
     return x >= max ? max : static_cast<std::uint32_t>(std::lround(x));
   };
   switch (field.curve) {
-    case Curve::Unsigned: return clampRound(value);
+    case Curve::Unsigned:
+      return clampRound(value);
     case Curve::Signed8: {
       const long v = std::clamp(std::lround(value), -128L, 126L);
       return static_cast<std::uint32_t>(v >= 0 ? v : v + 255);
     }
-    case Curve::Linear: return clampRound((value - field.a) / field.b);
-    default: break;
+    case Curve::Linear:
+      return clampRound((value - field.a) / field.b);
+    default:
+      break;
   }
   const std::vector<double>& table = CurveTable(field);
   std::uint32_t best = 0;
@@ -164,10 +174,14 @@ double HalfStep(const RealtimeField& field, double value) {
   const double max = MaxRaw(field.width);
   const auto inside = [&](double lo, double hi) { return value >= std::min(lo, hi) && value <= std::max(lo, hi); };
   switch (field.curve) {
-    case Curve::Unsigned: return inside(0, max) ? 0.5 : nan;
-    case Curve::Signed8: return inside(-128, 126) ? 0.5 : nan;
-    case Curve::Linear: return inside(field.a, field.a + field.b * max) ? std::fabs(field.b) / 2 : nan;
-    default: break;
+    case Curve::Unsigned:
+      return inside(0, max) ? 0.5 : nan;
+    case Curve::Signed8:
+      return inside(-128, 126) ? 0.5 : nan;
+    case Curve::Linear:
+      return inside(field.a, field.a + field.b * max) ? std::fabs(field.b) / 2 : nan;
+    default:
+      break;
   }
   const std::vector<double>& table = CurveTable(field);
   double half = nan;

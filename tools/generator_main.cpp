@@ -53,8 +53,8 @@ int main(int argc, char** argv) {
       std::fputs(kUsage, stdout);
       return 0;
     }
-    static constexpr std::string_view kOptions[] = {"--seed",   "--frames", "--interval", "--start",
-                                                    "--second-satellite-every", "--binary", "--log", "--satnogs"};
+    static constexpr std::string_view kOptions[] = {
+        "--seed", "--frames", "--interval", "--start", "--second-satellite-every", "--binary", "--log", "--satnogs"};
     if (std::find(std::begin(kOptions), std::end(kOptions), option) == std::end(kOptions))
       return UsageError("unknown option " + std::string(option));
     if (i + 1 >= argc) return UsageError("missing value for " + std::string(option));

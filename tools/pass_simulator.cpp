@@ -12,10 +12,10 @@ namespace vantrel::gen {
 namespace {
 
 constexpr double kOrbitSeconds = 95 * 60;
-constexpr double kSunFraction = 0.65;  // the rest of the orbit is eclipse
-constexpr int kWodSpacingSeconds = 55;   // 104 samples cover about one orbit
+constexpr double kSunFraction = 0.65;   // the rest of the orbit is eclipse
+constexpr int kWodSpacingSeconds = 55;  // 104 samples cover about one orbit
 constexpr int kHrdSpacingSeconds = 1;
-constexpr int kCycleLength = 24;         // frame types 0..23
+constexpr int kCycleLength = 24;  // frame types 0..23
 
 std::uint64_t SplitMix(std::uint64_t& state) {
   std::uint64_t z = (state += 0x9E3779B97F4A7C15ull);
@@ -155,7 +155,7 @@ class Model {
     v[11] = Relax(t, 15, 7, 3200) + 0.3 * Noise(111, t);
     v[12] = 1;
     v[13] = 0;
-    v[14] = 3;  // watchdog reset
+    v[14] = 3;            // watchdog reset
     v[15] = sun ? 1 : 2;  // maximum power point tracking in sunlight, fixed point in eclipse
     v[16] = Lux(f[0]);
     v[17] = Lux(f[2]);
@@ -269,8 +269,8 @@ class SecondSatellite {
     frame.values[13] = raws[13] < 127 ? raws[13] : static_cast<double>(raws[13]) - 255;
     frame.values[57] = std::sqrt(frame.values[41] * frame.values[41] + frame.values[55] * frame.values[55] +
                                  frame.values[56] * frame.values[56]);
-    frame.bytes = EncodeSecondSatelliteFrame(frame.frameType, raws, static_cast<std::uint32_t>(rng_.Next()),
-                                             PayloadFor(frame));
+    frame.bytes =
+        EncodeSecondSatelliteFrame(frame.frameType, raws, static_cast<std::uint32_t>(rng_.Next()), PayloadFor(frame));
     ++count_;
     return frame;
   }
@@ -351,9 +351,12 @@ SimPass SimulatePass(const SimConfig& config) {
     v[43] = dtmfCount;
     v[44] = dtmfLast;
     const double u = rng.Uniform();  // now and then a subsystem fails to report
-    if (u < 0.03) v[47] = 0;
-    else if (u < 0.05) v[48] = 0;
-    else if (u < 0.06) v[49] = 0;
+    if (u < 0.03)
+      v[47] = 0;
+    else if (u < 0.05)
+      v[48] = 0;
+    else if (u < 0.06)
+      v[49] = 0;
     RoundIntegerSlots(v);
     std::copy(v.begin(), v.end(), frame.values.begin());
 

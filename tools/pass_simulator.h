@@ -13,10 +13,10 @@ namespace vantrel::gen {
 
 struct SimConfig {
   std::uint64_t seed = 1;
-  int frames = 240;                                // first-satellite frames
-  int intervalSeconds = 15;                        // between first-satellite frames
-  std::int64_t startTime = 1773531000;             // 2026-03-14 23:30:00 UTC
-  int secondSatelliteEvery = 0;                    // one second-satellite frame after every K; 0: none
+  int frames = 240;                     // first-satellite frames
+  int intervalSeconds = 15;             // between first-satellite frames
+  std::int64_t startTime = 1773531000;  // 2026-03-14 23:30:00 UTC
+  int secondSatelliteEvery = 0;         // one second-satellite frame after every K; 0: none
 };
 
 enum class PayloadKind { Wod, Hrd, Message, None };
@@ -46,13 +46,12 @@ struct SimHrdSet {
 };
 
 struct SimPass {
-  std::vector<SimFrame> frames;  // in order of reception
+  std::vector<SimFrame> frames;    // in order of reception
   std::vector<SimWodSet> wodSets;  // first satellite, in order of completion
   std::vector<SimHrdSet> hrdSets;
 };
 
 // Deterministic for a given config: the same seed gives the same bytes.
 SimPass SimulatePass(const SimConfig& config);
-
 
 }  // namespace vantrel::gen

@@ -2,8 +2,8 @@
 
 #include <cerrno>
 #include <charconv>
-#include <cstring>
 #include <cstdio>
+#include <cstring>
 #include <fstream>
 #include <functional>
 #include <stdexcept>
@@ -65,21 +65,39 @@ std::array<int, kLogFieldCount> FieldChannels() {
 std::string ValueText(int channel, double value) {
   const bool one = value == 1, zero = value == 0;
   switch (channel) {
-    case 14: if (value == 3) return "Watchdog"; break;
-    case 15: if (one) return "MPPT"; break;
-    case 38: case 39: case 40: case 41:
+    case 14:
+      if (value == 3) return "Watchdog";
+      break;
+    case 15:
+      if (one) return "MPPT";
+      break;
+    case 38:
+    case 39:
+    case 40:
+    case 41:
       if (one) return "Deployed";
       if (zero) return "Disabled";
       break;
-    case 46: case 47: case 48: case 49: case 50: case 51: case 52:
+    case 46:
+    case 47:
+    case 48:
+    case 49:
+    case 50:
+    case 51:
+    case 52:
       if (one) return "OK";
       if (zero) return "FAIL";
       break;
-    case 53: case 54: case 55: case 56: case 57:
+    case 53:
+    case 54:
+    case 55:
+    case 56:
+    case 57:
       if (one) return "ON";
       if (zero) return "OFF";
       break;
-    default: break;
+    default:
+      break;
   }
   return ExactNumberText(value);
 }

@@ -83,7 +83,8 @@ double WindowLoad(const QString& file, int& frames) {
   const double seconds = Seconds(Clock::now() - start);
   frames = window->session.store.frameCount();
   const QLineEdit* first = window->form.rows[0].valueBox;
-  if (window->session.view.frameSelector.value() != 1 || first->text().toStdString() != window->session.view.valueBox[0].get())
+  if (window->session.view.frameSelector.value() != 1 ||
+      first->text().toStdString() != window->session.view.valueBox[0].get())
     Fail("the window does not show the first frame after the load");
   return seconds;
 }

@@ -61,7 +61,8 @@ bool WritePng(const QImage& image, const std::string& path) {
 // The title of a chart of a WOD or HRD set: which set, and its time.
 std::string SetNote(const ViewState& view, int slot) {
   const bool wod = slot <= kLastWodSlot;
-  std::string note = std::string(wod ? "WOD set " : "HRD set ") + (wod ? view.wodSetPosition.get() : view.hrdSetPosition.get());
+  std::string note =
+      std::string(wod ? "WOD set " : "HRD set ") + (wod ? view.wodSetPosition.get() : view.hrdSetPosition.get());
   if (!view.timeLabel->empty()) note += ", " + view.timeLabel.get();
   return note;
 }

@@ -39,7 +39,7 @@ class HeadlessHost : public Host {
   std::vector<HostMessage> messages;
   std::vector<bool> busyCalls;
   long pumps = 0;
-  std::function<void()> onPump;  // tests run "window events" here
+  std::function<void()> onPump;                          // tests run "window events" here
   std::optional<std::vector<std::string>> chooseResult;  // the dialog's answer; empty: cancelled
   std::string lastFilter;
 

@@ -73,7 +73,8 @@ ParseResult ParseOptions(int argc, char** argv) {
     } else if (arg == "--json") {
       options.json = true;
     } else if (arg == "--format") {
-      if (!value(v) || !(options.format = FormatNamed(v))) return {std::nullopt, "--format takes binary, log or satnogs"};
+      if (!value(v) || !(options.format = FormatNamed(v)))
+        return {std::nullopt, "--format takes binary, log or satnogs"};
     } else if (arg == "--days") {
       options.days = true;
     } else if (arg == "--show") {

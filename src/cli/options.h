@@ -14,8 +14,8 @@ struct Options {
   std::optional<SourceFormat> format;  // chosen by extension when absent
   bool raw = false;
   bool json = false;
-  bool days = false;        // print the days of the loaded log files, one per line
-  std::optional<int> show;  // print frame N as the frame view shows it
+  bool days = false;               // print the days of the loaded log files, one per line
+  std::optional<int> show;         // print frame N as the frame view shows it
   std::optional<std::string> day;  // run the day filter with this day text after loading
   bool csv = false;                // write the telemetry CSV beside the last input
   std::optional<int> tlm;          // show frame N, then write the report beside the last input
@@ -26,7 +26,7 @@ struct Options {
 
 struct ParseResult {
   std::optional<Options> options;
-  std::string error;  // set when options is empty
+  std::string error;     // set when options is empty
   bool version = false;  // --version asked for (no options, no error)
 };
 

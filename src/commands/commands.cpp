@@ -73,9 +73,7 @@ int OpenFiles(Session& session, SourceFormat format, std::vector<std::string> pa
   return LoadChosenFiles(session, format, std::move(paths));
 }
 
-std::optional<SourceFormat> FormatFromExtensions(const std::vector<std::string>& files) {
-  return FormatOfPaths(files);
-}
+std::optional<SourceFormat> FormatFromExtensions(const std::vector<std::string>& files) { return FormatOfPaths(files); }
 
 bool ExportTelemetryCsv(Session& session) { return vantrel::WriteTelemetryCsv(session); }
 bool ExportReport(Session& session) { return vantrel::WriteTelemetryReport(session); }
@@ -101,9 +99,7 @@ bool ExportHrdCsv(Session& session, std::optional<int> set, std::optional<std::f
   return ExportOrbitSetCsv(session, kHrd, set, std::move(folder));
 }
 
-void ToggleValidOnly(Session& session) {
-  session.view.validOnly = !session.view.validOnly.get();
-}
+void ToggleValidOnly(Session& session) { session.view.validOnly = !session.view.validOnly.get(); }
 
 bool ShowRawValues(Session& session) {
   PresentLoads(session);

@@ -27,9 +27,9 @@ void PresentLoads(Session& session);
 // The three open commands of the "File" menu: the command's file dialog
 // through the host, then the chosen files as one batch. A cancel changes
 // nothing. While a load runs the command is refused with a message.
-void OpenBinaryFiles(Session& session);    // "Open Binary File"
-void OpenLogFiles(Session& session);  // "Open Log File"
-void OpenSatnogsFiles(Session& session);      // "Open CSV (SatNOGS)"
+void OpenBinaryFiles(Session& session);   // "Open Binary File"
+void OpenLogFiles(Session& session);      // "Open Log File"
+void OpenSatnogsFiles(Session& session);  // "Open CSV (SatNOGS)"
 // Files given without a dialog (the command line), loaded as the open command
 // of their format would. Returns the number of files that could not be read.
 int OpenFiles(Session& session, SourceFormat format, std::vector<std::string> paths);

@@ -3,8 +3,8 @@
 #include <array>
 #include <bit>
 #include <cstring>
-#include <string>
 #include <span>
+#include <string>
 
 #include "decode/bit_text.h"
 #include "decode/curves.h"
@@ -81,7 +81,7 @@ void DecodeRealtimeBlock(DecodeContext& context, RealtimeRecord& record) {
   // follow each other without gaps and fill the 440 bits exactly.
   const auto x = [&frame](unsigned firstBit, unsigned width) { return ReadBlockField(frame, firstBit, width); };
   double* v = record.values.data();
-  for (unsigned n = 0; n < 8; ++n) v[n] = x(16 * n + 1, 16);       // bits 1..128
+  for (unsigned n = 0; n < 8; ++n) v[n] = x(16 * n + 1, 16);           // bits 1..128
   for (unsigned n = 8; n < 12; ++n) v[n] = Signed8(x(8 * n + 65, 8));  // bits 129..160
   for (unsigned n = 12; n < 16; ++n) v[n] = x(8 * n + 65, 8);          // bits 161..192
   v[16] = LuxFromRaw10(x(193, 10));

@@ -8,9 +8,12 @@ namespace {
 
 double Calibrated(const SampleField& field, std::uint32_t raw) {
   switch (field.curve) {
-    case SampleCurve::MseTemperature: return raw == 0 ? 0.0 : -0.024 * raw + field.base;
-    case SampleCurve::Lux: return LuxFromRaw10(raw);
-    case SampleCurve::None: break;
+    case SampleCurve::MseTemperature:
+      return raw == 0 ? 0.0 : -0.024 * raw + field.base;
+    case SampleCurve::Lux:
+      return LuxFromRaw10(raw);
+    case SampleCurve::None:
+      break;
   }
   return raw;
 }

@@ -23,9 +23,7 @@ void AssemblePayloadKeepingRecords(Session& session);
 std::string_view FitterPrefix(int frameType);
 // The frame types whose payload is a fitter message. Their payload is read
 // as text and the bit buffer keeps the bits of the frame before.
-inline bool IsMessageFrameType(int frameType) {
-  return FrameTypeOf(frameType).content == FrameContent::FitterMessage;
-}
+inline bool IsMessageFrameType(int frameType) { return FrameTypeOf(frameType).content == FrameContent::FitterMessage; }
 
 // The chunks of the kind's set under assembly joined in their order.
 BitSeq JoinChunks(const DecodeContext& context, const OrbitSetKind& kind);

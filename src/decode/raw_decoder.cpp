@@ -24,8 +24,8 @@ constexpr std::array<RawField, 59> kRawFields = [] {
   std::array<RawField, 59> f{};
   int i = 0;
   auto add = [&](int slot, int bit, int width, RawRule rule = RawRule::U) {
-    f[i++] = RawField{static_cast<std::int8_t>(slot), static_cast<std::uint16_t>(bit),
-                      static_cast<std::uint8_t>(width), rule};
+    f[i++] = RawField{static_cast<std::int8_t>(slot), static_cast<std::uint16_t>(bit), static_cast<std::uint8_t>(width),
+                      rule};
   };
   add(0, 1, 1);
   for (int n = 1; n <= 12; ++n) add(n, 10 * n - 8, 10);

@@ -7,8 +7,8 @@
 #include <system_error>
 
 #include "export/export_steps.h"
-#include "state/output_file.h"
 #include "state/large_block_allocator.h"
+#include "state/output_file.h"
 #include "view/number_text.h"
 
 namespace vantrel {

@@ -8,8 +8,8 @@ namespace vantrel {
 
 std::string NoSuchSetText(const OrbitSetKind& kind, int number, int held) {
   const std::string name(kind.name);
-  return "there is no " + name + " set " + std::to_string(number) + "; the loaded files hold " +
-         std::to_string(held) + " " + name + " sets";
+  return "there is no " + name + " set " + std::to_string(number) + "; the loaded files hold " + std::to_string(held) +
+         " " + name + " sets";
 }
 
 std::string OrbitSetCsvText(const OrbitSetKind& kind, const OrbitSetView<const double>& set,

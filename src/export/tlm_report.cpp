@@ -1,8 +1,8 @@
 #include "export/tlm_report.h"
 
 #include "export/export_steps.h"
-#include "state/output_file.h"
 #include "export/report_layout.h"
+#include "state/output_file.h"
 
 namespace vantrel {
 

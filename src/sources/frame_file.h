@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "state/errors.h"
 #include "state/decode_context.h"
+#include "state/errors.h"
 
 namespace vantrel {
 

@@ -33,12 +33,12 @@ constexpr std::array<int, kFieldsRead> kChannelOfField = [] {
   std::array<int, kFieldsRead> c{};
   c.fill(-1);
   int channel = 0;
-  for (int f = 5; f <= 21; ++f) c[f] = channel++;       // 0..16
-  for (int f = 23; f <= 39; f += 2) c[f] = channel++;   // 17..25
-  for (int f = 41; f <= 43; ++f) c[f] = channel++;      // 26..28
-  for (int f = 45; f <= 48; ++f) c[f] = channel++;      // 29..32
-  for (int f = 50; f <= 58; f += 2) c[f] = channel++;   // 33..37
-  for (int f = 60; f <= 79; ++f) c[f] = channel++;      // 38..57
+  for (int f = 5; f <= 21; ++f) c[f] = channel++;      // 0..16
+  for (int f = 23; f <= 39; f += 2) c[f] = channel++;  // 17..25
+  for (int f = 41; f <= 43; ++f) c[f] = channel++;     // 26..28
+  for (int f = 45; f <= 48; ++f) c[f] = channel++;     // 29..32
+  for (int f = 50; f <= 58; f += 2) c[f] = channel++;  // 33..37
+  for (int f = 60; f <= 79; ++f) c[f] = channel++;     // 38..57
   return c;
 }();
 static_assert(kChannelOfField[79] == 57 && kChannelOfField[60] == 38 && kChannelOfField[43] == 28);
@@ -49,7 +49,13 @@ struct WordReplacement {
 };
 // In the order they are applied.
 constexpr std::array<WordReplacement, 7> kWords = {{
-    {"Watchdog", "3"}, {"MPPT", "1"}, {"OK", "1"}, {"OFF", "0"}, {"ON", "1"}, {"Disabled", "0"}, {"Deployed", "1"},
+    {"Watchdog", "3"},
+    {"MPPT", "1"},
+    {"OK", "1"},
+    {"OFF", "0"},
+    {"ON", "1"},
+    {"Disabled", "0"},
+    {"Deployed", "1"},
 }};
 
 // A field can hold one of the words only if it holds one of their first letters.

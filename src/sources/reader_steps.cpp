@@ -11,8 +11,7 @@ void ClearForLoad(Session& session) {
 
 void FinishLoad(Session& session, const std::string& noTelemetryText) {
   session.events().FileFinished();
-  if (session.store.frameCount() == 0)
-    session.host.ShowMessage(noTelemetryText, "Confirm", MessageIcon::Information);
+  if (session.store.frameCount() == 0) session.host.ShowMessage(noTelemetryText, "Confirm", MessageIcon::Information);
   ReportRefusedSets(session);
 }
 

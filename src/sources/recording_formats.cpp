@@ -18,11 +18,16 @@ constexpr std::array<std::string_view, 1> kSatnogsExtensions = {".csv"};
 
 // SatNOGS exports are added to what is loaded; the other formats replace it.
 const std::array<RecordingFormat, 3> kFormats = {{
-    {SourceFormat::Binary, "binary", {},
-     "Bin Files (*.vantrelbin)|*.vantrelbin|Text Files (*.txt)|*.txt|All Files (*.*)|*.*", LoadBinaryFile,
-     kNoFirstSatellite, true, false},
-    {SourceFormat::Log, "log", kLogExtensions,
-     "Log Files (*.log)|*.log|Text Files (*.txt)|*.txt|All Files (*.*)|*.*", LoadLogFile, kNoFirstSatellite, true, true},
+    {SourceFormat::Binary,
+     "binary",
+     {},
+     "Bin Files (*.vantrelbin)|*.vantrelbin|Text Files (*.txt)|*.txt|All Files (*.*)|*.*",
+     LoadBinaryFile,
+     kNoFirstSatellite,
+     true,
+     false},
+    {SourceFormat::Log, "log", kLogExtensions, "Log Files (*.log)|*.log|Text Files (*.txt)|*.txt|All Files (*.*)|*.*",
+     LoadLogFile, kNoFirstSatellite, true, true},
     {SourceFormat::Satnogs, "satnogs", kSatnogsExtensions, "CSV Files (*.csv)|*.csv|All Files (*.*)|*.*",
      LoadSatnogsFile, kNoFirstSatellite, false, false},
 }};

@@ -16,13 +16,13 @@ enum class SourceFormat { Binary, Log, Satnogs };
 
 struct RecordingFormat {
   SourceFormat format;
-  std::string_view name;                     // "binary", "log", "satnogs" (the CLI's --format)
+  std::string_view name;                         // "binary", "log", "satnogs" (the CLI's --format)
   std::span<const std::string_view> extensions;  // lower case, with the dot; none: the fallback
-  std::string_view dialogFilter;             // "Caption (*.ext)|*.ext|..." pairs
-  bool (*load)(Session&, const std::string&);  // reads one file of a batch
-  std::string_view noTelemetryText;          // shown when a file holds no record
-  bool resetsStore;                          // a batch of this format starts from an empty store
-  bool hasDays;                              // the day filter picks days of its lines
+  std::string_view dialogFilter;                 // "Caption (*.ext)|*.ext|..." pairs
+  bool (*load)(Session&, const std::string&);    // reads one file of a batch
+  std::string_view noTelemetryText;              // shown when a file holds no record
+  bool resetsStore;                              // a batch of this format starts from an empty store
+  bool hasDays;                                  // the day filter picks days of its lines
 };
 
 std::span<const RecordingFormat> RecordingFormats();

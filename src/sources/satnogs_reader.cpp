@@ -21,7 +21,8 @@ bool ReadFrameBytes(DecodeContext& context, std::string_view line) {
   const std::string_view hex = line.size() > kHexStart ? line.substr(kHexStart) : std::string_view();
   if ((hex.size() + 1) / 2 < static_cast<std::size_t>(kFrameBytes)) return false;
   for (std::size_t k = 0; k < static_cast<std::size_t>(kFrameBytes); ++k)
-    context.frameBytes[k] = 2 * k + 1 < hex.size() ? HexPairByte(hex[2 * k], hex[2 * k + 1]) : HexSingleByte(hex[2 * k]);
+    context.frameBytes[k] =
+        2 * k + 1 < hex.size() ? HexPairByte(hex[2 * k], hex[2 * k + 1]) : HexSingleByte(hex[2 * k]);
   return true;
 }
 

@@ -4,8 +4,8 @@
 // is only produced on request (ToText) for interfaces and tests.
 #include <bit>
 #include <cstddef>
-#include <cstring>
 #include <cstdint>
+#include <cstring>
 #include <span>
 #include <string>
 #include <string_view>

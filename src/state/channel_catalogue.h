@@ -7,7 +7,6 @@
 
 namespace vantrel {
 
-
 // Empty for slots without a name (58, 59, 74..84, 92, 93) or unit.
 std::string_view ChannelName(int slot);
 std::string_view ChannelUnit(int slot);

@@ -42,8 +42,8 @@ inline std::string RowLabel(const Chart& chart, int row) { return RowLabel(chart
 
 struct ChartState {
   Chart historyChart;  // channel history / shown set of the selected channel
-  Chart wodChart;  // WOD group chart
-  Chart hrdChart;  // HRD group chart
+  Chart wodChart;      // WOD group chart
+  Chart hrdChart;      // HRD group chart
 };
 
 }  // namespace vantrel

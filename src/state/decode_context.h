@@ -21,10 +21,10 @@ struct DecodeContext {
   DecodeContext();
 
   std::array<std::uint8_t, kFrameBytes> frameBytes{};
-  BitSeq bitBuffer;              // payload bits, then the real-time block's
-  std::int16_t frameType = 0;    // 6 header bits
-  std::string fitterText;        // printable characters of the payload
-  std::string frameTimeText;     // empty for sources without a time
+  BitSeq bitBuffer;                                  // payload bits, then the real-time block's
+  std::int16_t frameType = 0;                        // 6 header bits
+  std::string fitterText;                            // printable characters of the payload
+  std::string frameTimeText;                         // empty for sources without a time
   std::array<BitSeq, kWodChunkCount> wodChunks;      // index = frame type 0..11
   std::array<BitSeq, kHrdChunkCount + 1> hrdChunks;  // index 1..3 (0 unused)
 };

@@ -14,8 +14,7 @@ inline constexpr int kErrFileAccess = 75;
 
 class VantrelError : public std::runtime_error {
  public:
-  VantrelError(int number, const std::string& description)
-      : std::runtime_error(description), number_(number) {}
+  VantrelError(int number, const std::string& description) : std::runtime_error(description), number_(number) {}
   int number() const { return number_; }
 
  private:

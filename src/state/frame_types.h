@@ -16,8 +16,8 @@ inline constexpr int kWodChunkTypes[] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11};
 inline constexpr int kHrdChunkTypes[] = {12, 16, 20};
 // The fitter messages FM1..FM8, in the order of their numbers.
 inline constexpr int kFitterMessageTypes[] = {13, 14, 15, 17, 18, 19, 21, 22};
-inline constexpr std::string_view kFitterPrefixes[] = {"FM1: ", "FM2: ", "FM3: ", "FM4: ",
-                                                      "FM5: ", "FM6: ", "FM7: ", "FM8: "};
+inline constexpr std::string_view kFitterPrefixes[] = {
+    "FM1: ", "FM2: ", "FM3: ", "FM4: ", "FM5: ", "FM6: ", "FM7: ", "FM8: "};
 // Logged as text like a message, but without a prefix: never shown.
 inline constexpr int kLoggedTextType = 23;
 

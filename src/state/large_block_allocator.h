@@ -19,7 +19,9 @@ struct LargeBlockAllocator {
   T* allocate(std::size_t n) { return static_cast<T*>(AllocateLargeBlock(n * sizeof(T))); }
   void deallocate(T* p, std::size_t n) { FreeLargeBlock(p, n * sizeof(T)); }
   template <typename U>
-  bool operator==(const LargeBlockAllocator<U>&) const { return true; }
+  bool operator==(const LargeBlockAllocator<U>&) const {
+    return true;
+  }
 };
 
 }  // namespace vantrel

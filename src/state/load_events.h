@@ -20,16 +20,16 @@ class LoadEvents {
   // A batch starts: the day filter applies to its files when they are logs.
   virtual void BatchStarted(bool logFiles) = 0;
   // A load command's resets, before its first file.
-  virtual void StoreCleared() = 0;     // records and sets emptied for a new load
-  virtual void MessagesCleared() = 0;  // the fitter messages emptied as well
+  virtual void StoreCleared() = 0;                              // records and sets emptied for a new load
+  virtual void MessagesCleared() = 0;                           // the fitter messages emptied as well
   virtual void StoreClearedForDay(const std::string& day) = 0;  // the day filter's fresh start
 
   // The start of a file.
   virtual void FileQueued(const std::string& path) = 0;   // the batch turns to this file
-  virtual void LogFileStarting() = 0;                      // a log file is about to be read
-  virtual void ReaderStarted() = 0;                        // a reader starts on the file
+  virtual void LogFileStarting() = 0;                     // a log file is about to be read
+  virtual void ReaderStarted() = 0;                       // a reader starts on the file
   virtual void ReadingFile(const std::string& path) = 0;  // the reader has path in hand
-  virtual void MessagesExpected(std::size_t chars) = 0;    // at most this much more message text
+  virtual void MessagesExpected(std::size_t chars) = 0;   // at most this much more message text
 
   // One frame or line, in the order they happen.
   virtual void LineReached(std::size_t number) = 0;  // a reader going backwards is at this line

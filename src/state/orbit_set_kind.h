@@ -49,9 +49,9 @@ struct OrbitSetKind {
   std::string_view name;  // "WOD", in messages
   std::string_view key;   // "wod": the JSON key and the command-line option
   int channels;
-  int samples;     // per set
-  int capacity;    // sets the store holds
-  int sampleBits;  // one sample in the joined chunks
+  int samples;                          // per set
+  int capacity;                         // sets the store holds
+  int sampleBits;                       // one sample in the joined chunks
   std::span<const SampleField> fields;  // one per channel
   // The frame types whose payloads are the chunks of a set, in the order the
   // chunks are joined; the first one starts the chunks afresh.
@@ -86,14 +86,30 @@ inline constexpr SampleCurve kMse = SampleCurve::MseTemperature;
 inline constexpr SampleCurve kLux = SampleCurve::Lux;
 
 inline constexpr std::array<SampleField, kWodChannels> kWodFields = {{
-    {0, 12, kMse, 75.244}, {12, 12, kMse, 74.75}, {24, 12, kMse, 74.039}, {36, 12, kMse, 75.987},
-    {48, 10}, {58, 10}, {68, 10}, {78, 10},
-    {88, 16}, {104, 16}, {120, 16}, {136, 16}, {152, 16}, {168, 16},
+    {0, 12, kMse, 75.244},
+    {12, 12, kMse, 74.75},
+    {24, 12, kMse, 74.039},
+    {36, 12, kMse, 75.987},
+    {48, 10},
+    {58, 10},
+    {68, 10},
+    {78, 10},
+    {88, 16},
+    {104, 16},
+    {120, 16},
+    {136, 16},
+    {152, 16},
+    {168, 16},
 }};
 inline constexpr std::array<SampleField, kHrdChannels> kHrdFields = {{
-    {0, 10, kLux}, {10, 10, kLux}, {20, 10, kLux}, {30, 10, kLux}, {40, 10, kLux}, {50, 15}, {65, 15},
+    {0, 10, kLux},
+    {10, 10, kLux},
+    {20, 10, kLux},
+    {30, 10, kLux},
+    {40, 10, kLux},
+    {50, 15},
+    {65, 15},
 }};
-
 
 inline constexpr OrbitChartGroup kWodGroups[] = {
     {0, kTemperatureColours, "WOD all MSE temps"},
@@ -124,8 +140,9 @@ inline constexpr OrbitSetKind kWod{
     .groups = orbit_set_detail::kWodGroups,
     .rowSeconds = 60,
     .csvFileName = "vantrel2_wod.csv",
-    .csvHeader = "MSETemp1;MSETemp2;MSETemp3;MSETemp4;PanelTemp PX;PanelTemp MX;PanelTemp PY;PanelTemp MY;"
-                 "Panel Volt 1; Panel Volt 2; Panel Volt 3; Total Panel Curr; Battery Volt; Total System Curr",
+    .csvHeader =
+        "MSETemp1;MSETemp2;MSETemp3;MSETemp4;PanelTemp PX;PanelTemp MX;PanelTemp PY;PanelTemp MY;"
+        "Panel Volt 1; Panel Volt 2; Panel Volt 3; Total Panel Curr; Battery Volt; Total System Curr",
 };
 
 inline constexpr OrbitSetKind kHrd{

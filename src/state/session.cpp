@@ -40,8 +40,7 @@ void EndLoadCommand(Session& session) {
 void SetReaderPath(Session& session, const std::string& path) { session.readerPath_ = path; }
 
 void NoteSetRefused(Session& session) {
-  if (!session.setsRefusedReported_ && session.setsRefusedPath_.empty())
-    session.setsRefusedPath_ = session.readerPath_;
+  if (!session.setsRefusedReported_ && session.setsRefusedPath_.empty()) session.setsRefusedPath_ = session.readerPath_;
 }
 
 void NoteRecordRefused(Session& session) {
@@ -52,8 +51,8 @@ void NoteRecordRefused(Session& session) {
 void ReportRefusedSets(Session& session) {
   if (!session.recordsRefusedReported_ && !session.recordsRefusedPath_.empty()) {
     session.recordsRefusedReported_ = true;
-    session.host.ShowMessage("The store holds no more frames (" + std::to_string(kMaxRecords) +
-                                 "). Frames read from " + session.recordsRefusedPath_ + " on were not kept.",
+    session.host.ShowMessage("The store holds no more frames (" + std::to_string(kMaxRecords) + "). Frames read from " +
+                                 session.recordsRefusedPath_ + " on were not kept.",
                              "Confirm", MessageIcon::Information);
   }
   if (session.setsRefusedReported_ || session.setsRefusedPath_.empty()) return;

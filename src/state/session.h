@@ -23,10 +23,10 @@ class Session {
   Session(const Session&) = delete;
   Session& operator=(const Session&) = delete;
 
-  TelemetryStore store;   // decoded data only
-  DecodeContext decode;   // the frame being decoded (readers only)
-  ViewState view;         // the main window's controls
-  ChartState charts;      // the three charts
+  TelemetryStore store;  // decoded data only
+  DecodeContext decode;  // the frame being decoded (readers only)
+  ViewState view;        // the main window's controls
+  ChartState charts;     // the three charts
   Host& host;
 
   std::filesystem::path programFolder;  // holds conf.ini

@@ -43,15 +43,11 @@ class Tracked {
 
 template <class T, class U>
   requires requires(const T& t, const U& u) { t == u; }
-bool operator==(const Tracked<T>& a, const U& b) {
-  return a.get() == b;
-}
+bool operator==(const Tracked<T>& a, const U& b) { return a.get() == b; }
 
 template <class T>
   requires requires(std::ostream& out, const T& t) { out << t; }
-std::ostream& operator<<(std::ostream& out, const Tracked<T>& value) {
-  return out << value.get();
-}
+std::ostream& operator<<(std::ostream& out, const Tracked<T>& value) { return out << value.get(); }
 
 // A text that only grows, or is cleared as a whole: the fitter messages. A
 // window keeps the generation and the size it has shown and appends the rest,

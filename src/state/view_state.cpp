@@ -67,19 +67,30 @@ std::uint64_t SumRevisions(const Array& controls) {
 
 std::uint64_t ViewState::Revision(ViewGroup group) const {
   switch (group) {
-    case ViewGroup::ValueBoxes: return SumRevisions(valueBox);
+    case ViewGroup::ValueBoxes:
+      return SumRevisions(valueBox);
     case ViewGroup::Captions:
-      return SumRevisions(channelLabel) + SumRevisions(unitLabel) + historyFrame.revision() + wodChartCaption.revision() + hrdChartCaption.revision();
-    case ViewGroup::Selection: return chosenButton.revision() + SumRevisions(valueBoxBackground);
-    case ViewGroup::Counter: return frameCounter.revision() + frameSelector.revision();
-    case ViewGroup::OrbitSets: return wodSetSelector.revision() + hrdSetSelector.revision() + wodSetPosition.revision() + hrdSetPosition.revision();
-    case ViewGroup::Status: return statusLine.revision();
-    case ViewGroup::Lamp: return validityLamp.revision() + validityText.revision() + timeLabel.revision();
-    case ViewGroup::Messages: return fitterMessages.revision();
-    case ViewGroup::Combo: return dayList.revision() + chosenDay.revision();
+      return SumRevisions(channelLabel) + SumRevisions(unitLabel) + historyFrame.revision() +
+             wodChartCaption.revision() + hrdChartCaption.revision();
+    case ViewGroup::Selection:
+      return chosenButton.revision() + SumRevisions(valueBoxBackground);
+    case ViewGroup::Counter:
+      return frameCounter.revision() + frameSelector.revision();
+    case ViewGroup::OrbitSets:
+      return wodSetSelector.revision() + hrdSetSelector.revision() + wodSetPosition.revision() +
+             hrdSetPosition.revision();
+    case ViewGroup::Status:
+      return statusLine.revision();
+    case ViewGroup::Lamp:
+      return validityLamp.revision() + validityText.revision() + timeLabel.revision();
+    case ViewGroup::Messages:
+      return fitterMessages.revision();
+    case ViewGroup::Combo:
+      return dayList.revision() + chosenDay.revision();
     case ViewGroup::Menus:
       return validOnly.revision() + barStyle.revision() + screenshotButton.revision() + loadCommands.revision();
-    case ViewGroup::Busy: return busy.revision();
+    case ViewGroup::Busy:
+      return busy.revision();
   }
   return 0;
 }

@@ -74,9 +74,7 @@ class ComboBox {
 // Value boxes exist for the real-time slots and the WOD solar current; unit
 // labels for those and the two of the WOD tab.
 constexpr bool HasValueBox(int k) { return IsRealtimeSlot(k) || k == kWodSolarCurrentSlot; }
-constexpr bool HasUnitLabel(int k) {
-  return HasValueBox(k) || k == kWodMseUnitSlot || k == kWodPanelUnitSlot;
-}
+constexpr bool HasUnitLabel(int k) { return HasValueBox(k) || k == kWodMseUnitSlot || k == kWodPanelUnitSlot; }
 
 // Groups of controls that change together; a window renders a group when its
 // revision has moved since it last looked.
@@ -98,33 +96,33 @@ inline constexpr int kViewGroupCount = 11;
 using SlotTexts = std::array<Tracked<std::string>, kChannelSlots>;
 
 struct ViewState {
-  SlotTexts valueBox;                                  // value box of a slot
+  SlotTexts valueBox;                                          // value box of a slot
   std::array<Tracked<Rgb>, kChannelSlots> valueBoxBackground;  // its background
-  SlotTexts channelLabel;                                 // channel name
-  SlotTexts unitLabel;                                 // channel unit
-  Tracked<int> chosenButton = -1;                        // the chosen selector button, -1 for none
-  Tracked<std::string> frameCounter;                       // frame counter "#n / count"
-  AppendOnlyText fitterMessages;                             // fitter messages
-  Tracked<std::string> statusLine;                       // status line
-  Tracked<Rgb> validityLamp = kLampSilver;                // validity lamp
-  Tracked<std::string> validityText;                      // validity text
-  Tracked<std::string> wodSetPosition;                      // WOD set position "p/max"
-  Tracked<std::string> wodChartCaption;                      // WOD chart caption
-  Tracked<std::string> hrdChartCaption;                      // HRD chart caption
-  Tracked<std::string> hrdSetPosition;                      // HRD set position "p/max"
-  Tracked<std::string> timeLabel;                      // time text of the shown frame or set
-  Tracked<std::string> chosenDay;                      // the day chosen in the day filter
-  Tracked<std::string> historyFrame;                      // caption of the channel chart frame
-  ScrollBar frameSelector;                               // frame selector
-  ScrollBar wodSetSelector;                               // WOD set selector
-  ScrollBar hrdSetSelector;                               // HRD set selector
-  ComboBox dayList{kAllDays};                        // day filter
-  std::vector<std::string> batchPaths;                   // sorted paths of the last batch (never shown)
-  Tracked<bool> validOnly = true;        // valid-only filter's check mark
-  Tracked<bool> barStyle = true;                      // bar (ticked) or line chart
-  Tracked<bool> screenshotButton = true;                    // screenshot button visible
-  Tracked<bool> loadCommands = true;                // the load commands are enabled (greyed while a load runs)
-  Tracked<bool> busy = false;                       // busy mouse pointer
+  SlotTexts channelLabel;                                      // channel name
+  SlotTexts unitLabel;                                         // channel unit
+  Tracked<int> chosenButton = -1;                              // the chosen selector button, -1 for none
+  Tracked<std::string> frameCounter;                           // frame counter "#n / count"
+  AppendOnlyText fitterMessages;                               // fitter messages
+  Tracked<std::string> statusLine;                             // status line
+  Tracked<Rgb> validityLamp = kLampSilver;                     // validity lamp
+  Tracked<std::string> validityText;                           // validity text
+  Tracked<std::string> wodSetPosition;                         // WOD set position "p/max"
+  Tracked<std::string> wodChartCaption;                        // WOD chart caption
+  Tracked<std::string> hrdChartCaption;                        // HRD chart caption
+  Tracked<std::string> hrdSetPosition;                         // HRD set position "p/max"
+  Tracked<std::string> timeLabel;                              // time text of the shown frame or set
+  Tracked<std::string> chosenDay;                              // the day chosen in the day filter
+  Tracked<std::string> historyFrame;                           // caption of the channel chart frame
+  ScrollBar frameSelector;                                     // frame selector
+  ScrollBar wodSetSelector;                                    // WOD set selector
+  ScrollBar hrdSetSelector;                                    // HRD set selector
+  ComboBox dayList{kAllDays};                                  // day filter
+  std::vector<std::string> batchPaths;                         // sorted paths of the last batch (never shown)
+  Tracked<bool> validOnly = true;                              // valid-only filter's check mark
+  Tracked<bool> barStyle = true;                               // bar (ticked) or line chart
+  Tracked<bool> screenshotButton = true;                       // screenshot button visible
+  Tracked<bool> loadCommands = true;  // the load commands are enabled (greyed while a load runs)
+  Tracked<bool> busy = false;         // busy mouse pointer
 
   ViewState() {
     for (auto& back : valueBoxBackground) back = kWindowGrey;

@@ -73,7 +73,8 @@ AboutBox::AboutBox(QWidget* parent) : QDialog(parent) {
   versionFrame->setPalette(framePalette);
   Place(versionFrame, 120, 1440, 3375, 615);
   // Centred in the plain box frame, which has no caption row above its border.
-  versionLine = AddLabel(versionFrame, "versionLine", QString::fromUtf8(kVersionLine.data(), kVersionLine.size()), 120, 180, 3135, 255);
+  versionLine = AddLabel(versionFrame, "versionLine", QString::fromUtf8(kVersionLine.data(), kVersionLine.size()), 120,
+                         180, 3135, 255);
   versionLine->setAlignment(Qt::AlignCenter);
   QPalette versionPalette = versionLine->palette();
   versionPalette.setColor(QPalette::WindowText, Qt::black);

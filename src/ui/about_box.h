@@ -14,11 +14,11 @@ class AboutBox : public QDialog {
  public:
   explicit AboutBox(QWidget* parent = nullptr);
 
-  QLabel* title = nullptr;   // "Vantrel-1 Telemetry Decoder"
-  QLabel* icon = nullptr;   // the decoder's icon
+  QLabel* title = nullptr;          // "Vantrel-1 Telemetry Decoder"
+  QLabel* icon = nullptr;           // the decoder's icon
   QFrame* versionFrame = nullptr;   // frame of the version line
-  QLabel* versionLine = nullptr;   // the version line
-  QLabel* disclaimer = nullptr;  // the warranty disclaimer
+  QLabel* versionLine = nullptr;    // the version line
+  QLabel* disclaimer = nullptr;     // the warranty disclaimer
   QPushButton* okButton = nullptr;  // "OK": closes the box
 };
 

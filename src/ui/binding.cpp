@@ -64,7 +64,8 @@ QString WindowTitle(const Session& session) {
   return title + " - " + program;
 }
 
-Binding::Binding(Session& session, MainWindow& form) : camera(form, [this] { Render(); }), session_(session), form_(form) {
+Binding::Binding(Session& session, MainWindow& form)
+    : camera(form, [this] { Render(); }), session_(session), form_(form) {
   seenGroup_.fill(kUnseen);
   Connect();
 }
@@ -355,14 +356,14 @@ void Binding::Connect() {
   on(f.openLogAction, cmd::OpenLogFiles);
   on(f.openSatnogsAction, cmd::OpenSatnogsFiles);
   QObject::connect(f.exitAction, &QAction::triggered, [this] { Exit(); });
-  QObject::connect(f.exportCsvAction, &QAction::triggered, [this] { Run([](Session& s) { cmd::ExportTelemetryCsv(s); }); });
-  QObject::connect(f.exportReportAction, &QAction::triggered, [this] { Run([](Session& s) { cmd::ExportReport(s); }); });
+  QObject::connect(f.exportCsvAction, &QAction::triggered,
+                   [this] { Run([](Session& s) { cmd::ExportTelemetryCsv(s); }); });
+  QObject::connect(f.exportReportAction, &QAction::triggered,
+                   [this] { Run([](Session& s) { cmd::ExportReport(s); }); });
   QObject::connect(f.exportWodAction, &QAction::triggered, [this] { Run([](Session& s) { cmd::ExportWodCsv(s); }); });
-  QObject::connect(f.exportHrdAction, &QAction::triggered,
-                   [this] { Run([](Session& s) { cmd::ExportHrdCsv(s); }); });
+  QObject::connect(f.exportHrdAction, &QAction::triggered, [this] { Run([](Session& s) { cmd::ExportHrdCsv(s); }); });
   on(f.validOnlyAction, cmd::ToggleValidOnly);
-  QObject::connect(f.showRawAction, &QAction::triggered,
-                   [this] { Run([](Session& s) { cmd::ShowRawValues(s); }); });
+  QObject::connect(f.showRawAction, &QAction::triggered, [this] { Run([](Session& s) { cmd::ShowRawValues(s); }); });
   QObject::connect(f.aboutAction, &QAction::triggered, [this] { ShowAboutBox(&form_); });
   QObject::connect(f.screenshotButton, &QPushButton::clicked,
                    [this] { Run([this](Session& s) { cmd::TakeScreenshot(s, camera); }); });

@@ -73,9 +73,10 @@ class Binding {
   };
   std::array<SlotSeen, kChannelSlots> seenSlot_{};
   struct Seen {
-    std::uint64_t chosenButton = kUnseen, frameCounter = kUnseen, statusLine = kUnseen, validityLamp = kUnseen, validityText = kUnseen,
-                  wodSetPosition = kUnseen, wodChartCaption = kUnseen, hrdChartCaption = kUnseen, hrdSetPosition = kUnseen, timeLabel = kUnseen,
-                  historyFrame = kUnseen, frameSelector = kUnseen, wodSetSelector = kUnseen, hrdSetSelector = kUnseen, dayList = kUnseen,
+    std::uint64_t chosenButton = kUnseen, frameCounter = kUnseen, statusLine = kUnseen, validityLamp = kUnseen,
+                  validityText = kUnseen, wodSetPosition = kUnseen, wodChartCaption = kUnseen,
+                  hrdChartCaption = kUnseen, hrdSetPosition = kUnseen, timeLabel = kUnseen, historyFrame = kUnseen,
+                  frameSelector = kUnseen, wodSetSelector = kUnseen, hrdSetSelector = kUnseen, dayList = kUnseen,
                   validOnly = kUnseen, barStyle = kUnseen, screenshotButton = kUnseen, loadCommands = kUnseen;
   } seen_;
   // The fitter messages shown: the text's generation and how much of it.

@@ -195,7 +195,8 @@ void ChartView::WrapLegend() {
   for (int i = 0; i < entries; ++i)
     if (QCPAbstractLegendItem* item = legend->item(i)) widest = std::max(widest, item->minimumOuterSizeHint().width());
   const QMargins around = legend->margins();
-  const int room = width() - around.left() - around.right() - legendRow_->margins().left() - legendRow_->margins().right();
+  const int room =
+      width() - around.left() - around.right() - legendRow_->margins().left() - legendRow_->margins().right();
   const int spacing = legend->columnSpacing();
   const int columns = std::clamp((room + spacing) / (widest + spacing), 1, entries);
   if (legend->wrap() == columns && legend->columnCount() == columns) return;

@@ -39,8 +39,8 @@ class StatusLine;
 struct ChannelRow {
   QRadioButton* channelButton = nullptr;  // selector button
   QLabel* channelLabel = nullptr;         // channel name
-  QLineEdit* valueBox = nullptr;       // value box
-  QLabel* unitLabel = nullptr;         // unit
+  QLineEdit* valueBox = nullptr;          // value box
+  QLabel* unitLabel = nullptr;            // unit
 };
 
 // Widths of the value boxes in pixels: room for "Watchdog" and for the
@@ -55,50 +55,50 @@ class MainWindow : public QMainWindow {
   std::array<ChannelRow, kChannelSlots> rows;
   QButtonGroup* channelButtons = nullptr;  // all selector buttons, id = slot
 
-  QSplitter* splitter = nullptr;  // tabs and status strip above, the history chart below
-  QTabWidget* tabs = nullptr;     // "Realtime Telemetry", "Fitter Messages", "WOD", "HRD"
-  QGroupBox* solarGroup = nullptr;      // "SOLAR"
-  QGroupBox* rfGroup = nullptr;      // "RF / PA / ANT"
-  QGroupBox* powerGroup = nullptr;      // "POW / EPS"
-  QGroupBox* statusGroup = nullptr;      // "STATUS"
+  QSplitter* splitter = nullptr;             // tabs and status strip above, the history chart below
+  QTabWidget* tabs = nullptr;                // "Realtime Telemetry", "Fitter Messages", "WOD", "HRD"
+  QGroupBox* solarGroup = nullptr;           // "SOLAR"
+  QGroupBox* rfGroup = nullptr;              // "RF / PA / ANT"
+  QGroupBox* powerGroup = nullptr;           // "POW / EPS"
+  QGroupBox* statusGroup = nullptr;          // "STATUS"
   QPlainTextEdit* fitterMessages = nullptr;  // fitter messages
-  ChartView* wodChart = nullptr;    // WOD chart
+  ChartView* wodChart = nullptr;             // WOD chart
   QLabel* wodChartCaption = nullptr;         // WOD chart caption
-  QLabel* wodSetPosition = nullptr;         // WOD set position
-  QScrollBar* wodSetSelector = nullptr;   // WOD set selector
-  ChartView* hrdChart = nullptr;    // HRD chart
+  QLabel* wodSetPosition = nullptr;          // WOD set position
+  QScrollBar* wodSetSelector = nullptr;      // WOD set selector
+  ChartView* hrdChart = nullptr;             // HRD chart
   QLabel* hrdChartCaption = nullptr;         // HRD chart caption
-  QLabel* hrdSetPosition = nullptr;         // HRD set position
-  QScrollBar* hrdSetSelector = nullptr;   // HRD set selector
+  QLabel* hrdSetPosition = nullptr;          // HRD set position
+  QScrollBar* hrdSetSelector = nullptr;      // HRD set selector
 
-  QGroupBox* statusStrip = nullptr;      // status strip
-  QFrame* validityLamp = nullptr;         // validity lamp
-  QLabel* validityText = nullptr;         // validity text
-  QLabel* timeLabel = nullptr;         // time text of the shown frame or set
-  QGroupBox* historyFrame = nullptr;      // frame of the channel chart, captioned with the channel
-  ChartView* historyChart = nullptr;    // channel history chart
-  QCheckBox* barStyle = nullptr;      // bar (ticked) or line chart
+  QGroupBox* statusStrip = nullptr;         // status strip
+  QFrame* validityLamp = nullptr;           // validity lamp
+  QLabel* validityText = nullptr;           // validity text
+  QLabel* timeLabel = nullptr;              // time text of the shown frame or set
+  QGroupBox* historyFrame = nullptr;        // frame of the channel chart, captioned with the channel
+  ChartView* historyChart = nullptr;        // channel history chart
+  QCheckBox* barStyle = nullptr;            // bar (ticked) or line chart
   QPushButton* screenshotButton = nullptr;  // screenshot
-  StatusLine* statusLine = nullptr;       // status line
-  QComboBox* dayList = nullptr;      // day filter
-  QLineEdit* frameCounter = nullptr;       // frame counter
-  QScrollBar* frameSelector = nullptr;   // frame selector
+  StatusLine* statusLine = nullptr;         // status line
+  QComboBox* dayList = nullptr;             // day filter
+  QLineEdit* frameCounter = nullptr;        // frame counter
+  QScrollBar* frameSelector = nullptr;      // frame selector
 
-  QMenu* fileMenu = nullptr;                 // "File"
-  QAction* openBinaryAction = nullptr;          // "Open Binary File"
-  QAction* openLogAction = nullptr;        // "Open Log File"
-  QAction* openSatnogsAction = nullptr;            // "Open CSV (SatNOGS)"
+  QMenu* fileMenu = nullptr;              // "File"
+  QAction* openBinaryAction = nullptr;    // "Open Binary File"
+  QAction* openLogAction = nullptr;       // "Open Log File"
+  QAction* openSatnogsAction = nullptr;   // "Open CSV (SatNOGS)"
   QAction* exitAction = nullptr;          // "Exit"
-  QMenu* exportMenu = nullptr;             // "TLM File"
-  QAction* exportCsvAction = nullptr;          // "Write CSV File"
-  QAction* exportReportAction = nullptr;          // "Write TLM File"
-  QAction* exportWodAction = nullptr;        // "Write WOD CSV File"
-  QAction* exportHrdAction = nullptr;    // "Write HRD CSV File"
-  QMenu* graphMenu = nullptr;                // "Graph"
-  QAction* validOnlyAction = nullptr;  // "Show only valid data", checkable
-  QMenu* rawMenu = nullptr;                  // "Raw"
-  QAction* showRawAction = nullptr;      // "Show Raw Values"
-  QAction* aboutAction = nullptr;               // "Info", on the menu bar itself
+  QMenu* exportMenu = nullptr;            // "TLM File"
+  QAction* exportCsvAction = nullptr;     // "Write CSV File"
+  QAction* exportReportAction = nullptr;  // "Write TLM File"
+  QAction* exportWodAction = nullptr;     // "Write WOD CSV File"
+  QAction* exportHrdAction = nullptr;     // "Write HRD CSV File"
+  QMenu* graphMenu = nullptr;             // "Graph"
+  QAction* validOnlyAction = nullptr;     // "Show only valid data", checkable
+  QMenu* rawMenu = nullptr;               // "Raw"
+  QAction* showRawAction = nullptr;       // "Show Raw Values"
+  QAction* aboutAction = nullptr;         // "Info", on the menu bar itself
 
   // Files dropped on the window, as local paths.
   std::function<void(const QStringList&)> filesDropped;

@@ -30,12 +30,18 @@ constexpr std::array<DisplayRule, kRealtimeSlots> kDisplayRules = [] {
 std::string ChannelDisplayText(int k, double v, bool rawMode, std::string_view sep) {
   if (rawMode || !IsRealtimeSlot(k)) return IntegerText(v);
   switch (kDisplayRules[k]) {
-    case DisplayRule::ResetCause: return v == 3 ? "Watchdog" : GeneralNumberText(v, sep);
-    case DisplayRule::PptMode: return v == 1 ? "MPPT" : GeneralNumberText(v, sep);
-    case DisplayRule::TwoDecimals: return TwoDecimalText(v, sep);
-    case DisplayRule::Flag: return v != 0 ? "True" : "False";
-    case DisplayRule::OnOff: return v == 0 ? "OFF" : "ON";
-    case DisplayRule::Integer: break;
+    case DisplayRule::ResetCause:
+      return v == 3 ? "Watchdog" : GeneralNumberText(v, sep);
+    case DisplayRule::PptMode:
+      return v == 1 ? "MPPT" : GeneralNumberText(v, sep);
+    case DisplayRule::TwoDecimals:
+      return TwoDecimalText(v, sep);
+    case DisplayRule::Flag:
+      return v != 0 ? "True" : "False";
+    case DisplayRule::OnOff:
+      return v == 0 ? "OFF" : "ON";
+    case DisplayRule::Integer:
+      break;
   }
   return IntegerText(v);
 }

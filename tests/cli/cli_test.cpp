@@ -61,10 +61,10 @@ TEST(Cli, JsonLinesOfRecordsSetsAndMessages) {
   std::vector<Frame> frames;
   for (int t = 0; t <= 23; ++t) frames.push_back(MakeFrame(static_cast<std::uint8_t>(0x80 | t)));
   frames[13] = WithPayloadText(0x8D, "Hi \"there\"");
-  test::SetBlockBits(frames[0], 1, 16, 4321);                   // slot 0
-  test::SetBlockBits(frames[0], 129, 8, 0x7F);                  // slot 8: -128
-  test::SetBlockBits(frames[0], 373, 8, 0);                     // slot 36: 183.899609267
-  frames[1][56] = 0xFF;                                         // WOD chunk 1: first bits of sample 9's tail
+  test::SetBlockBits(frames[0], 1, 16, 4321);   // slot 0
+  test::SetBlockBits(frames[0], 129, 8, 0x7F);  // slot 8: -128
+  test::SetBlockBits(frames[0], 373, 8, 0);     // slot 36: 183.899609267
+  frames[1][56] = 0xFF;                         // WOD chunk 1: first bits of sample 9's tail
   test::WriteBytes(dir / "pass.vantrelbin", frames);
   const auto r = RunCli("--json '" + (dir / "pass.vantrelbin").string() + "'");
   ASSERT_EQ(r.status, 0) << r.err;
@@ -104,7 +104,7 @@ TEST(Cli, RefusesWhatIsNotARegularFile) {
   const std::string fifo = (dir / "feed.log").string();
   ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
   const std::string cases[] = {"--format binary /dev/zero", "--format log /dev/zero", "--format satnogs /dev/zero",
-                               "--raw /dev/zero", "'" + fifo + "'", "--format binary '" + fifo + "'"};
+                               "--raw /dev/zero",           "'" + fifo + "'",         "--format binary '" + fifo + "'"};
   for (const std::string& args : cases) {
     const auto r = RunCli("--json " + args);
     EXPECT_EQ(r.status, 1) << args;

@@ -65,11 +65,15 @@ TEST(Commands, EachMovesOnlyTheGroupsItChanges) {
   std::set<G> allButCombo = all;  // a load greys the load commands (Menus) while it runs
   allButCombo.erase(G::Combo);
   const Case cases[] = {
-      {"frameSelector", [](Fixture& f) { cmd::ChooseFrame(f.session, 2); }, {G::ValueBoxes, G::Counter, G::Lamp},
+      {"frameSelector",
+       [](Fixture& f) { cmd::ChooseFrame(f.session, 2); },
+       {G::ValueBoxes, G::Counter, G::Lamp},
        {G::ValueBoxes, G::Counter}},
       {"wodSetSelector", [](Fixture& f) { cmd::ChooseWodSet(f.session, 2); }, {G::OrbitSets}, {G::OrbitSets}},
       {"hrdSetSelector", [](Fixture& f) { cmd::ChooseHrdSet(f.session, 2); }, {G::OrbitSets}, {G::OrbitSets}},
-      {"chosenButton", [](Fixture& f) { cmd::ChooseChannel(f.session, 62); }, {G::Selection, G::Captions, G::Lamp},
+      {"chosenButton",
+       [](Fixture& f) { cmd::ChooseChannel(f.session, 62); },
+       {G::Selection, G::Captions, G::Lamp},
        {G::Selection, G::Captions}},
       {"barStyle", [](Fixture& f) { cmd::ChooseChartStyle(f.session, false); }, {G::Menus}, {G::Menus}},
       {"valid only", [](Fixture& f) { cmd::ToggleValidOnly(f.session); }, {G::Menus}, {G::Menus}},
@@ -77,21 +81,22 @@ TEST(Commands, EachMovesOnlyTheGroupsItChanges) {
       {"TLM", [](Fixture& f) { EXPECT_TRUE(cmd::ExportReport(f.session)); }, {G::Status}, {G::Status}},
       {"WOD", [](Fixture& f) { EXPECT_TRUE(cmd::ExportWodCsv(f.session)); }, {G::Status}, {G::Status}},
       {"HRD", [](Fixture& f) { EXPECT_TRUE(cmd::ExportHrdCsv(f.session)); }, {G::Status}, {G::Status}},
-      {"raw", [](Fixture& f) { EXPECT_TRUE(cmd::ShowRawValues(f.session)); }, allButCombo,
-       {G::ValueBoxes, G::Counter}},
+      {"raw", [](Fixture& f) { EXPECT_TRUE(cmd::ShowRawValues(f.session)); }, allButCombo, {G::ValueBoxes, G::Counter}},
       {"open cancelled", [](Fixture& f) { cmd::OpenBinaryFiles(f.session); }, {}, {}},
       {"open binary",
        [](Fixture& f) {
          f.host.chooseResult = std::vector<std::string>{f.Path("pass-vantrel.vantrelbin")};
          cmd::OpenBinaryFiles(f.session);
        },
-       allButCombo, {G::ValueBoxes, G::Busy}},
+       allButCombo,
+       {G::ValueBoxes, G::Busy}},
       {"open log",
        [](Fixture& f) {
          f.host.chooseResult = std::vector<std::string>{f.Path("pass-vantrel.log")};
          cmd::OpenLogFiles(f.session);
        },
-       all, {G::ValueBoxes, G::Counter, G::Status, G::Lamp, G::Combo, G::Menus}},
+       all,
+       {G::ValueBoxes, G::Counter, G::Status, G::Lamp, G::Combo, G::Menus}},
   };
   for (const Case& c : cases) {
     Fixture f;

@@ -21,16 +21,20 @@ TEST(ConfIni, LinesKeysAndValues) {
       {"", {}, {}, false},
       {"screenshot = yes\r\n", {}, true, false},
       {"SCREENSHOT=NO\r\n", {}, false, false},
-      {"Screenshot = YES please\r\n", {}, false, false},  // more than the word YES
-      {"SCREENSHOT=yes\n", {}, true, false},              // LF alone ends a line too
-      {"SCREENSHOT=yes", {}, true, false},                // and so does the end of the file
+      {"Screenshot = YES please\r\n", {}, false, false},                    // more than the word YES
+      {"SCREENSHOT=yes\n", {}, true, false},                                // LF alone ends a line too
+      {"SCREENSHOT=yes", {}, true, false},                                  // and so does the end of the file
       {"image_path = /data/My Shots/ \r\n", "/data/My Shots/", {}, false},  // inner spaces stay
-      {"IMAGE_PATH=/a/\r\nIMAGE_PATH=/b/\r\n", "/b/", {}, false},         // the last one wins
-      {"IMAGE_PATH = /a=b/\r\n", "/a=b/", {}, false},                      // after the first "="
+      {"IMAGE_PATH=/a/\r\nIMAGE_PATH=/b/\r\n", "/b/", {}, false},           // the last one wins
+      {"IMAGE_PATH = /a=b/\r\n", "/a=b/", {}, false},                       // after the first "="
       {"# comment\r\n\r\nOTHER=1\r\nSCREENSHOT=no\r\n", {}, false, false},
       {"SCREENSHOT=no\r\n # not a comment\r\nIMAGE_PATH=/x/\r\n", {}, false, true},
       {"IMAGE_PATH=/x/\r\nno equals sign\r\nSCREENSHOT=no\r\n", "/x/", {}, true},
-      {"\x7f" "ELF\x02\x01\x01", {}, {}, true},  // binary content
+      {"\x7f"
+       "ELF\x02\x01\x01",
+       {},
+       {},
+       true},  // binary content
   };
   for (const Case& c : cases) {
     const ConfIniSettings s = ParseConfIni(c.text);

@@ -96,8 +96,8 @@ TEST(PumpContract, AtMostOnePumpPerFrame) {
     ASSERT_EQ(cmd::OpenFiles(run.session, format, {path.string()}), 0);
     // One pump as the batch starts the file, then at most one per frame or line.
     const std::string text = test::ReadFile(path);
-    const long frames = format == SourceFormat::Binary ? static_cast<long>(text.size() / 256)
-                                                       : static_cast<long>(CountLines(text));
+    const long frames =
+        format == SourceFormat::Binary ? static_cast<long>(text.size() / 256) : static_cast<long>(CountLines(text));
     EXPECT_LE(run.host.pumps, frames + 1) << file;
     EXPECT_GE(run.host.pumps, run.session.store.frameCount()) << file;
   }

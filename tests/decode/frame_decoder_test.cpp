@@ -4,9 +4,9 @@
 
 #include <random>
 
+#include "cli/headless_host.h"
 #include "decode/bit_text.h"
 #include "decode/curves.h"
-#include "cli/headless_host.h"
 #include "presented_session.h"
 #include "test_support.h"
 
@@ -112,22 +112,46 @@ constexpr Layout kLayout[] = {
 double Expected(int slot, const std::string& bits) {
   const double x = BitsToUnsigned(bits);
   switch (slot) {
-    case 8: case 9: case 10: case 11: return BitsToSigned8(bits);
-    case 16: case 17: case 18: return LuxFromRaw(x);
-    case 19: return 158.239 - 0.2073 * x;
-    case 20: return 159.227 - 0.2083 * x;
-    case 21: return 158.656 - 0.2076 * x;
-    case 22: return 159.045 - 0.2087 * x;
-    case 23: return 4 * x;
-    case 25: return 6 * x;
-    case 28: return 193.672 - 0.857 * x;
-    case 29: case 30: return 0.636 * x;
-    case 31: return 1.272 * x;
-    case 32: case 33: return 0.005 * std::pow(x, 2.0629);
-    case 34: return PaTempFromRaw(x);
-    case 35: return 0.5496 * x + 2.5435;
-    case 36: case 37: return AntennaTempFromRaw(x);
-    default: return x;
+    case 8:
+    case 9:
+    case 10:
+    case 11:
+      return BitsToSigned8(bits);
+    case 16:
+    case 17:
+    case 18:
+      return LuxFromRaw(x);
+    case 19:
+      return 158.239 - 0.2073 * x;
+    case 20:
+      return 159.227 - 0.2083 * x;
+    case 21:
+      return 158.656 - 0.2076 * x;
+    case 22:
+      return 159.045 - 0.2087 * x;
+    case 23:
+      return 4 * x;
+    case 25:
+      return 6 * x;
+    case 28:
+      return 193.672 - 0.857 * x;
+    case 29:
+    case 30:
+      return 0.636 * x;
+    case 31:
+      return 1.272 * x;
+    case 32:
+    case 33:
+      return 0.005 * std::pow(x, 2.0629);
+    case 34:
+      return PaTempFromRaw(x);
+    case 35:
+      return 0.5496 * x + 2.5435;
+    case 36:
+    case 37:
+      return AntennaTempFromRaw(x);
+    default:
+      return x;
   }
 }
 
@@ -153,8 +177,16 @@ TEST(DecodeRealtimeBlock, EdgeValues) {
     double value;
   };
   const Case cases[] = {
-      {8, 0x7F, -128}, {8, 0xFF, 0}, {8, 0x7E, 126}, {11, 200, -55}, {16, 0, 0}, {36, 0, 183.899609267},
-      {19, 1023, 158.239 - 0.2073 * 1023}, {42, 0xABCDEF, 0xABCDEF}, {57, 1, 1}, {44, 31, 31},
+      {8, 0x7F, -128},
+      {8, 0xFF, 0},
+      {8, 0x7E, 126},
+      {11, 200, -55},
+      {16, 0, 0},
+      {36, 0, 183.899609267},
+      {19, 1023, 158.239 - 0.2073 * 1023},
+      {42, 0xABCDEF, 0xABCDEF},
+      {57, 1, 1},
+      {44, 31, 31},
   };
   for (const Case& c : cases) {
     Fixture fx;

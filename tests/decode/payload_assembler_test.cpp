@@ -4,11 +4,11 @@
 
 #include <map>
 
+#include "cli/headless_host.h"
 #include "decode/curves.h"
 #include "decode/frame_decoder.h"
-#include "state/errors.h"
-#include "cli/headless_host.h"
 #include "presented_session.h"
+#include "state/errors.h"
 #include "test_support.h"
 
 namespace vantrel {
@@ -53,12 +53,12 @@ struct Fixture {
 TEST(AssemblePayload, CompletesWodSetFromTypes0To11) {
   Fixture fx;
   Cycle c(12);
-  c.Set(0, 12, 1);                        // sample 1, MSE temp BC raw 1
-  c.Set(184 + 0, 12, 4095);               // sample 2, channel 0 raw 4095
-  c.Set(184 + 12, 12, 0);                 // sample 2, channel 1 raw 0 stays 0
-  c.Set(184 * 8 + 48, 10, 1023);          // sample 9 straddles the first chunk boundary
-  c.Set(184 * 103 + 168, 16, 0xBEEF);     // sample 104, total system current
-  c.Set(19136, 32, 0xFFFFFFFF);           // the 64 bits after sample 104 are not read
+  c.Set(0, 12, 1);                     // sample 1, MSE temp BC raw 1
+  c.Set(184 + 0, 12, 4095);            // sample 2, channel 0 raw 4095
+  c.Set(184 + 12, 12, 0);              // sample 2, channel 1 raw 0 stays 0
+  c.Set(184 * 8 + 48, 10, 1023);       // sample 9 straddles the first chunk boundary
+  c.Set(184 * 103 + 168, 16, 0xBEEF);  // sample 104, total system current
+  c.Set(19136, 32, 0xFFFFFFFF);        // the 64 bits after sample 104 are not read
   c.Set(19168, 32, 0xFFFFFFFF);
   for (int t = 0; t <= 11; ++t) fx.Feed(t, c.payloads[t], "2026-03-14 10:00:" + std::to_string(10 + t));
   const TelemetryStore& s = fx.session.store;
@@ -85,7 +85,7 @@ TEST(AssemblePayload, TypeZeroClearsPiecesThatDoNotArrive) {
   const WodSet& second = fx.session.store.Wod(2);
   for (int s = 10; s <= 95; ++s)
     for (int ch = 0; ch < kWodChannels; ++ch) ASSERT_EQ(second.samples[ch][s - 1], 0) << s << " " << ch;
-  EXPECT_NE(second.samples[0][8], 0);   // sample 9 begins in chunk 0
+  EXPECT_NE(second.samples[0][8], 0);  // sample 9 begins in chunk 0
   EXPECT_NE(fx.session.store.Wod(1).samples[5][50], 0);
   EXPECT_EQ(fx.session.view.wodSetPosition, "1/2");
 }
@@ -93,8 +93,8 @@ TEST(AssemblePayload, TypeZeroClearsPiecesThatDoNotArrive) {
 TEST(AssemblePayload, CompletesHrdSetWithoutLettingEventsRun) {
   Fixture fx;
   Cycle c(3);
-  c.Set(0, 10, 0);          // sample 1 sun +X raw 0 -> 0 lux
-  c.Set(10, 10, 512);       // sample 1 sun +Y
+  c.Set(0, 10, 0);                  // sample 1 sun +X raw 0 -> 0 lux
+  c.Set(10, 10, 512);               // sample 1 sun +Y
   c.Set(59 * 80 + 65, 15, 0x7FFF);  // sample 60 battery voltage
   fx.Feed(12, c.payloads[0]);
   // type 16 missing: samples 21..40 are zeros
@@ -115,8 +115,8 @@ TEST(AssemblePayload, FitterMessages) {
   Fixture fx;
   fx.FeedText(13, "Hello");
   fx.FeedText(22, "Hello");
-  fx.FeedText(14, "");     // empty text: nothing
-  fx.FeedText(23, "No");   // type 23 carries nothing
+  fx.FeedText(14, "");    // empty text: nothing
+  fx.FeedText(23, "No");  // type 23 carries nothing
   fx.FeedText(63, "No");
   fx.FeedText(17, "Hello");
   EXPECT_EQ(fx.session.view.fitterMessages.text(), "FM1: Hello\r\n\r\nFM8: Hello\r\n\r\nFM4: Hello\r\n\r\n");

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "cli/headless_host.h"
 #include "export/csv_export.h"
 #include "export/export_test_support.h"
 #include "state/channel_catalogue.h"
-#include "cli/headless_host.h"
 #include "test_support.h"
 #include "view/number_text.h"
 
@@ -57,10 +57,10 @@ TEST(ExportCsv, WritesHeaderAndOneLinePerRecord) {
     f.AddTwoRecords();
     ASSERT_TRUE(WriteTelemetryCsv(f.session));
     const std::string zero = "0" + sep + "00;";
-    const std::string expected =
-        kHeader + "20.06.2014 12:00:04;2" + sep + "50;-0" + sep + "50;" + zero + "12" + sep + "00;3" + sep + "14;" +
-        zero + Repeat(zero, 10) + "12345" + sep + "68;" + Repeat(zero, 42) + "1000000000" + sep + "00;\r\n" + ";" +
-        Repeat(zero, 58) + "-20" + sep + "00;" + zero + "\r\n";
+    const std::string expected = kHeader + "20.06.2014 12:00:04;2" + sep + "50;-0" + sep + "50;" + zero + "12" + sep +
+                                 "00;3" + sep + "14;" + zero + Repeat(zero, 10) + "12345" + sep + "68;" +
+                                 Repeat(zero, 42) + "1000000000" + sep + "00;\r\n" + ";" + Repeat(zero, 58) + "-20" +
+                                 sep + "00;" + zero + "\r\n";
     EXPECT_EQ(test::ReadFile(f.dir / "pass1.csv"), expected) << "separator " << sep;
     EXPECT_EQ(f.session.view.statusLine, (f.dir / "pass1.csv").string() + " has been written");
     EXPECT_TRUE(f.host.messages.empty());

@@ -6,12 +6,12 @@
 #include <fstream>
 #include <functional>
 
+#include "cli/headless_host.h"
 #include "export/csv_export.h"
 #include "export/export_test_support.h"
 #include "export/orbit_set_csv.h"
 #include "export/tlm_report.h"
 #include "state/channel_catalogue.h"
-#include "cli/headless_host.h"
 #include "test_support.h"
 
 namespace vantrel {
@@ -32,7 +32,9 @@ const Export kExports[] = {
     {"report", "pass1.tlm", "pass1-report.tlm", "pass1-report-2.tlm", true,
      [](Session& s, const std::filesystem::path&, std::string*) { return WriteTelemetryReport(s); }},
     {"WOD CSV", "vantrel2_wod.csv", "vantrel2_wod-export.csv", "vantrel2_wod-export-2.csv", false,
-     [](Session& s, const std::filesystem::path& dir, std::string* status) { return WriteOrbitSetCsv(s, kWod, dir, {}, status); }},
+     [](Session& s, const std::filesystem::path& dir, std::string* status) {
+       return WriteOrbitSetCsv(s, kWod, dir, {}, status);
+     }},
     {"HRD CSV", "vantrel2_hrd.csv", "vantrel2_hrd-export.csv", "vantrel2_hrd-export-2.csv", false,
      [](Session& s, const std::filesystem::path& dir, std::string* status) {
        return WriteOrbitSetCsv(s, kHrd, dir, {}, status);
@@ -71,12 +73,9 @@ TEST(ExportForeignFile, OnlyTheExportsOwnEarlierFileIsReplaced) {
     int written;        // 0: the usual name, 1: the alternative, 2: the numbered name
   };
   const Case cases[] = {
-      {"nothing there", Nothing, Nothing, 0},
-      {"own earlier file", Own, Nothing, 0},
-      {"another program's file", Foreign, Nothing, 1},
-      {"a folder", Folder, Nothing, 1},
-      {"foreign, own alternative", Foreign, Own, 1},
-      {"both foreign", Foreign, Foreign, 2},
+      {"nothing there", Nothing, Nothing, 0},          {"own earlier file", Own, Nothing, 0},
+      {"another program's file", Foreign, Nothing, 1}, {"a folder", Folder, Nothing, 1},
+      {"foreign, own alternative", Foreign, Own, 1},   {"both foreign", Foreign, Foreign, 2},
   };
   const std::string foreign = "timestamp|frame\r\n2014-06-20 12:00:04|8B00\r\n";
   for (const Export& e : kExports) {

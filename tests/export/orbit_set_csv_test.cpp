@@ -2,9 +2,9 @@
 
 #include "commands/commands.h"
 
+#include "cli/headless_host.h"
 #include "export/export_test_support.h"
 #include "export/orbit_set_csv.h"
-#include "cli/headless_host.h"
 #include "test_support.h"
 
 namespace vantrel {
@@ -54,13 +54,12 @@ TEST(ExportOrbitCsv, WodWritesTheSetOfTheScrollBar) {
     const std::string zeros = "0;0;0;0;0;0;0;0;0;0;0;0;0;0\r\n";
     EXPECT_EQ(test::ReadFile(f.dir / "vantrel2_wod.csv"),
               kWodHeader + "2;1" + sep + "5;-20;0" + sep + "25;1E+20;1" + sep + "23456789012346E+17;0" + sep +
-                  "333333333333333;1E-05;0;3812;0;0;0;0\r\n" + Repeat(zeros, 102) +
-                  "0;0;0;0;0;0;0;0;0;0;0;0;0;-2\r\n");
+                  "333333333333333;1E-05;0;3812;0;0;0;0\r\n" + Repeat(zeros, 102) + "0;0;0;0;0;0;0;0;0;0;0;0;0;-2\r\n");
 
     f.session.view.wodSetSelector.SetValue(3);  // another set replaces the file
     ASSERT_TRUE(WriteOrbitSetCsv(f.session, kWod, f.dir));
-    EXPECT_EQ(test::ReadFile(f.dir / "vantrel2_wod.csv"), kWodHeader + "3;0;0;0;0;0;0;0;0;0;0;0;0;0\r\n" +
-                                                              Repeat(zeros, 102) + "0;0;0;0;0;0;0;0;0;0;0;0;0;-3\r\n");
+    EXPECT_EQ(test::ReadFile(f.dir / "vantrel2_wod.csv"),
+              kWodHeader + "3;0;0;0;0;0;0;0;0;0;0;0;0;0\r\n" + Repeat(zeros, 102) + "0;0;0;0;0;0;0;0;0;0;0;0;0;-3\r\n");
     EXPECT_EQ(test::FolderEntries(f.dir), (std::vector<std::string>{"vantrel2_wod.csv"}));
   }
 }
@@ -90,7 +89,8 @@ TEST(ExportOrbitCsv, ASetTheStoreDoesNotHoldIsRefused) {
     EXPECT_EQ(WriteOrbitSetCsv(f.session, kWod, f.dir, number, &wod), number == 2);
     EXPECT_FALSE(WriteOrbitSetCsv(f.session, kHrd, f.dir, number, &hrd));
     EXPECT_EQ(test::FolderEntries(f.dir).empty(), number != 2);
-    if (number != 2) EXPECT_EQ(wod, "there is no WOD set " + std::to_string(number) + "; the loaded files hold 2 WOD sets");
+    if (number != 2)
+      EXPECT_EQ(wod, "there is no WOD set " + std::to_string(number) + "; the loaded files hold 2 WOD sets");
     EXPECT_EQ(hrd, "there is no HRD set " + std::to_string(number) + "; the loaded files hold 1 HRD sets");
     EXPECT_TRUE(f.host.messages.empty());
   }

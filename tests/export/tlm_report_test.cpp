@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
+#include "cli/headless_host.h"
 #include "export/export_test_support.h"
 #include "export/report_layout.h"
 #include "export/tlm_report.h"
+#include "presented_session.h"
 #include "sources/batch.h"
 #include "state/channel_catalogue.h"
-#include "cli/headless_host.h"
-#include "presented_session.h"
 #include "test_support.h"
 #include "view/frame_view.h"
 
@@ -62,9 +62,9 @@ TEST(ExportReport, WritesTheShownFrame) {
   values[47] = "True";
   values[55] = "ON";
   values[56] = "OFF";
-  const std::string expected = "VANTrel-1 Telemetry Decoder\r\n" + std::string(55, '=') + "\r\n\r\nFile: " +
-                               (f.dir / "pass1.log").string() + "\r\nTime: 20.06.2014 12:00:04\r\n\r\n" +
-                               ChannelLines(values);
+  const std::string expected = "VANTrel-1 Telemetry Decoder\r\n" + std::string(55, '=') +
+                               "\r\n\r\nFile: " + (f.dir / "pass1.log").string() +
+                               "\r\nTime: 20.06.2014 12:00:04\r\n\r\n" + ChannelLines(values);
   EXPECT_EQ(f.Report(), expected);
   EXPECT_EQ(f.session.view.statusLine, (f.dir / "pass1.tlm").string() + " has been written");
 }
@@ -74,13 +74,15 @@ TEST(ExportReport, ColumnsWidenForLongTextsOnly) {
   InitChannelLabels(view);
   view.valueBox[7] = "3";
   const std::string line7 = ReportChannelLine(view, 7);
-  EXPECT_EQ(line7, "07 | EPS software errors" + std::string(13, ' ') + "3" + std::string(9, ' ') + std::string(10, ' '));
+  EXPECT_EQ(line7,
+            "07 | EPS software errors" + std::string(13, ' ') + "3" + std::string(9, ' ') + std::string(10, ' '));
   EXPECT_EQ(line7.size(), 57u);
   view.valueBox[16] = "12345678,50";  // 11 characters: written whole, the unit one column later
-  EXPECT_EQ(ReportChannelLine(view, 16), "16 | Sun Sensor X+" + std::string(19, ' ') + "12345678,50lux" + std::string(7, ' '));
+  EXPECT_EQ(ReportChannelLine(view, 16),
+            "16 | Sun Sensor X+" + std::string(19, ' ') + "12345678,50lux" + std::string(7, ' '));
   view.valueBox[4] = std::string();  // before any frame is shown
-  EXPECT_EQ(ReportChannelLine(view, 4), "04 | Battery Voltage" + std::string(17, ' ') + std::string(10, ' ') + "mV" +
-                                            std::string(8, ' '));
+  EXPECT_EQ(ReportChannelLine(view, 4),
+            "04 | Battery Voltage" + std::string(17, ' ') + std::string(10, ' ') + "mV" + std::string(8, ' '));
   EXPECT_EQ(ReportChannelLine(view, 58), "58 | " + std::string(52, ' '));
 }
 
@@ -107,7 +109,8 @@ TEST(ExportReport, HeaderNamesTheInputAndTheReportedFramesTime) {
   f.session.decode.frameTimeText = "01.02.2026 10:00:30 UTC";
   f.session.view.frameSelector.SetMax(3);
   const std::string file = "File: " + (f.dir / "pass1.log").string();
-  const std::pair<int, const char*> cases[] = {{1, "Time: 01.02.2026 10:00:00 UTC"}, {2, ""}, {3, "Time: 01.02.2026 10:00:30 UTC"}};
+  const std::pair<int, const char*> cases[] = {
+      {1, "Time: 01.02.2026 10:00:00 UTC"}, {2, ""}, {3, "Time: 01.02.2026 10:00:30 UTC"}};
   for (const auto& [frame, timeLine] : cases) {
     f.session.view.frameSelector.SetValue(frame);
     ASSERT_TRUE(WriteTelemetryReport(f.session));  // the second and later see the first's status line

@@ -29,9 +29,12 @@ constexpr int kGoodFrames = 3;  // frames of each good recording
 
 std::string Extension(SourceFormat format) {
   switch (format) {
-    case SourceFormat::Binary: return ".vantrelbin";
-    case SourceFormat::Log: return ".log";
-    case SourceFormat::Satnogs: return ".csv";
+    case SourceFormat::Binary:
+      return ".vantrelbin";
+    case SourceFormat::Log:
+      return ".log";
+    case SourceFormat::Satnogs:
+      return ".csv";
   }
   return "";
 }

@@ -3,10 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "cli/cli_support.h"
+#include "cli/headless_host.h"
+#include "presented_session.h"
 #include "sources/day_filter.h"
 #include "sources/log_text.h"
-#include "presented_session.h"
-#include "cli/headless_host.h"
 
 namespace vantrel {
 namespace {
@@ -33,7 +33,8 @@ struct Fixture {
 TEST(LoadFileBatch, DialogFilters) {
   EXPECT_EQ(FileDialogFilter(SourceFormat::Binary),
             "Bin Files (*.vantrelbin)|*.vantrelbin|Text Files (*.txt)|*.txt|All Files (*.*)|*.*");
-  EXPECT_EQ(FileDialogFilter(SourceFormat::Log), "Log Files (*.log)|*.log|Text Files (*.txt)|*.txt|All Files (*.*)|*.*");
+  EXPECT_EQ(FileDialogFilter(SourceFormat::Log),
+            "Log Files (*.log)|*.log|Text Files (*.txt)|*.txt|All Files (*.*)|*.*");
   EXPECT_EQ(FileDialogFilter(SourceFormat::Satnogs), "CSV Files (*.csv)|*.csv|All Files (*.*)|*.*");
 }
 
@@ -63,7 +64,7 @@ TEST(LoadFileBatch, SplitsTheDialogsNameText) {
   } cases[] = {
       {"/data/one.log", {"/data/one.log"}},
       {"/data\0c.log\0A.log\0b.log"s, {"/data/c.log", "/data/A.log", "/data/b.log"}},
-      {"/\0a.log"s, {"//a.log"}},             // a directory ending in a separator gives two in a row
+      {"/\0a.log"s, {"//a.log"}},  // a directory ending in a separator gives two in a row
       {"/data/\0a.log\0b"s, {"/data//a.log", "/data//b"}},
   };
   for (const Case& c : cases) EXPECT_EQ(SplitDialogNames(c.text), c.paths) << c.text;
@@ -108,8 +109,7 @@ TEST(LoadFileBatch, CancelAndTooManyFilesChangeNothing) {
     fx.host.messages.clear();
     const ViewState view = fx.session.view;
     for (const FileDialogResult& choice : {FileDialogResult(DialogCancelled{}),
-                                           FileDialogResult(DialogNameText{tooLong}),
-                                           FileDialogResult(tooManyPaths)}) {
+                                           FileDialogResult(DialogNameText{tooLong}), FileDialogResult(tooManyPaths)}) {
       EXPECT_EQ(LoadFileBatch(fx.session, format, choice), 0);
       EXPECT_EQ(fx.Times(), std::vector<std::string>{"a.log UTC"});
       EXPECT_TRUE(fx.session.rawMode);
@@ -165,9 +165,9 @@ TEST(LoadFileBatch, ALoadStartedDuringALoadIsRefused) {
 TEST(LoadFileBatch, CommandLineLogDayAndSatnogs) {
   const auto dir = test::FreshDir("batch-cli");
   const std::string log = test::WriteText(
-      dir / "pass.txt", LogText({LogLine("2021-03-04 10:00", "01 A").Set(5, "4321").Text(),
-                                 LogLine("2021-03-05 10:00", "01 B").Set(5, "1234").Text(),
-                                 LogLine("2021-03-05 11:00", "01 C").Text()}));
+      dir / "pass.txt",
+      LogText({LogLine("2021-03-04 10:00", "01 A").Set(5, "4321").Text(),
+               LogLine("2021-03-05 10:00", "01 B").Set(5, "1234").Text(), LogLine("2021-03-05 11:00", "01 C").Text()}));
   const auto all = test::RunCli("--format log '" + log + "'");
   EXPECT_EQ(all.status, 0) << all.err;
   EXPECT_EQ(all.out, "3 frames, 0 WOD sets, 0 HRD sets\n");
@@ -185,8 +185,9 @@ TEST(LoadFileBatch, CommandLineLogDayAndSatnogs) {
 
   test::Frame frame = test::MakeFrame(0x81);
   test::SetBlockBits(frame, 1, 16, 777);
-  const std::string csv = test::WriteText(
-      dir / "pass.csv", test::SatnogsLine("2021-03-04 10:00:01", frame) + "\n" + test::SatnogsLine("2021-03-04 10:00:02", test::MakeFrame(0x40)) + "\n");
+  const std::string csv =
+      test::WriteText(dir / "pass.csv", test::SatnogsLine("2021-03-04 10:00:01", frame) + "\n" +
+                                            test::SatnogsLine("2021-03-04 10:00:02", test::MakeFrame(0x40)) + "\n");
   const auto satnogs = test::RunCli("--json '" + csv + "'");
   EXPECT_EQ(satnogs.status, 0) << satnogs.err;
   ASSERT_GE(satnogs.OutLines().size(), 1u);

@@ -4,9 +4,9 @@
 
 #include <cstdlib>
 
+#include "cli/headless_host.h"
 #include "sources/batch.h"
 #include "sources/reader_fixture.h"
-#include "cli/headless_host.h"
 
 namespace vantrel {
 namespace {
@@ -114,7 +114,8 @@ TEST(ApplyDayFilter, FailuresLeaveTheStoreAsItWas) {
     ASSERT_EQ(fx.host.messages.size(), 1u) << fault;
     const bool reading = fault == NoCurrentFile;
     EXPECT_EQ(fx.host.messages[0].title, reading ? "Open Error" : "Write Error");
-    const std::string start = reading ? "The following error with " + named + " occured: " : named + " could not be written";
+    const std::string start =
+        reading ? "The following error with " + named + " occured: " : named + " could not be written";
     EXPECT_EQ(fx.host.messages[0].text.rfind(start, 0), 0u) << fx.host.messages[0].text;
     {
       const auto left = fx.FilesInProgramFolder();
@@ -128,10 +129,10 @@ TEST(ApplyDayFilter, FailuresLeaveTheStoreAsItWas) {
 // a new batch starts the list again, and a binary batch has no days.
 TEST(ApplyDayFilter, DaysOfEveryLogFileOfTheBatch) {
   Fixture fx;
-  const auto a = fx.Write("passA.log", LogText({LogLine("2021-03-04 10:00", "05 A1").Text(),
-                                                LogLine("2021-03-04 10:01", "05 A2").Text()}));
-  const auto b = fx.Write("passB.log", LogText({LogLine("2021-03-05 10:00", "05 B1").Text(),
-                                                LogLine("2021-03-04 23:59", "05 B0").Text()}));
+  const auto a = fx.Write(
+      "passA.log", LogText({LogLine("2021-03-04 10:00", "05 A1").Text(), LogLine("2021-03-04 10:01", "05 A2").Text()}));
+  const auto b = fx.Write(
+      "passB.log", LogText({LogLine("2021-03-05 10:00", "05 B1").Text(), LogLine("2021-03-04 23:59", "05 B0").Text()}));
   ASSERT_EQ(fx.Load({b, a}), 0);
   const ComboBox& days = fx.session.view.dayList;
   EXPECT_EQ(days.items(), (std::vector<std::string>{"all days", "2021-03-04", "2021-03-05"}));

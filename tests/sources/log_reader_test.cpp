@@ -3,9 +3,9 @@
 #include <cmath>
 #include <gtest/gtest.h>
 
+#include "cli/headless_host.h"
 #include "sources/batch.h"
 #include "sources/reader_fixture.h"
-#include "cli/headless_host.h"
 
 namespace vantrel {
 namespace {
@@ -22,8 +22,8 @@ TEST(ReplaceLogWords, WordsBecomeDigits) {
     const char* field;
     double value;
   } cases[] = {
-      {"Watchdog", 3}, {"MPPT", 1}, {"OK", 1},    {"OFF", 0},    {"ON", 1},       {"Disabled", 0},
-      {"Deployed", 1}, {"on", 0},   {"xON", 0},   {"ONE", 1},    {"OFFON", 1},    {"OK OK", 11},
+      {"Watchdog", 3}, {"MPPT", 1}, {"OK", 1},  {"OFF", 0}, {"ON", 1},    {"Disabled", 0},
+      {"Deployed", 1}, {"on", 0},   {"xON", 0}, {"ONE", 1}, {"OFFON", 1}, {"OK OK", 11},
   };
   for (const Case& c : cases) EXPECT_EQ(ReadLogNumber(ReplaceLogWords(c.field)), c.value) << c.field;
   EXPECT_EQ(ReplaceLogWords("OFFON"), "01");
@@ -36,8 +36,8 @@ TEST(LoadLogFile, FrameLinesFillRecordsByTheFieldTable) {
   for (int f = 5; f <= 79; ++f) first.Set(f, std::to_string(f * 10));
   first.Set(19, "Watchdog").Set(72, "ON").Set(73, "OFF").Set(14, "1.5");
   const LogLine second("2021-03-05 00:01:02", "07 00:01:02");
-  const auto path = fx.Write("a.log", LogText({first.Text(), "status line without the marker", "vantrel-1,x,y,z",
-                                               second.Text()}));
+  const auto path =
+      fx.Write("a.log", LogText({first.Text(), "status line without the marker", "vantrel-1,x,y,z", second.Text()}));
   fx.session.view.frameSelector.SetEnabled(false);
   ASSERT_EQ(fx.Load({path}), 0);
 
@@ -94,12 +94,18 @@ TEST(LoadLogFile, FrameTypeAndPayloadField) {
     std::string fitter;  // expected fitterText; "keep" = the previous line's
   } cases[] = {
       {"13 10:00:00", "48692A7F", 13, "keep", "Hi*"},
-      {"13 10:00:00", "486", 13, "keep", "H"},             // a last single digit is left out
+      {"13 10:00:00", "486", 13, "keep", "H"},  // a last single digit is left out
       {"23:10", "4142", 23, "keep", "AB"},
-      {"5 10:00:00", "ABC", 5, "101010110000" "1100", "keep"},  // a last single digit is a pair of its own
-      {" 9", "G11G", 9, "00000000" "00000001", "keep"},  // pairs read as HexToLong does
+      {"5 10:00:00", "ABC", 5,
+       "101010110000"
+       "1100",
+       "keep"},  // a last single digit is a pair of its own
+      {" 9", "G11G", 9,
+       "00000000"
+       "00000001",
+       "keep"},  // pairs read as HexToLong does
       {"12:00", hex400, 12, "", "keep"},
-      {"x1", "FF", 0, "11111111", "keep"},               // no number: type 0
+      {"x1", "FF", 0, "11111111", "keep"},  // no number: type 0
   };
   for (const Case& c : cases) {
     Fixture fx;
@@ -123,7 +129,8 @@ TEST(LoadLogFile, FrameTypeAndPayloadField) {
 TEST(LoadLogFile, FitterMessagesAndSetsGoToTheAssembly) {
   Fixture fx;
   std::vector<std::string> lines;
-  for (int t = 0; t <= 11; ++t) lines.push_back(LogLine("2021-03-04", (t < 10 ? "0" : "") + std::to_string(t) + " 10:00:00").Text());
+  for (int t = 0; t <= 11; ++t)
+    lines.push_back(LogLine("2021-03-04", (t < 10 ? "0" : "") + std::to_string(t) + " 10:00:00").Text());
   lines.push_back(LogLine("2021-03-04", "14 10:00:09", "4F4B").Text());
   const auto path = fx.Write("sets.log", LogText(lines));
   ASSERT_EQ(fx.Load({path}), 0);
@@ -136,8 +143,9 @@ TEST(LoadLogFile, FitterMessagesAndSetsGoToTheAssembly) {
 TEST(LoadLogFile, LineEndsAndShortLines) {
   const std::string a = LogLine("2021-03-04", "03 01:00:00").Set(5, "11").Text();
   const std::string b = LogLine("2021-03-04", "03 02:00:00").Set(5, "22").Text();
-  for (const std::string& text : {test::kLogHeader + "\r\n" + a + "\r\n" + b + "\r\n", test::kLogHeader + "\n" + a + "\n" + b,
-                                  test::kLogHeader + "\r\n" + a + "\n" + b + "\r\n\r\n"}) {
+  for (const std::string& text :
+       {test::kLogHeader + "\r\n" + a + "\r\n" + b + "\r\n", test::kLogHeader + "\n" + a + "\n" + b,
+        test::kLogHeader + "\r\n" + a + "\n" + b + "\r\n\r\n"}) {
     Fixture fx;
     ASSERT_EQ(fx.Load({fx.Write("ends.log", text)}), 0);
     ASSERT_EQ(fx.session.store.frameCount(), 2);
@@ -149,7 +157,8 @@ TEST(LoadLogFile, LineEndsAndShortLines) {
   // Missing fields: the record is handed out all the same; absent values stay 0,
   // the time and the frame type keep what the line before left.
   Fixture fx;
-  const auto path = fx.Write("short.log", LogText({a, "x,y,2021-03-06,VANtrel-1", "VANtrel-1", "p,q,d,VANtrel-1,04 t,5,6,7"}));
+  const auto path =
+      fx.Write("short.log", LogText({a, "x,y,2021-03-06,VANtrel-1", "VANtrel-1", "p,q,d,VANtrel-1,04 t,5,6,7"}));
   ASSERT_EQ(fx.Load({path}), 0);
   ASSERT_EQ(fx.session.store.frameCount(), 4);
   EXPECT_EQ(fx.Record(2).time, "");

@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
+#include "cli/headless_host.h"
+#include "presented_session.h"
 #include "sources/batch.h"
 #include "sources/log_text.h"
-#include "presented_session.h"
-#include "cli/headless_host.h"
 
 namespace vantrel::test {
 

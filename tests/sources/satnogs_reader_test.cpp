@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "cli/headless_host.h"
 #include "sources/batch.h"
 #include "sources/reader_fixture.h"
-#include "cli/headless_host.h"
 
 namespace vantrel {
 namespace {
@@ -119,7 +119,8 @@ TEST(LoadSatnogsFile, FullStoreAndUnreadableFiles) {
   EXPECT_EQ(missing.Load({path}), 1);
   ASSERT_EQ(missing.host.messages.size(), 1u);
   EXPECT_EQ(missing.host.messages[0].title, "Open Error");
-  EXPECT_EQ(missing.host.messages[0].text, "The following error with " + path + " occured: \r\nError # 53\r\nFile not found");
+  EXPECT_EQ(missing.host.messages[0].text,
+            "The following error with " + path + " occured: \r\nError # 53\r\nFile not found");
 
   Fixture empty;
   EXPECT_EQ(empty.Load({empty.Write("empty.csv", "")}), 0);

@@ -4,13 +4,13 @@
 #include <cmath>
 #include <map>
 
+#include "cli/headless_host.h"
 #include "frame_encoder.h"
 #include "pass_simulator.h"
+#include "presented_session.h"
 #include "recording_writers.h"
 #include "sources/batch.h"
 #include "sources/raw_reader.h"
-#include "cli/headless_host.h"
-#include "presented_session.h"
 #include "test_support.h"
 
 namespace vantrel {

@@ -7,13 +7,13 @@
 #include <set>
 #include <sstream>
 
+#include "cli/headless_host.h"
 #include "pass_simulator.h"
-#include "utc_time.h"
+#include "presented_session.h"
 #include "recording_writers.h"
 #include "sources/batch.h"
-#include "cli/headless_host.h"
-#include "presented_session.h"
 #include "test_support.h"
+#include "utc_time.h"
 
 namespace vantrel {
 namespace {
@@ -43,9 +43,8 @@ std::string Hex(const std::uint8_t* bytes, std::size_t n) {
 
 // A number as a log reader takes it, after the flag words became digits.
 double LogValue(std::string text) {
-  static const std::pair<const char*, const char*> kWords[] = {{"Watchdog", "3"}, {"MPPT", "1"}, {"OK", "1"},
-                                                               {"OFF", "0"},      {"ON", "1"},   {"Disabled", "0"},
-                                                               {"Deployed", "1"}};
+  static const std::pair<const char*, const char*> kWords[] = {
+      {"Watchdog", "3"}, {"MPPT", "1"}, {"OK", "1"}, {"OFF", "0"}, {"ON", "1"}, {"Disabled", "0"}, {"Deployed", "1"}};
   for (const auto& [word, digit] : kWords)
     for (std::size_t at; (at = text.find(word)) != std::string::npos;) text.replace(at, std::strlen(word), digit);
   return std::strtod(text.c_str(), nullptr);

@@ -50,7 +50,8 @@ TEST_F(AboutBoxTest, TwoClicksShowOneBox) {
   const QString disclaimer = Words(box.disclaimer->text());
   EXPECT_TRUE(disclaimer.startsWith("THE SOFTWARE IS PROVIDED \"AS IS\""));
   EXPECT_TRUE(licence.endsWith(disclaimer)) << disclaimer.toStdString();
-  EXPECT_LE(box.disclaimer->heightForWidth(box.disclaimer->width()), box.disclaimer->height());  // none of it is cut off
+  EXPECT_LE(box.disclaimer->heightForWidth(box.disclaimer->width()),
+            box.disclaimer->height());  // none of it is cut off
 
   // OK closes it; the next Info opens a new one.
   ASSERT_NE(box.okButton, nullptr);

@@ -11,10 +11,10 @@
 #include <QMimeData>
 #include <QPlainTextEdit>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QTimer>
-#include <QRegularExpression>
 #include <QUrl>
 #include <set>
 
@@ -93,7 +93,8 @@ TEST_F(BindingTest, LoadThroughTheDialogShowsTheFirstFrameAndChannelFive) {
 TEST_F(BindingTest, PagingRewritesOnlyTheFrameView) {
   LoadBinary(30);
   const std::set<const QObject*> frameView = [&] {
-    std::set<const QObject*> widgets = {form.frameCounter, form.frameSelector, form.validityLamp, form.validityText, form.timeLabel};
+    std::set<const QObject*> widgets = {form.frameCounter, form.frameSelector, form.validityLamp, form.validityText,
+                                        form.timeLabel};
     for (const ChannelRow& row : form.rows)
       if (row.valueBox) widgets.insert(row.valueBox);
     return widgets;
@@ -170,7 +171,8 @@ TEST_F(BindingTest, CancelledDialogChangesNothing) {
   LoadBinary(10);
   form.frameSelector->setValue(4);
   const std::vector<QString> boxes = ValueBoxTexts();
-  const QString counter = form.frameCounter->text(), status = form.statusLine->text(), messagesText = form.fitterMessages->toPlainText();
+  const QString counter = form.frameCounter->text(), status = form.statusLine->text(),
+                messagesText = form.fitterMessages->toPlainText();
   for (QAction* open : {form.openBinaryAction, form.openLogAction, form.openSatnogsAction}) {
     Cancel();
     open->trigger();
@@ -266,10 +268,12 @@ TEST(WindowTitle, NamesTheLastFileOfTheBatch) {
   const Case cases[] = {
       {{}, false, "VANTrel-1 Telemetry Decoder"},
       {{"/data/pass-vantrel.log"}, false, "pass-vantrel.log - VANTrel-1 Telemetry Decoder"},
-      {{"/data/a.log", "/data/b.log", "/data/pass-vantrel.log"}, false,
+      {{"/data/a.log", "/data/b.log", "/data/pass-vantrel.log"},
+       false,
        "pass-vantrel.log +2 - VANTrel-1 Telemetry Decoder"},
       {{"/data/pass 1.vantrelbin"}, true, "pass 1.vantrelbin (raw values) - VANTrel-1 Telemetry Decoder"},
-      {{"/data/a.vantrelbin", "/data/b.vantrelbin"}, true,
+      {{"/data/a.vantrelbin", "/data/b.vantrelbin"},
+       true,
        "b.vantrelbin (raw values) +1 - VANTrel-1 Telemetry Decoder"},
   };
   for (const Case& c : cases) {

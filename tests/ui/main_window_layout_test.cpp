@@ -6,11 +6,11 @@
 
 #include <QAction>
 #include <QCheckBox>
-#include <QCoreApplication>
-#include <QKeySequence>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QImage>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -122,9 +122,11 @@ TEST(MainWindowLayout, CaptionTabsAndStartingValues) {
 // commands and Exit have shortcuts of their own.
 TEST(MainWindowLayout, MenusHaveMnemonicsAndShortcuts) {
   MainWindow form;
-  const std::vector<std::pair<QAction*, const char*>> mnemonics = {
-      {form.fileMenu->menuAction(), "Alt+F"}, {form.exportMenu->menuAction(), "Alt+T"},
-      {form.graphMenu->menuAction(), "Alt+G"}, {form.rawMenu->menuAction(), "Alt+R"}, {form.aboutAction, "Alt+I"}};
+  const std::vector<std::pair<QAction*, const char*>> mnemonics = {{form.fileMenu->menuAction(), "Alt+F"},
+                                                                   {form.exportMenu->menuAction(), "Alt+T"},
+                                                                   {form.graphMenu->menuAction(), "Alt+G"},
+                                                                   {form.rawMenu->menuAction(), "Alt+R"},
+                                                                   {form.aboutAction, "Alt+I"}};
   const char* captions[] = {"File", "TLM File", "Graph", "Raw", "Info"};
   ASSERT_EQ(form.menuBar()->actions().size(), static_cast<qsizetype>(mnemonics.size()));
   for (std::size_t i = 0; i < mnemonics.size(); ++i) {
@@ -254,11 +256,9 @@ TEST(MainWindowLayout, OneGreyBehindEveryControl) {
     QPoint at;  // from the widget's lower right corner when negative
   };
   const Spot spots[] = {
-      {0, form.tabs->widget(0), {2, -3}},   {0, form.solarGroup, {40, -6}},
-      {0, form.statusGroup, {40, -6}},      {0, form.statusStrip, {-300, 8}},
-      {0, form.historyFrame, {2, 40}},      {0, client, {-2, -2}},
-      {2, form.tabs->widget(2), {10, -10}}, {3, form.tabs->widget(3), {10, -10}},
-      {1, form.tabs->widget(1), {2, 2}},
+      {0, form.tabs->widget(0), {2, -3}},   {0, form.solarGroup, {40, -6}},       {0, form.statusGroup, {40, -6}},
+      {0, form.statusStrip, {-300, 8}},     {0, form.historyFrame, {2, 40}},      {0, client, {-2, -2}},
+      {2, form.tabs->widget(2), {10, -10}}, {3, form.tabs->widget(3), {10, -10}}, {1, form.tabs->widget(1), {2, 2}},
   };
   for (const Spot& spot : spots) {
     form.tabs->setCurrentIndex(spot.tab);

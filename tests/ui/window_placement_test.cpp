@@ -13,7 +13,7 @@
 namespace vantrel::ui {
 namespace {
 
-const QRect kLaptop(0, 0, 1366, 740);          // available area of a 1366 x 768 screen with a panel
+const QRect kLaptop(0, 0, 1366, 740);           // available area of a 1366 x 768 screen with a panel
 const QRect kRightScreen(1366, 0, 1920, 1050);  // a second screen to its right
 
 TEST(WindowPlacement, SavedPlaceStaysWhereItCanBeGrabbed) {

@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "cli/headless_host.h"
 #include "commands/commands.h"
 #include "state/channel_catalogue.h"
-#include "cli/headless_host.h"
 
 namespace vantrel {
 namespace {
@@ -252,10 +252,14 @@ TEST(ChannelChart, TimeOfDayOfTimeTexts) {
     const char* text;
     std::optional<int> seconds;
   };
-  const Case cases[] = {{"2026-03-14 00:00:00", 0},      {"2026-03-14 23:59:59 UTC", 86399},
-                        {"2026-03-14 12:34:5", {}},      {"2026-03-14 1:34:56", {}},
-                        {"2026-03-14 12-34-56", {}},     {"2026-03-14 12:60:00", {}},
-                        {"", {}},                        {"2026-03-14T07:08:09.123Z", 7 * 3600 + 8 * 60 + 9}};
+  const Case cases[] = {{"2026-03-14 00:00:00", 0},
+                        {"2026-03-14 23:59:59 UTC", 86399},
+                        {"2026-03-14 12:34:5", {}},
+                        {"2026-03-14 1:34:56", {}},
+                        {"2026-03-14 12-34-56", {}},
+                        {"2026-03-14 12:60:00", {}},
+                        {"", {}},
+                        {"2026-03-14T07:08:09.123Z", 7 * 3600 + 8 * 60 + 9}};
   for (const Case& c : cases) EXPECT_EQ(TimeOfDayOf(c.text), c.seconds) << c.text;
 }
 

@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "state/channel_catalogue.h"
 #include "cli/headless_host.h"
+#include "state/channel_catalogue.h"
 
 namespace vantrel {
 namespace {
@@ -17,13 +17,13 @@ TEST(ChannelDisplayText, TextsBySlot) {
     const char* text;
   };
   const Case cases[] = {
-      {14, 3, false, ".", "Watchdog"}, {14, 2, false, ".", "2"},    {15, 1, false, ".", "MPPT"},
-      {15, 0, false, ".", "0"},        {15, 2.5, false, ",", "2,5"}, {21, 12.3456, false, ".", "12.35"},
+      {14, 3, false, ".", "Watchdog"},    {14, 2, false, ".", "2"},        {15, 1, false, ".", "MPPT"},
+      {15, 0, false, ".", "0"},           {15, 2.5, false, ",", "2,5"},    {21, 12.3456, false, ".", "12.35"},
       {21, 12.3456, false, ",", "12,35"}, {36, -3.1, false, ".", "-3.10"}, {16, 0, false, ".", "0.00"},
-      {4, 3812.5, false, ".", "3812"}, {4, 3813.5, false, ".", "3814"}, {4, -2.5, false, ".", "-2"},
-      {42, 0.4, false, ".", "0"},      {50, 2, false, ".", "True"},  {47, 0, false, ".", "False"},
-      {55, -1, false, ".", "ON"},      {56, 0, false, ".", "OFF"},   {14, 3, true, ".", "3"},
-      {21, 12.5, true, ".", "12"},     {55, 1, true, ".", "1"},      {59, 7, false, ".", "7"},
+      {4, 3812.5, false, ".", "3812"},    {4, 3813.5, false, ".", "3814"}, {4, -2.5, false, ".", "-2"},
+      {42, 0.4, false, ".", "0"},         {50, 2, false, ".", "True"},     {47, 0, false, ".", "False"},
+      {55, -1, false, ".", "ON"},         {56, 0, false, ".", "OFF"},      {14, 3, true, ".", "3"},
+      {21, 12.5, true, ".", "12"},        {55, 1, true, ".", "1"},         {59, 7, false, ".", "7"},
   };
   for (const Case& c : cases) EXPECT_EQ(ChannelDisplayText(c.k, c.v, c.raw, c.sep), c.text) << c.k << " " << c.v;
 }
@@ -68,8 +68,8 @@ TEST(SelectChannel, CaptionHighlightAndSelector) {
     int slot;
     const char* caption;
   };
-  for (const Case& c : {Case{0, "Solar voltage X (mV)"}, Case{6, "Reboot count"}, Case{62, "MSE Temp BP"},
-                        Case{58, ""}, Case{25, "5v0 bus voltage  (mV)"}}) {
+  for (const Case& c : {Case{0, "Solar voltage X (mV)"}, Case{6, "Reboot count"}, Case{62, "MSE Temp BP"}, Case{58, ""},
+                        Case{25, "5v0 bus voltage  (mV)"}}) {
     Fixture fx;
     SelectChannel(fx.session, c.slot);
     EXPECT_EQ(fx.session.view.historyFrame, c.caption);

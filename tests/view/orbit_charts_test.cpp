@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "state/channel_catalogue.h"
 #include "cli/headless_host.h"
+#include "state/channel_catalogue.h"
 #include "view/channel_chart.h"
 
 namespace vantrel {
@@ -38,14 +38,30 @@ TEST(OrbitCharts, GroupOfEachSlot) {
     const char* caption;
   };
   const Case cases[] = {
-      {62, false, 0, {"MSE Temp BC", "MSE Temp SC", "MSE Temp BP", "MSE Temp SP"},
-       {kSteelBlue, kTurquoise, kGreen, kMaroon}, "WOD all MSE temps"},
-      {64, false, 4, {"Panel Temp +X", "Panel Temp -X", "Panel Temp +Y", "Panel Temp -Y"},
-       {kSteelBlue, kTurquoise, kGreen, kMaroon}, "WOD all panel temps"},
-      {69, false, 8, {"Panel Volt 1", "Panel Volt 2", "Panel Volt 3"}, {kSteelBlue, kMaroon, kGreen},
+      {62,
+       false,
+       0,
+       {"MSE Temp BC", "MSE Temp SC", "MSE Temp BP", "MSE Temp SP"},
+       {kSteelBlue, kTurquoise, kGreen, kMaroon},
+       "WOD all MSE temps"},
+      {64,
+       false,
+       4,
+       {"Panel Temp +X", "Panel Temp -X", "Panel Temp +Y", "Panel Temp -Y"},
+       {kSteelBlue, kTurquoise, kGreen, kMaroon},
+       "WOD all panel temps"},
+      {69,
+       false,
+       8,
+       {"Panel Volt 1", "Panel Volt 2", "Panel Volt 3"},
+       {kSteelBlue, kMaroon, kGreen},
        "WOD all solar voltages"},
-      {87, true, 0, {"Sun Sensor +X", "Sun Sensor +Y", "Sun Sensor -Y", "Sun Sensor +Z", "Sun Sensor -Z"},
-       {kSteelBlue, kTurquoise, kGreen, kMaroon, kViolet}, "HRD all solar senors"},
+      {87,
+       true,
+       0,
+       {"Sun Sensor +X", "Sun Sensor +Y", "Sun Sensor -Y", "Sun Sensor +Z", "Sun Sensor -Z"},
+       {kSteelBlue, kTurquoise, kGreen, kMaroon, kViolet},
+       "HRD all solar senors"},
   };
   for (const Case& c : cases) {
     Fixture fx;
