@@ -267,15 +267,21 @@ class Sessions {
   bool Used(int i) const { return ready_[i]; }
   const HeadlessHost& Host(int i) const { return held_[i]->host; }
 
-  // Ends an input: renews the sessions it used. Renewing at the end, not
-  // at the next start, frees within the input what it allocated, so that the
-  // fuzzer's leak check (which runs an input again when it allocated more
-  // than it freed) stays quiet; and no record's text is then held only in
-  // the store's own mapping, where the leak checker does not look.
+  // Ends an input: renews the sessions it used, or lets the newly made ones
+  // go. Doing so at the end, not at the next start, frees within the input
+  // what it allocated, so that the fuzzer's leak check (which runs an input
+  // again when it allocated more than it freed) stays quiet; and no record's
+  // text is then held only in the store's own mapping, where the leak
+  // checker does not look.
   void EndInput() {
-    if (kind_ != SessionKind::Renewed) return;
-    for (int i = 0; i < 2; ++i)
-      if (ready_[i]) RenewSession(*held_[i], *fresh_);
+    for (int i = 0; i < 2; ++i) {
+      if (!ready_[i]) continue;
+      if (kind_ == SessionKind::Renewed)
+        RenewSession(*held_[i], *fresh_);
+      else
+        held_[i].reset();
+      ready_[i] = false;
+    }
   }
 
  private:
