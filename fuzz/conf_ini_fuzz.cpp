@@ -14,5 +14,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   sessions.NextInput(0);
   const Session& s = sessions[0];  // start-up reads the file
   if (s.imagePath != settings.imagePath.value_or(s.imagePath)) __builtin_trap();
+  sessions.EndInput();
   return 0;
 }

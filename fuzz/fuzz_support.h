@@ -281,15 +281,21 @@ class Sessions {
   bool Used(int i) const { return ready_[i]; }
   const HeadlessHost& Host(int i) const { return held_[i]->host; }
 
-  // Ends an input: renews the sessions it used. Renewing at the end, not
-  // at the next start, frees within the input what it allocated, so that the
-  // fuzzer's leak check (which runs an input again when it allocated more
-  // than it freed) stays quiet; and no record's text is then held only in
-  // the store's own mapping, where the leak checker does not look.
+  // Ends an input: renews the sessions it used, or lets the newly made ones
+  // go. Doing so at the end, not at the next start, frees within the input
+  // what it allocated, so that the fuzzer's leak check (which runs an input
+  // again when it allocated more than it freed) stays quiet; and no record's
+  // text is then held only in the store's own mapping, where the leak
+  // checker does not look.
   void EndInput() {
-    if (kind_ != SessionKind::Renewed) return;
-    for (int i = 0; i < 2; ++i)
-      if (ready_[i]) RenewSession(*held_[i], *fresh_);
+    for (int i = 0; i < 2; ++i) {
+      if (!ready_[i]) continue;
+      if (kind_ == SessionKind::Renewed)
+        RenewSession(*held_[i], *fresh_);
+      else
+        held_[i].reset();
+      ready_[i] = false;
+    }
   }
 
  private:
@@ -301,15 +307,15 @@ class Sessions {
   std::unique_ptr<FreshState> fresh_;
 };
 
-// One input in four: pages through frames and sets and picks channels; one
+// One input in eight: pages through frames and sets and picks channels; one
 // in 64 of those also writes every export into the scratch folder. The views
 // and writers see whatever the readers stored. Both cost much more than a
-// small read (the exports of an input a millisecond: a dozen file system
+// small read (an input's exports about a millisecond: a dozen file system
 // calls each, and over a thousand numbers formatted for a WOD set even when
 // there is none), and the window events of the load's pumps run the same
 // views on every input.
 inline void ShowAndExport(Session& session, std::uint32_t choice) {
-  if ((choice >> 20) % 4 != 0) return;
+  if ((choice >> 20) % 8 != 0) return;
   // The load showed the first frame already.
   for (int n : {session.store.frameCount(), static_cast<int>(choice % 7) + 2}) cmd::ChooseFrame(session, n);
   cmd::ChooseChannel(session, static_cast<int>(choice % kChannelSlots));
@@ -318,7 +324,7 @@ inline void ShowAndExport(Session& session, std::uint32_t choice) {
   cmd::ChooseHrdSet(session, session.store.hrdCount());
   cmd::ChooseChannel(session, 85 + static_cast<int>(choice % 7));
   cmd::ChooseChartStyle(session, choice % 2 == 0);
-  if ((choice >> 22) % 64 != 0) return;
+  if ((choice >> 23) % 64 != 0) return;
   cmd::ExportReport(session);
   cmd::ExportTelemetryCsv(session);
   cmd::ExportWodCsv(session, {}, ScratchDir());

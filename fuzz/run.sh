@@ -129,6 +129,7 @@ for target in "${targets[@]}"; do
   fi
   runs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log")
   rate=$(sed -n 's/^stat::average_exec_per_sec: *//p' "$log")
+  rate=${rate:-0}
   line="$runs inputs, $rate inputs/s"
   if reads_recordings "$name" && [ -n "$seeds" ]; then
     if run "$target" -reader_loop="$loop_seconds" "$seeds" >"$log.loop" 2>&1 &&
