@@ -33,6 +33,7 @@ int LoadPaths(Session& session, SourceFormat format, std::vector<std::string> pa
   session.events().BatchStarted(reader.hasDays);
   if (reader.resetsStore) ResetForBatch(session);
   session.view.batchPaths = SortBatchPaths(std::move(paths));
+  session.batchFormat = format;
   session.logBatch = reader.hasDays ? session.view.batchPaths : std::vector<std::string>();
   int failed = 0;
   const std::vector<std::string> list = session.view.batchPaths;

@@ -9,10 +9,9 @@
 #include <vector>
 
 #include "state/session.h"
+#include "state/source_format.h"
 
 namespace vantrel {
-
-enum class SourceFormat { Binary, Log, Satnogs };
 
 struct RecordingFormat {
   SourceFormat format;

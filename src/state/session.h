@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include "state/decode_context.h"
 #include "state/host.h"
 #include "state/load_events.h"
+#include "state/source_format.h"
 #include "state/telemetry_store.h"
 #include "state/view_state.h"
 
@@ -29,12 +31,13 @@ class Session {
   ChartState charts;     // the three charts
   Host& host;
 
-  std::filesystem::path programFolder;  // holds conf.ini
-  std::string currentPath;              // file being loaded or last loaded
-  std::vector<std::string> logBatch;    // the log files of the last batch, for the day filter
-  bool rawMode = false;                 // the store holds raw second-satellite values
-  std::int16_t selectedChannel = 0;     // slot chosen with chosenButton
-  std::string imagePath;                // folder prefix of screenshots
+  std::filesystem::path programFolder;      // holds conf.ini
+  std::string currentPath;                  // file being loaded or last loaded
+  std::optional<SourceFormat> batchFormat;  // the reader of the last batch; empty before the first
+  std::vector<std::string> logBatch;        // the log files of the last batch, for the day filter
+  bool rawMode = false;                     // the store holds raw second-satellite values
+  std::int16_t selectedChannel = 0;         // slot chosen with chosenButton
+  std::string imagePath;                    // folder prefix of screenshots
 
   // Whether a load command runs (its pumps let window events run).
   bool loading() const { return loading_; }
