@@ -122,6 +122,7 @@ bool DecodeFrame(Session& session, const ProgressStep& progress) {
   AssemblePayloadKeepingRecords(session);
   RealtimeRecord& record = session.store.AppendRecord();
   record.time = context.frameTimeText;
+  record.day = context.frameDay;
   DecodeRealtimeBlock(context, record);
   // The progress step lets window events run: only with the record complete.
   if (progress) progress();

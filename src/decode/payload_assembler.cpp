@@ -23,6 +23,7 @@ bool CompleteSet(Session& session, const OrbitSetKind& kind) {
   if (!CanAppendSet(store, kind)) return false;
   const OrbitSetView<double> set = AppendSet(store, kind);
   *set.time = session.decode.frameTimeText;
+  *set.day = session.decode.frameDay;
   UnpackSamples(kind, JoinChunks(session.decode, kind), set, true);
   session.events().SetCompleted(kind, SetCount(store, kind), false);
   return true;

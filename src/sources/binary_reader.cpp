@@ -29,6 +29,7 @@ bool LoadBinaryFile(Session& session, const std::string& path) {
     FrameFile file(path);
     session.events().ReadingFile(path);
     context.frameTimeText.clear();
+    context.frameDay = kNoDay;
     ReserveFitterMessages(session, path);
     const ProgressStep progress = [&] { session.events().FrameDone(session.store.frameCount()); };
     while (file.Next(context.frameBytes)) DecodeFrame(session, progress);

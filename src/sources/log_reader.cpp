@@ -16,6 +16,7 @@
 #include "sources/reader_steps.h"
 #include "sources/recording_formats.h"
 #include "sources/text_file.h"
+#include "state/calendar.h"
 #include "state/errors.h"
 
 namespace vantrel {
@@ -160,9 +161,13 @@ void ReadFrameLine(Session& session, std::string_view line, LineScratch& scratch
   std::array<std::string_view, kFieldsRead>& fields = scratch.fields;
   const int count = SplitFields(line, fields);
 
+  context.frameDay = count > kDayField ? DayOfLogDate(fields[kDayField]) : kNoDay;
   if (count > kTimeField) {
     context.frameTimeText.assign(fields[kTimeField]).append(" UTC");
-    if (record) record->time = context.frameTimeText;
+    if (record) {
+      record->time = context.frameTimeText;
+      record->day = context.frameDay;
+    }
     events.FrameTimeRead(context.frameTimeText);
   }
   if (count > kDayField) events.DayRead(fields[kDayField].substr(0, kDayChars));

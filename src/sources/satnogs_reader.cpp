@@ -7,6 +7,7 @@
 #include "sources/reader_steps.h"
 #include "sources/recording_formats.h"
 #include "sources/text_file.h"
+#include "state/calendar.h"
 #include "state/errors.h"
 
 namespace vantrel {
@@ -44,6 +45,7 @@ bool LoadSatnogsFile(Session& session, const std::string& path) {
     while (lines.Previous(line)) {
       events.LineReached(--number);
       context.frameTimeText.assign(line.substr(0, kTimeChars));
+      context.frameDay = DayOfIsoDate(context.frameTimeText);
       // Window events run once a line: in the progress step of a decoded
       // frame, here for a line passed over.
       if (!ReadFrameBytes(context, line)) {

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "state/bit_seq.h"
+#include "state/calendar.h"
 
 namespace vantrel {
 
@@ -25,6 +26,7 @@ struct DecodeContext {
   std::int16_t frameType = 0;                        // 6 header bits
   std::string fitterText;                            // printable characters of the payload
   std::string frameTimeText;                         // empty for sources without a time
+  std::int32_t frameDay = kNoDay;                    // the date of the frame's line, where it has one
   std::array<BitSeq, kWodChunkCount> wodChunks;      // index = frame type 0..11
   std::array<BitSeq, kHrdChunkCount + 1> hrdChunks;  // index 1..3 (0 unused)
 };

@@ -9,6 +9,7 @@ template <class Value, class Set>
 OrbitSetView<Value> ViewOf(Set& set) {
   OrbitSetView<Value> view;
   view.time = &set.time;
+  view.day = &set.day;
   view.channels = static_cast<int>(set.samples.size());
   for (std::size_t c = 0; c < set.samples.size(); ++c) view.channel[c] = set.samples[c];
   return view;

@@ -3,6 +3,7 @@
 // the kind's description: its sets in the store, its chunks under assembly,
 // its selector, position label, group chart and caption.
 #include <array>
+#include <cstdint>
 #include <span>
 #include <string>
 #include <type_traits>
@@ -21,6 +22,7 @@ namespace vantrel {
 template <class Value>
 struct OrbitSetView {
   std::conditional_t<std::is_const_v<Value>, const std::string, std::string>* time = nullptr;
+  std::conditional_t<std::is_const_v<Value>, const std::int32_t, std::int32_t>* day = nullptr;
   std::array<std::span<Value>, kMaxOrbitChannels> channel{};
   int channels = 0;
   int samples() const { return static_cast<int>(channel[0].size()); }

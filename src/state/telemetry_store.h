@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "state/calendar.h"
 #include "state/large_block_allocator.h"
 #include "state/slots.h"
 
@@ -21,18 +22,21 @@ inline constexpr int kHrdChannels = 7;
 inline constexpr int kHrdSamples = 60;
 
 struct RealtimeRecord {
-  std::string time;  // empty for sources without a time
+  std::string time;           // empty for sources without a time
+  std::int32_t day = kNoDay;  // the date of the record's line, where it has one
   std::array<double, kRealtimeSlots> values{};
 };
 
 struct WodSet {
   std::string time;
+  std::int32_t day = kNoDay;  // the date of the record that completed the set
   // samples[channel][sample - 1], channel 0..13, sample 1..104
   std::array<std::array<double, kWodSamples>, kWodChannels> samples{};
 };
 
 struct HrdSet {
   std::string time;
+  std::int32_t day = kNoDay;  // the date of the record that completed the set
   // samples[channel][sample - 1], channel 0..6, sample 1..60
   std::array<std::array<double, kHrdSamples>, kHrdChannels> samples{};
 };

@@ -1,0 +1,45 @@
+#pragma once
+// Statistics of the channels a chart shows over its visible range: minimum,
+// maximum, mean and where the extremes are. Computed in one pass, so the
+// window can update them while the user zooms and pans.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "state/orbit_set_kind.h"
+#include "state/orbit_sets.h"
+#include "state/telemetry_store.h"
+
+namespace vantrel {
+
+// What a chart's x axis counts: record (or sample) numbers, or UTC seconds.
+enum class ChartAxis { Record, Time };
+
+struct ChannelStatistics {
+  int slot = 0;
+  int count = 0;  // values in the range; the others are meaningless when 0
+  double min = 0;
+  double max = 0;
+  double mean = 0;
+  double xOfMin = 0;  // the first (smallest x) of equal extremes
+  double xOfMax = 0;
+};
+
+// Real-time slots (0..59) over the records whose x (record number, or moment
+// on the time axis) lies in [from, to]. On the time axis records without a
+// moment are left out; with validOnly, invalid records too.
+std::vector<ChannelStatistics> RecordStatistics(const TelemetryStore& store, const std::vector<int>& slots,
+                                                ChartAxis axis, double from, double to, bool validOnly);
+// The channels of one WOD or HRD set (their slots) over the samples whose x
+// (sample number, or moment) lies in [from, to].
+std::vector<ChannelStatistics> SetStatistics(const OrbitSetView<const double>& set, const OrbitSetKind& kind,
+                                             const std::vector<int>& slots, ChartAxis axis, double from, double to);
+
+// One line of statistics, tab separated: name, unit, min, x of min, max,
+// x of max, mean. Values as the readout writes them (real-time slots as
+// their value boxes, orbit-data samples and every mean with two decimals),
+// in the C locale; x as "YYYY-MM-DD hh:mm:ss" or the record number. An empty
+// range leaves the five number fields empty.
+std::string StatisticsLine(const ChannelStatistics& stats, ChartAxis axis);
+
+}  // namespace vantrel
