@@ -12,7 +12,9 @@
 #include "export/report_layout.h"
 #include "sources/day_filter.h"
 #include "state/channel_catalogue.h"
+#include "state/orbit_sets.h"
 #include "version.h"
+#include "view/chart_stats.h"
 
 namespace {
 
@@ -108,6 +110,17 @@ int main(int argc, char** argv) {
     cli::WriteJson(stdout, session);
   } else if (options.show) {
     PrintFrame(session, *options.show);
+  } else if (!options.stats.empty()) {
+    std::string error;
+    const OrbitSetKind* kind = KindOfSlot(options.stats[0]);
+    const int set = kind ? SetCount(session.store, *kind) : 0;
+    const std::vector<std::string> lines =
+        StatisticsLines(session.store, options.stats, set, options.from, options.to, session.view.validOnly, error);
+    if (!error.empty()) {
+      std::fprintf(stderr, "vantrel-decode: %s\n", error.c_str());
+      return 1;
+    }
+    for (const std::string& line : lines) std::printf("%s\n", line.c_str());
   } else if (options.days) {
     for (const std::string& day : session.view.dayList.items())
       if (day != kAllDays) std::printf("%s\n", day.c_str());

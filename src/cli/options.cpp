@@ -1,5 +1,6 @@
 #include "cli/options.h"
 
+#include <algorithm>
 #include <charconv>
 #include <string_view>
 
@@ -10,7 +11,8 @@
 namespace vantrel::cli {
 
 const char* const kUsage =
-    "usage: vantrel-decode [--format binary|log|satnogs] [--raw] [--day TEXT] [--json | --show N | --days]\n"
+    "usage: vantrel-decode [--format binary|log|satnogs] [--raw] [--day TEXT]\n"
+    "                      [--json | --show N | --days | --stats SLOT[,SLOT...] [--from T] [--to T]]\n"
     "                      [--csv] [--tlm N] [--wod N] [--hrd N] FILE...\n"
     "  Loads FILE... as one batch (sorted by path, letter case ignored) and prints\n"
     "  a summary, or with --json every record, WOD set, HRD set and the fitter\n"
@@ -21,6 +23,11 @@ const char* const kUsage =
     "            of field 2 (the day filter; writes temp.txt in the program's folder)\n"
     "  --days    print the days of the loaded log files, one per line: the texts --day takes\n"
     "  --show N  print frame N as the frame view shows it\n"
+    "  --stats S print the statistics of channel slots S (0..59, or the channels of one\n"
+    "            kind of orbit set, of its newest set) as the chart shows them, a line\n"
+    "            each: name, unit, min, time of min, max, time of max, mean (tab separated)\n"
+    "  --from T, --to T  the range of --stats: hh:mm:ss (from the first record on),\n"
+    "            YYYY-MM-DD hh:mm:ss, or record numbers when the records have no time\n"
     "  --csv     write the telemetry CSV beside the last input\n"
     "  --tlm N   show frame N and write the telemetry report beside the last input\n"
     "  --wod N   write WOD set N to vantrel2_wod.csv in the working directory\n"
@@ -39,6 +46,20 @@ std::optional<int> ParseCount(const std::string& text) {
   auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
   if (ec != std::errc() || ptr != text.data() + text.size()) return std::nullopt;
   return value;
+}
+
+// "5,7,12": the slots; empty when any is not a number of 0..93.
+std::optional<std::vector<int>> ParseSlots(const std::string& text) {
+  std::vector<int> slots;
+  std::size_t start = 0;
+  while (start <= text.size()) {
+    const std::size_t comma = std::min(text.find(',', start), text.size());
+    const std::optional<int> slot = ParseCount(text.substr(start, comma - start));
+    if (!slot || *slot < 0 || *slot >= kChannelSlots) return std::nullopt;
+    slots.push_back(*slot);
+    start = comma + 1;
+  }
+  return slots;
 }
 
 // The option of a frame or set number named arg: --tlm, or "--" and the key of
@@ -82,6 +103,13 @@ ParseResult ParseOptions(int argc, char** argv) {
     } else if (arg == "--day") {
       if (!value(v)) return {std::nullopt, "--day takes a day text"};
       options.day = v;
+    } else if (arg == "--stats") {
+      std::optional<std::vector<int>> slots;
+      if (!value(v) || !(slots = ParseSlots(v))) return {std::nullopt, "--stats takes channel slots, e.g. 5,7"};
+      options.stats = *slots;
+    } else if (arg == "--from" || arg == "--to") {
+      if (!value(v)) return {std::nullopt, arg + " takes a time or a record number"};
+      (arg == "--from" ? options.from : options.to) = v;
     } else if (arg == "--csv") {
       options.csv = true;
     } else if (std::optional<int>* number = NumberOption(options, arg)) {
@@ -94,8 +122,10 @@ ParseResult ParseOptions(int argc, char** argv) {
       return {std::nullopt, "unknown option " + arg};
     }
   }
-  if (options.json + options.show.has_value() + options.days > 1)
-    return {std::nullopt, "--json, --show and --days choose what is printed; give one of them"};
+  if (options.json + options.show.has_value() + options.days + !options.stats.empty() > 1)
+    return {std::nullopt, "--json, --show, --days and --stats choose what is printed; give one of them"};
+  if ((options.from || options.to) && options.stats.empty())
+    return {std::nullopt, "--from and --to bound the range of --stats"};
   if (options.files.empty()) return {std::nullopt, "no input file"};
   if (!options.format) {
     options.format = cmd::FormatFromExtensions(options.files);

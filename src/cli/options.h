@@ -21,6 +21,11 @@ struct Options {
   std::optional<int> tlm;          // show frame N, then write the report beside the last input
   // By KindIndex: write set N of the kind to its CSV file (--wod N, --hrd N).
   std::array<std::optional<int>, kOrbitSetKinds.size()> sets;
+  // Print the statistics of these channels (--stats SLOT,...), over the range
+  // from --from to --to where given.
+  std::vector<int> stats;
+  std::optional<std::string> from;
+  std::optional<std::string> to;
   std::vector<std::string> files;
 };
 

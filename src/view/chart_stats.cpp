@@ -1,5 +1,9 @@
 #include "view/chart_stats.h"
 
+#include <algorithm>
+#include <charconv>
+#include <limits>
+
 #include "state/channel_catalogue.h"
 #include "view/chart_time.h"
 #include "view/frame_view.h"
@@ -38,6 +42,18 @@ std::string ValueText(int slot, double v) {
 
 std::string XText(double x, ChartAxis axis) {
   return axis == ChartAxis::Time ? MomentLabel(static_cast<std::int64_t>(x), true) : IntegerText(x);
+}
+
+// A typed bound of the range on the axis; empty when it has the wrong form.
+std::optional<double> AxisBound(const std::string& text, ChartAxis axis, std::int64_t firstMoment) {
+  if (axis == ChartAxis::Time) {
+    const std::optional<std::int64_t> t = ParseMoment(text, firstMoment);
+    return t ? std::optional<double>(static_cast<double>(*t)) : std::nullopt;
+  }
+  int n = 0;
+  const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), n);
+  if (ec != std::errc() || end != text.data() + text.size()) return std::nullopt;
+  return n;
 }
 
 }  // namespace
@@ -93,6 +109,59 @@ std::string StatisticsLine(const ChannelStatistics& stats, ChartAxis axis) {
   line.append("\t").append(XText(stats.xOfMax, axis));
   line.append("\t").append(TwoDecimalText(stats.mean, "."));
   return line;
+}
+
+}  // namespace vantrel
+
+namespace vantrel {
+
+std::vector<std::string> StatisticsLines(const TelemetryStore& store, const std::vector<int>& slots, int setNumber,
+                                         const std::optional<std::string>& from, const std::optional<std::string>& to,
+                                         bool validOnly, std::string& error) {
+  error.clear();
+  const bool realtime = std::ranges::all_of(slots, IsRealtimeSlot);
+  const OrbitSetKind* kind = slots.empty() ? nullptr : KindOfSlot(slots[0]);
+  if (slots.empty() || (!realtime && (!kind || !std::ranges::all_of(slots, [&](int s) {
+        return KindOfSlot(s) == kind && s - kind->firstSlot < kind->channels;
+      })))) {
+    error = "the channels must all be real-time slots (0 to 59) or channels of one kind of orbit set";
+    return {};
+  }
+  // The axis and the first shown moment, from which "hh:mm:ss" counts.
+  ChartAxis axis = ChartAxis::Record;
+  std::int64_t first = std::numeric_limits<std::int64_t>::max();
+  const OrbitSetView<const double> set = realtime ? OrbitSetView<const double>{} : SetOf(store, *kind, setNumber);
+  if (realtime) {
+    bool allTimes = store.frameCount() > 0;
+    for (int n = 1; n <= store.frameCount() && allTimes; ++n) {
+      const std::optional<std::int64_t> t = RecordSeconds(store.Record(n));
+      allTimes = t.has_value();
+      if (t) first = std::min(first, *t);
+    }
+    if (allTimes) axis = ChartAxis::Time;
+  } else if (const std::optional<std::int64_t> t = SampleSeconds(set, *kind, 1)) {
+    axis = ChartAxis::Time;
+    first = *t;
+  }
+  double bounds[2] = {-std::numeric_limits<double>::infinity(), std::numeric_limits<double>::infinity()};
+  const std::optional<std::string>* texts[2] = {&from, &to};
+  for (int b = 0; b < 2; ++b) {
+    if (!*texts[b]) continue;
+    const std::optional<double> bound = AxisBound(**texts[b], axis, first);
+    if (!bound) {
+      error = (b == 0 ? "--from " : "--to ") + **texts[b] +
+              (axis == ChartAxis::Time ? ": not a time (hh:mm:ss or YYYY-MM-DD hh:mm:ss)"
+                                       : ": not a record number (the loaded records have no time)");
+      return {};
+    }
+    bounds[b] = *bound;
+  }
+  const std::vector<ChannelStatistics> stats =
+      realtime ? RecordStatistics(store, slots, axis, bounds[0], bounds[1], validOnly)
+               : SetStatistics(set, *kind, slots, axis, bounds[0], bounds[1]);
+  std::vector<std::string> lines;
+  for (const ChannelStatistics& s : stats) lines.push_back(StatisticsLine(s, axis));
+  return lines;
 }
 
 }  // namespace vantrel

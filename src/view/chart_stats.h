@@ -3,6 +3,7 @@
 // maximum, mean and where the extremes are. Computed in one pass, so the
 // window can update them while the user zooms and pans.
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -41,5 +42,17 @@ std::vector<ChannelStatistics> SetStatistics(const OrbitSetView<const double>& s
 // in the C locale; x as "YYYY-MM-DD hh:mm:ss" or the record number. An empty
 // range leaves the five number fields empty.
 std::string StatisticsLine(const ChannelStatistics& stats, ChartAxis axis);
+
+// The statistics lines of channels of one range, as the chart would show
+// them: real-time slots over all records, or the channels of one kind of
+// orbit set over set number setNumber. The axis is time when every record (or
+// the set) has a moment, else the record (sample) number. from and to bound
+// the range: on the time axis "hh:mm:ss" (the first such moment at or after
+// the first shown one) or "YYYY-MM-DD hh:mm:ss", on the record axis a
+// number. Empty lines and the reason in error for slots of no or of two
+// ranges, or for a bound of the wrong form.
+std::vector<std::string> StatisticsLines(const TelemetryStore& store, const std::vector<int>& slots, int setNumber,
+                                         const std::optional<std::string>& from, const std::optional<std::string>& to,
+                                         bool validOnly, std::string& error);
 
 }  // namespace vantrel

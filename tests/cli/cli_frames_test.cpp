@@ -64,5 +64,38 @@ TEST(CliFrames, DaysListsTheDaysOfTheLogFilesInTheirListOrder) {
   EXPECT_EQ(binary.out, "");
 }
 
+// A pass across midnight: slot 4 (field 9) and slot 5 (field 10) of four
+// records, one minute apart from 23:58:00.
+TEST(CliFrames, StatsOfChannelsOverATimeRange) {
+  const auto dir = test::FreshDir("cli-stats");
+  std::vector<std::string> lines;
+  const char* dates[] = {"14.03.2026", "14.03.2026", "15.03.2026", "15.03.2026"};
+  const char* times[] = {"23:58:00", "23:59:00", "00:00:00", "00:01:00"};
+  const char* volts[] = {"8100", "8050", "7990", "8010"};
+  const char* amps[] = {"170", "190", "150", "150"};
+  for (int i = 0; i < 4; ++i) {
+    test::LogLine line(dates[i], std::string(" 5 1204001 ") + times[i]);
+    lines.push_back(line.Set(9, volts[i]).Set(10, amps[i]).Text());
+  }
+  test::WriteText(dir / "p.log", test::LogText(lines));
+
+  const auto all = RunCli("--stats 4,5 p.log", dir);
+  EXPECT_EQ(all.status, 0) << all.err;
+  EXPECT_EQ(all.out,
+            "Battery Voltage\tmV\t7990\t2026-03-15 00:00:00\t8100\t2026-03-14 23:58:00\t8037.50\n"
+            "Total system Curr\tmA\t150\t2026-03-15 00:00:00\t190\t2026-03-14 23:59:00\t165.00\n");
+
+  // hh:mm:ss counts on from the first record, across midnight.
+  const auto late = RunCli("--stats 5 --from 00:00:30 --to '2026-03-15 00:05:00' p.log", dir);
+  EXPECT_EQ(late.out, "Total system Curr\tmA\t150\t2026-03-15 00:01:00\t150\t2026-03-15 00:01:00\t150.00\n");
+
+  const auto bad = RunCli("--stats 5,60 p.log", dir);
+  EXPECT_EQ(bad.status, 1);
+  EXPECT_NE(bad.err.find("real-time slots (0 to 59) or channels of one kind"), std::string::npos) << bad.err;
+  const auto badTime = RunCli("--stats 5 --from 25:00:00 p.log", dir);
+  EXPECT_EQ(badTime.status, 1);
+  EXPECT_NE(badTime.err.find("--from 25:00:00: not a time"), std::string::npos) << badTime.err;
+}
+
 }  // namespace
 }  // namespace vantrel

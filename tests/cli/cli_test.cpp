@@ -31,8 +31,10 @@ TEST(Cli, UsageErrorsPrintOneLineAndAHint) {
       {"--show x x.vantrelbin", "--show takes a frame number"},
       {"--tlm", "--tlm takes a number"},
       {"a.log b.csv", "the files have different formats; choose one with --format"},
-      {"--json --show 1 x.vantrelbin", "--json, --show and --days choose what is printed; give one of them"},
-      {"--days --json x.log", "--json, --show and --days choose what is printed; give one of them"},
+      {"--json --show 1 x.vantrelbin", "--json, --show, --days and --stats choose what is printed; give one of them"},
+      {"--days --stats 5 x.log", "--json, --show, --days and --stats choose what is printed; give one of them"},
+      {"--stats 5,94 x.log", "--stats takes channel slots, e.g. 5,7"},
+      {"--from 10:00:00 x.log", "--from and --to bound the range of --stats"},
   };
   for (const auto& [args, error] : cases) {
     const auto r = RunCli(args);
