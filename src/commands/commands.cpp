@@ -123,6 +123,13 @@ void ChooseHrdSet(Session& session, int value) { ChooseSet(session, kHrd, value)
 
 void ChooseChannel(Session& session, int slot) { SelectChannel(session, slot); }
 
+void ToggleChartChannel(Session& session, int slot) { vantrel::ToggleChartChannel(session, slot); }
+
+void ChooseTimeAxis(Session& session, bool on) {
+  session.view.timeAxis = on;
+  DrawChannelChart(session, session.selectedChannel);
+}
+
 void ChooseChartStyle(Session& session, bool ticked) {
   session.view.barStyle = ticked;
   DrawChannelChart(session, session.selectedChannel);

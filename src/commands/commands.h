@@ -68,6 +68,12 @@ void ChooseHrdSet(Session& session, int value);
 // A selector button was clicked: the channel is chosen and charted. Slots
 // outside 0..93 do nothing.
 void ChooseChannel(Session& session, int slot);
+// A selector button was Ctrl+clicked: the channel joins the history chart's
+// channels or leaves them (see ToggleChartChannel).
+void ToggleChartChannel(Session& session, int slot);
+// "Time axis" in the Graph menu: the history chart's x axis is time (where
+// every shown record has one) or the record number.
+void ChooseTimeAxis(Session& session, bool on);
 // The chart style box: ticked draws bars, clear draws lines.
 void ChooseChartStyle(Session& session, bool ticked);
 // A day was picked in the day filter: the current log file's lines of that

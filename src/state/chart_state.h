@@ -12,7 +12,13 @@ namespace vantrel {
 struct ChartSeries {
   std::string legend;
   Rgb colour;
-  std::vector<double> values;  // one per row
+  std::vector<double> values;  // one per row; NaN: no value (a gap)
+  bool rightAxis = false;      // drawn against the second y axis (a second unit)
+  // Values of channels of more than two units are drawn scaled to 0..1 of
+  // their own range: value = scaleMin + drawn * scaleSpan.
+  bool scaled = false;
+  double scaleMin = 0;
+  double scaleSpan = 1;
 };
 
 struct Chart {
@@ -28,6 +34,16 @@ struct Chart {
   // cost no text, and a long history formats none.
   std::vector<std::optional<std::string>> rowLabels;
   std::vector<ChartSeries> series;
+  // The time axis: x[i] is row i's moment in UTC seconds, ascending; empty on
+  // the record axis, where row i is at x = i. A row that breaks the lines
+  // between two stretches has NaN values and record 0.
+  std::vector<double> x;
+  // The record (or set sample) of each row, where rows are not records in
+  // order: on the time axis. Empty otherwise: row i is record i.
+  std::vector<int> rowRecords;
+  bool labelsWithDate = false;  // the time labels add the date: the rows touch two dates
+  std::string leftUnit;         // units of the y axes, where the chart has more than one channel
+  std::string rightUnit;
   // Goes up once per draw, so the window repaints only charts that changed.
   std::uint64_t revision = 0;
 };

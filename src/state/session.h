@@ -37,6 +37,7 @@ class Session {
   std::vector<std::string> logBatch;        // the log files of the last batch, for the day filter
   bool rawMode = false;                     // the store holds raw second-satellite values
   std::int16_t selectedChannel = 0;         // slot chosen with chosenButton
+  std::vector<int> chartChannels;           // the history chart's channels, selectedChannel first
   std::string imagePath;                    // folder prefix of screenshots
 
   // Whether a load command runs (its pumps let window events run).

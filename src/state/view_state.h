@@ -88,7 +88,7 @@ enum class ViewGroup {
   Lamp,        // validityLamp, validityText, timeLabel
   Messages,    // fitterMessages
   Combo,       // dayList, chosenDay
-  Menus,       // validOnly, barStyle, screenshotButton, loadCommands
+  Menus,       // validOnly, barStyle, timeAxis, timeAxisAvailable, screenshotButton, loadCommands
   Busy,        // busy pointer
 };
 inline constexpr int kViewGroupCount = 11;
@@ -120,6 +120,8 @@ struct ViewState {
   std::vector<std::string> batchPaths;                         // sorted paths of the last batch (never shown)
   Tracked<bool> validOnly = true;                              // valid-only filter's check mark
   Tracked<bool> barStyle = true;                               // bar (ticked) or line chart
+  Tracked<bool> timeAxis = false;                              // the history chart's x axis is time
+  Tracked<bool> timeAxisAvailable = false;                     // every shown record has a time
   Tracked<bool> screenshotButton = true;                       // screenshot button visible
   Tracked<bool> loadCommands = true;  // the load commands are enabled (greyed while a load runs)
   Tracked<bool> busy = false;         // busy mouse pointer

@@ -1,5 +1,12 @@
 #include "view/channel_chart.h"
 
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "state/channel_catalogue.h"
+#include "view/chart_time.h"
+
 #include "state/orbit_sets.h"
 #include "view/frame_view.h"
 #include "view/orbit_charts.h"
@@ -8,7 +15,10 @@ namespace vantrel {
 namespace {
 
 constexpr Rgb kChannelColour{70, 130, 180};
-constexpr int kSecondsPerDay = 24 * 60 * 60;
+// The colours of overlaid channels, the first that of a chart of one channel.
+constexpr Rgb kOverlayColours[kMaxChartChannels] = {kChannelColour, {176, 48, 96}, {34, 139, 34}, {255, 140, 0},
+                                                    {148, 0, 211},  {0, 139, 139}, {139, 69, 19}, {105, 105, 105}};
+constexpr double kNoValue = std::numeric_limits<double>::quiet_NaN();
 
 // Characters 12..19 (counted from 1) of a time text: the time of day in the
 // texts the readers store ("YYYY-MM-DD hh:mm:ss ..."); fewer or none when the
@@ -28,38 +38,81 @@ void SetFixedSpacing(Chart& chart, int n) {
   chart.tickSpacing = n;
 }
 
-// The one series of the channel chart, sized to the row count: cells it held
-// keep their values, new cells start at 0.
-std::vector<double>& ChannelValues(Chart& chart) {
-  chart.series.resize(1);
-  chart.series[0].colour = kChannelColour;
-  chart.series[0].values.resize(static_cast<std::size_t>(chart.rowCount));
-  return chart.series[0].values;
+// One series a channel, sized to the row count: cells they held keep their
+// values, new cells start at 0.
+void SizeSeries(Chart& chart, std::size_t channels) {
+  chart.series.resize(channels);
+  for (std::size_t c = 0; c < channels; ++c) {
+    chart.series[c].colour = kOverlayColours[c];
+    chart.series[c].values.resize(static_cast<std::size_t>(chart.rowCount));
+  }
 }
 
-void DrawHistory(Session& session, int slot, Chart& chart) {
+// Puts rows on the time axis: in the order of their moments, with a row of
+// no values after each gap, so that no line crosses a missing stretch.
+void OrderByTime(Chart& chart, const std::vector<double>& moments) {
+  const std::vector<std::size_t> order = TimeOrder(moments);
+  std::vector<double> sorted(order.size());
+  for (std::size_t i = 0; i < order.size(); ++i) sorted[i] = moments[order[i]];
+  const std::vector<std::size_t> gaps = GapsAfter(sorted);
+  const std::size_t rows = order.size() + gaps.size();
+  chart.x.clear();
+  chart.x.reserve(rows);
+  chart.rowRecords.clear();
+  chart.rowRecords.reserve(rows);
+  std::vector<std::vector<double>> values(chart.series.size());
+  for (auto& v : values) v.reserve(rows);
+  auto gap = gaps.begin();
+  for (std::size_t i = 0; i < order.size(); ++i) {
+    chart.x.push_back(sorted[i]);
+    chart.rowRecords.push_back(static_cast<int>(order[i]) + 1);
+    for (std::size_t c = 0; c < values.size(); ++c) values[c].push_back(chart.series[c].values[order[i]]);
+    if (gap != gaps.end() && *gap == i) {
+      chart.x.push_back((sorted[i] + sorted[i + 1]) / 2);
+      chart.rowRecords.push_back(0);
+      for (auto& v : values) v.push_back(kNoValue);
+      ++gap;
+    }
+  }
+  for (std::size_t c = 0; c < values.size(); ++c) chart.series[c].values = std::move(values[c]);
+  chart.rowCount = static_cast<int>(rows);
+  chart.rowLabels.clear();
+  chart.labelsWithDate = !sorted.empty() && SpansTwoDates(static_cast<std::int64_t>(sorted.front()),
+                                                          static_cast<std::int64_t>(sorted.back()));
+}
+
+void DrawHistory(Session& session, const std::vector<int>& slots, Chart& chart) {
   const TelemetryStore& store = session.store;
   const bool validOnly = session.view.validOnly;
   const int count = store.frameCount();
+  const bool timed = count > 0 && RecordsHaveTimes(store, 1, count);
+  session.view.timeAxisAvailable = timed;
   chart.rowCount = count;
-  std::vector<double>& values = ChannelValues(chart);
+  SizeSeries(chart, slots.size());
   // Only records with a time text get a label text; the others keep the row
   // number, which the state leaves unformatted.
   chart.rowLabels.clear();
   for (int i = 1; i <= count; ++i) {
     const RealtimeRecord& record = store.Record(i);
-    values[i - 1] = validOnly && !IsValidRecord(record) ? 0.0 : record.values[slot];
+    const bool shown = !validOnly || IsValidRecord(record);
+    for (std::size_t c = 0; c < slots.size(); ++c)
+      chart.series[c].values[i - 1] = shown ? record.values[slots[c]] : kNoValue;
     if (record.time.empty()) continue;
     chart.rowLabels.resize(static_cast<std::size_t>(i - 1));
     chart.rowLabels.emplace_back(std::string(TimeOfDayChars(record.time)));
+  }
+  if (timed && session.view.timeAxis) {
+    std::vector<double> moments(static_cast<std::size_t>(count));
+    for (int i = 1; i <= count; ++i) moments[i - 1] = static_cast<double>(*RecordSeconds(store.Record(i)));
+    OrderByTime(chart, moments);
   }
 }
 
 // The rows of one WOD or HRD set: labels counted back from the set's time by
 // the kind's step a row (the last row carries the set's time), or row
-// numbers; the values of the slot's channel, or for a slot without one the
+// numbers; the values of the slots' channels, or for a slot without one the
 // cells as they were. A slot of a group also draws the group's chart.
-void DrawSetSlot(Session& session, const OrbitSetKind& kind, int slot, Chart& chart) {
+void DrawSetSlots(Session& session, const OrbitSetKind& kind, const std::vector<int>& slots, Chart& chart) {
   const OrbitSetView<const double> set = SetOf(session.store, kind, SetSelector(session.view, kind).value());
   const int rows = set.samples();
   SetFixedSpacing(chart, 2);
@@ -76,10 +129,59 @@ void DrawSetSlot(Session& session, const OrbitSetKind& kind, int slot, Chart& ch
       }
     }
   }
-  std::vector<double>& values = ChannelValues(chart);
-  const int channel = slot - kind.firstSlot;
-  if (channel < kind.channels) values.assign(set.channel[channel].begin(), set.channel[channel].end());
-  if (const OrbitChartGroup* group = GroupOfSlot(kind, slot)) DrawGroupChart(session, kind, *group);
+  SizeSeries(chart, slots.size());
+  for (std::size_t c = 0; c < slots.size(); ++c) {
+    const int channel = slots[c] - kind.firstSlot;
+    if (channel < kind.channels)
+      chart.series[c].values.assign(set.channel[channel].begin(), set.channel[channel].end());
+  }
+  const bool timed = SampleSeconds(set, kind, 1).has_value();
+  session.view.timeAxisAvailable = timed;
+  if (timed && session.view.timeAxis) {
+    std::vector<double> moments(static_cast<std::size_t>(rows));
+    for (int i = 1; i <= rows; ++i) moments[i - 1] = static_cast<double>(*SampleSeconds(set, kind, i));
+    OrderByTime(chart, moments);
+  }
+  if (const OrbitChartGroup* group = GroupOfSlot(kind, slots.front())) DrawGroupChart(session, kind, *group);
+}
+
+// Legends and y axes of a chart of several channels: one unit on the left,
+// a second on the right, and with more than two every channel scaled to its
+// own range. A chart of one channel has neither legend nor unit captions.
+void SetAxes(Chart& chart, const std::vector<int>& slots) {
+  chart.leftUnit.clear();
+  chart.rightUnit.clear();
+  if (slots.size() < 2) return;
+  std::vector<std::string_view> units;
+  for (const int slot : slots)
+    if (std::ranges::find(units, ChannelUnit(slot)) == units.end()) units.push_back(ChannelUnit(slot));
+  const bool scaled = units.size() > 2;
+  for (std::size_t c = 0; c < slots.size(); ++c) {
+    ChartSeries& series = chart.series[c];
+    const std::string_view unit = ChannelUnit(slots[c]);
+    series.legend = std::string(ChannelName(slots[c]));
+    if (!unit.empty()) series.legend += " (" + std::string(unit) + ")";
+    series.rightAxis = !scaled && unit != units.front();
+    series.scaled = scaled;
+    if (!scaled) continue;
+    double lo = std::numeric_limits<double>::infinity();
+    double hi = -lo;
+    for (const double v : series.values)
+      if (!std::isnan(v)) lo = std::min(lo, v), hi = std::max(hi, v);
+    series.scaleMin = std::isfinite(lo) ? lo : 0;
+    series.scaleSpan = std::isfinite(lo) && hi > lo ? hi - lo : 1;
+    for (double& v : series.values) v = (v - series.scaleMin) / series.scaleSpan;
+    series.legend += ", scaled to its range";
+  }
+  if (scaled) return;
+  chart.leftUnit = std::string(units.front());
+  if (units.size() == 2) chart.rightUnit = std::string(units.back());
+}
+
+// The channels the chart of slot shows: the overlay that holds it, else slot alone.
+std::vector<int> ChannelsOf(const Session& session, int slot) {
+  if (std::ranges::find(session.chartChannels, slot) != session.chartChannels.end()) return session.chartChannels;
+  return {slot};
 }
 
 }  // namespace
@@ -114,10 +216,23 @@ void DrawChannelChart(Session& session, int slot) {
   else
     chart.autoSpacing = true;
 
+  chart.x.clear();
+  chart.rowRecords.clear();
+  chart.labelsWithDate = false;
+  const std::vector<int> slots = ChannelsOf(session, slot);
   if (slot >= 0 && slot < kRealtimeSlots)
-    DrawHistory(session, slot, chart);
+    DrawHistory(session, slots, chart);
   else if (const OrbitSetKind* kind = KindOfSlot(slot))
-    DrawSetSlot(session, *kind, slot, chart);
+    DrawSetSlots(session, *kind, slots, chart);
+  else
+    return;
+  SetAxes(chart, slots);
+}
+
+bool SameChartRange(int a, int b) {
+  if (IsRealtimeSlot(a) || IsRealtimeSlot(b)) return IsRealtimeSlot(a) && IsRealtimeSlot(b);
+  const OrbitSetKind* kind = KindOfSlot(a);
+  return kind && kind == KindOfSlot(b) && a - kind->firstSlot < kind->channels && b - kind->firstSlot < kind->channels;
 }
 
 }  // namespace vantrel

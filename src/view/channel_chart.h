@@ -8,10 +8,19 @@
 
 namespace vantrel {
 
-// Draws the chart of a channel slot into historyChart; a slot of a WOD or HRD
-// group also draws that group's chart. Slots outside 0..93 set only the style
-// and the spacing.
+// The most channels one history chart overlays.
+inline constexpr int kMaxChartChannels = 8;
+
+// Draws the chart of a channel slot into historyChart, with the channels
+// overlaid on it (Session::chartChannels) when slot is one of them; a slot of
+// a WOD or HRD group also draws that group's chart. Slots outside 0..93 set
+// only the style and the spacing. On the time axis (ViewState::timeAxis,
+// where every shown record has a moment) rows are in time order.
 void DrawChannelChart(Session& session, int slot);
+
+// Whether two slots can share the history chart: both real-time slots, or
+// channels of one kind of orbit set.
+bool SameChartRange(int a, int b);
 
 // Label spacing of a chart over frameCount records: std::nullopt for automatic
 // spacing (40 records or fewer), else frameCount / 50 rounded half to even.

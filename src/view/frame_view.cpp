@@ -1,5 +1,6 @@
 #include "view/frame_view.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 
@@ -67,18 +68,55 @@ void ShowCurrentFrame(Session& session) {
   ShowFrame(session, session.view.frameSelector.value());
 }
 
-void SelectChannel(Session& session, int index) {
-  if (index < 0 || index >= kChannelSlots) return;  // no such button
+namespace {
+
+// Caption, highlights, chosen button and chart of the chart's channels.
+void ShowChartChannels(Session& session) {
   ViewState& view = session.view;
-  session.selectedChannel = static_cast<std::int16_t>(index);
+  const std::vector<int>& slots = session.chartChannels;
+  const int index = session.selectedChannel;
   const std::string& name = view.channelLabel[index];
   const bool hasUnit = HasUnitLabel(index) && !view.unitLabel[index]->empty();
-  view.historyFrame = hasUnit ? name + " (" + view.unitLabel[index].get() + ")" : name;
+  std::string caption = hasUnit ? name + " (" + view.unitLabel[index].get() + ")" : name;
+  // Several channels: their names; the legend gives the units.
+  if (slots.size() > 1) {
+    caption.clear();
+    for (const int slot : slots) caption += (caption.empty() ? "" : ", ") + view.channelLabel[slot].get();
+  }
+  view.historyFrame = caption;
   for (int i = 0; i < kChannelSlots; ++i)
-    if (HasValueBox(i)) view.valueBoxBackground[i] = i == index ? kSelectedYellow : kWhite;
-  // Exactly one button is chosen: the one of the slot.
+    if (HasValueBox(i))
+      view.valueBoxBackground[i] = std::ranges::find(slots, i) != slots.end() ? kSelectedYellow : kWhite;
+  // Exactly one button is chosen: the one of the selected slot.
   view.chosenButton = index;
   DrawChannelChart(session, index);
+}
+
+}  // namespace
+
+void SelectChannel(Session& session, int index) {
+  if (index < 0 || index >= kChannelSlots) return;  // no such button
+  session.selectedChannel = static_cast<std::int16_t>(index);
+  session.chartChannels = {index};
+  ShowChartChannels(session);
+}
+
+void ToggleChartChannel(Session& session, int index) {
+  if (index < 0 || index >= kChannelSlots) return;
+  std::vector<int>& slots = session.chartChannels;
+  if (slots.empty() || !SameChartRange(slots.front(), index)) return SelectChannel(session, index);
+  const auto at = std::ranges::find(slots, index);
+  if (at != slots.end()) {
+    if (slots.size() == 1) return;  // the chart keeps one channel
+    slots.erase(at);
+    if (session.selectedChannel == index) session.selectedChannel = static_cast<std::int16_t>(slots.front());
+  } else if (slots.size() >= static_cast<std::size_t>(kMaxChartChannels)) {
+    session.view.statusLine = std::string(kChartFullText);
+    return;
+  } else {
+    slots.push_back(index);
+  }
+  ShowChartChannels(session);
 }
 
 void ShowLoadResult(Session& session) {

@@ -16,8 +16,16 @@ bool IsValidRecord(const RealtimeRecord& record);
 void ShowFrame(Session& session, int n);
 // Frame counter text, then ShowFrame at the position of frameSelector.
 void ShowCurrentFrame(Session& session);
-// Makes slot index the chosen channel: chart caption, highlight, chart.
+// Makes slot index the chosen channel, alone on the chart: chart caption,
+// highlight, chart.
 void SelectChannel(Session& session, int index);
+// Adds slot index to the channels of the history chart, or takes it out (the
+// last one stays). A slot of another range (real-time, or one kind of orbit
+// set) starts a new chart with it alone; a ninth channel is refused with
+// kChartFullText in the status line.
+void ToggleChartChannel(Session& session, int index);
+inline constexpr std::string_view kChartFullText =
+    "the chart shows 8 channels, the most it can; Ctrl+click one of them to take it out";
 // The end of every load: channel 5 chosen, current frame shown.
 void ShowLoadResult(Session& session);
 

@@ -2,9 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "cli/headless_host.h"
 #include "commands/commands.h"
+#include "state/calendar.h"
 #include "state/channel_catalogue.h"
+#include "view/frame_view.h"
 
 namespace vantrel {
 namespace {
@@ -98,7 +102,7 @@ TEST(ChannelChart, HistoryValuesAndRowLabels) {
   for (int i = 0; i < 6; ++i) EXPECT_EQ(RowLabel(chart, i + 1), cases[i].label) << i;
 }
 
-TEST(ChannelChart, ValidOnlyFilterZeroesInvalidRecords) {
+TEST(ChannelChart, ValidOnlyFilterLeavesGapsAtInvalidRecords) {
   Fixture fx;
   fx.Record().values[3] = 7;
   RealtimeRecord& invalid = fx.Record("", false);  // value 47 is 0
@@ -106,10 +110,90 @@ TEST(ChannelChart, ValidOnlyFilterZeroesInvalidRecords) {
   invalid.values[47] = 1;
   invalid.values[48] = 0;
   fx.session.view.validOnly = true;
-  EXPECT_EQ(fx.Draw(3).series[0].values, (std::vector<double>{7, 0}));
-  EXPECT_EQ(fx.Draw(48).series[0].values, (std::vector<double>{1, 0}));
+  for (const int slot : {3, 48}) {
+    const std::vector<double>& values = fx.Draw(slot).series[0].values;
+    ASSERT_EQ(values.size(), 2u);
+    EXPECT_EQ(values[0], slot == 3 ? 7 : 1);
+    EXPECT_TRUE(std::isnan(values[1])) << "a gap, not a drop to " << values[1];
+  }
   fx.session.view.validOnly = false;
   EXPECT_EQ(fx.Draw(3).series[0].values, (std::vector<double>{7, 8}));
+}
+
+// Records of two receivers, out of order, across midnight, with a missing
+// stretch: on the time axis they are drawn in time order with a break.
+TEST(ChannelChart, TimeAxisOrdersRowsAndBreaksAtGaps) {
+  Fixture fx;
+  const std::int32_t day = DayNumber({2026, 3, 14});
+  const std::pair<int, const char*> records[] = {{0, "23:59:50"}, {1, "00:00:00"}, {0, "23:59:40"},
+                                                 {1, "00:00:10"}, {1, "00:05:00"}, {0, "23:59:30"}};
+  for (const auto& [nextDay, time] : records) {
+    RealtimeRecord& r = fx.Record(std::string(" 5 1204001 ") + time + " UTC");
+    r.day = day + nextDay;
+    r.values[5] = fx.session.store.frameCount();
+  }
+  fx.session.view.timeAxis = true;
+  const Chart& chart = fx.Draw(5);
+  EXPECT_TRUE(fx.session.view.timeAxisAvailable.get());
+  EXPECT_EQ(chart.rowRecords, (std::vector<int>{6, 3, 1, 2, 4, 0, 5}));  // 0: the break
+  ASSERT_EQ(chart.x.size(), 7u);
+  const double midnight = static_cast<double>(std::int64_t{day + 1} * kSecondsPerDay);
+  EXPECT_EQ(chart.x[0], midnight - 30);
+  EXPECT_EQ(chart.x[6], midnight + 300);
+  EXPECT_TRUE(std::isnan(chart.series[0].values[5]));
+  EXPECT_EQ(chart.series[0].values[0], 6);
+  EXPECT_TRUE(chart.labelsWithDate);
+
+  // One record without a time: the record axis.
+  fx.Record();
+  const Chart& records2 = fx.Draw(5);
+  EXPECT_FALSE(fx.session.view.timeAxisAvailable.get());
+  EXPECT_TRUE(records2.x.empty());
+  EXPECT_EQ(records2.rowCount, 7);
+}
+
+TEST(ChannelChart, OverlaidChannelsShareOneRangeAndUpToEight) {
+  Fixture fx;
+  fx.Records(3);
+  for (int r = 1; r <= 3; ++r) {
+    RealtimeRecord& record = fx.session.store.MutableRecord(r);
+    record.values[4] = 8000 + r;  // mV
+    record.values[5] = 150 + r;   // mA
+    record.values[0] = 4000 + r;  // mV
+    record.values[11] = 20 + r;   // C
+  }
+  SelectChannel(fx.session, 4);
+  ToggleChartChannel(fx.session, 0);
+  ToggleChartChannel(fx.session, 5);
+  const Chart& chart = fx.session.charts.historyChart;
+  EXPECT_EQ(fx.session.chartChannels, (std::vector<int>{4, 0, 5}));
+  ASSERT_EQ(chart.series.size(), 3u);
+  EXPECT_EQ(chart.series[0].legend, "Battery Voltage (mV)");
+  EXPECT_FALSE(chart.series[1].rightAxis);
+  EXPECT_TRUE(chart.series[2].rightAxis);
+  EXPECT_EQ(chart.leftUnit, "mV");
+  EXPECT_EQ(chart.rightUnit, "mA");
+  EXPECT_EQ(fx.session.view.historyFrame.get(), "Battery Voltage, Solar voltage X, Total system Curr");
+
+  // A third unit: every channel drawn scaled to its own range.
+  ToggleChartChannel(fx.session, 11);
+  EXPECT_TRUE(chart.series[3].scaled);
+  EXPECT_EQ(chart.series[3].values, (std::vector<double>{0, 0.5, 1}));
+  EXPECT_EQ(chart.series[3].scaleMin + chart.series[3].values[2] * chart.series[3].scaleSpan, 23);
+  EXPECT_EQ(chart.leftUnit, "");
+
+  // Out again, then up to eight; the ninth is refused.
+  ToggleChartChannel(fx.session, 11);
+  for (int slot : {1, 2, 3, 6, 7}) ToggleChartChannel(fx.session, slot);
+  EXPECT_EQ(fx.session.chartChannels.size(), 8u);
+  ToggleChartChannel(fx.session, 8);
+  EXPECT_EQ(fx.session.chartChannels.size(), 8u);
+  EXPECT_EQ(fx.session.view.statusLine.get(), kChartFullText);
+
+  // A WOD channel starts a chart of its own.
+  ToggleChartChannel(fx.session, kFirstWodSlot);
+  EXPECT_EQ(fx.session.chartChannels, (std::vector<int>{kFirstWodSlot}));
+  EXPECT_EQ(fx.session.selectedChannel, kFirstWodSlot);
 }
 
 TEST(ChannelChart, EmptyStoreGivesNoRows) {
