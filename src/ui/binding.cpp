@@ -298,12 +298,13 @@ void Binding::RenderCharts() {
     if (charts[i].first == form_.historyChart) {
       // The history of a real-time channel shows its values as its value box
       // does; the orbit-data charts keep their two decimals.
-      const int slot = session_.selectedChannel;
-      if (IsRealtimeSlot(slot)) {
+      std::vector<int> channels = session_.chartChannels;
+      if (channels.empty()) channels = {session_.selectedChannel};
+      if (IsRealtimeSlot(channels.front())) {
         const bool raw = session_.rawMode;
         const std::string separator = session_.host.DecimalSeparator();
-        form_.historyChart->valueText = [slot, raw, separator](double value) {
-          return Text(ChannelDisplayText(slot, value, raw, separator));
+        form_.historyChart->valueText = [channels, raw, separator](int series, double value) {
+          return Text(ChannelDisplayText(channels[static_cast<std::size_t>(series)], value, raw, separator));
         };
       } else {
         form_.historyChart->valueText = nullptr;

@@ -1,12 +1,22 @@
 #include "ui/chart_view.h"
 
+#include <QApplication>
+#include <QBuffer>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QFileDialog>
 #include <QHelpEvent>
+#include <QMenu>
+#include <QMessageBox>
+#include <QSvgGenerator>
 #include <QToolTip>
 #include <algorithm>
 #include <cmath>
 #include <limits>
 
+#include "state/output_file.h"
 #include "ui/row_ticker.h"
+#include "view/chart_time.h"
 #include "view/number_text.h"
 
 namespace vantrel::ui {
@@ -35,6 +45,29 @@ class LegendRow : public QCPLayoutGrid {
 // bold enough to follow and thin enough to show every turn of the data.
 int LinePixels(int lineWidth) { return std::clamp(2 + lineWidth / 30, 2, 3); }
 
+// A click moves the pointer less than this; more is a drag.
+constexpr int kClickSlack = 4;
+
+const QColor kCursorColour(90, 90, 90);
+const QColor kMarkerColour(220, 20, 60);
+
+QCPItemStraightLine* VerticalLine(QCustomPlot* plot, const QColor& colour, Qt::PenStyle style) {
+  auto* line = new QCPItemStraightLine(plot);
+  line->setPen(QPen(colour, 1, style));
+  line->setSelectable(false);
+  line->setVisible(false);
+  line->setLayer(QStringLiteral("overlay"));
+  return line;
+}
+
+// Writes bytes whole or not at all; a message box says what failed.
+void WriteWhole(QWidget* parent, const QString& path, const QByteArray& bytes) {
+  vantrel::OutputFile out{std::filesystem::path(path.toStdString())};
+  if (out.Write(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size()))) && out.Commit()) return;
+  QMessageBox::warning(parent, QStringLiteral("Write Error"),
+                       QStringLiteral("%1 could not be written: %2").arg(path, QString::fromStdString(out.error())));
+}
+
 }  // namespace
 
 ChartView::ChartView(QWidget* parent) : QCustomPlot(parent) {
@@ -56,6 +89,24 @@ ChartView::ChartView(QWidget* parent) : QCustomPlot(parent) {
   legend->setVisible(true);
   legendRow_->setVisible(false);
 
+  timeTicker_ = QSharedPointer<QCPAxisTickerDateTime>::create();
+  timeTicker_->setDateTimeSpec(Qt::UTC);
+  yAxis2->setNumberFormat(QStringLiteral("gb"));
+
+  cursor_ = VerticalLine(this, kCursorColour, Qt::DashLine);
+  marker_ = VerticalLine(this, kMarkerColour, Qt::SolidLine);
+  readout_ = new QCPItemText(this);
+  readout_->setLayer(QStringLiteral("overlay"));
+  readout_->setPositionAlignment(Qt::AlignLeft | Qt::AlignTop);
+  readout_->position->setType(QCPItemPosition::ptAbsolute);
+  readout_->setTextAlignment(Qt::AlignLeft);
+  readout_->setPadding(QMargins(4, 2, 4, 2));
+  readout_->setBrush(QColor(255, 255, 225, 235));
+  readout_->setPen(QPen(kCursorColour));
+  readout_->setVisible(false);
+  setMouseTracking(true);
+  layer(QStringLiteral("overlay"))->setMode(QCPLayer::lmBuffered);  // the readout redraws alone
+
   connect(xAxis, qOverload<const QCPRange&>(&QCPAxis::rangeChanged), this, &ChartView::KeepRangeWithinRows);
   SetZoomable(true);
   ShowAllRows();
@@ -67,30 +118,48 @@ void ChartView::Render(const vantrel::Chart& chart) {
   shownRevision_ = chart.revision;
   const int rows = std::max(chart.rowCount, 0);
   const bool sameRows = rows == rowCount_;
+  const bool sameAxis = shown_.x.empty() == chart.x.empty();
   rowCount_ = rows;
   type_ = chart.type;
   lineWidth_ = chart.lineWidth;
-  rowLabels_ = chart.rowLabels;
+  shown_ = chart;
 
   const int n = static_cast<int>(chart.series.size());
+  // Graphs are made anew when a series changes its y axis.
+  for (int k = 0; k < graphCount(); ++k) {
+    const bool right = k < n && chart.series[static_cast<std::size_t>(k)].rightAxis;
+    if ((graph(k)->valueAxis() == yAxis2) != right) {
+      while (graphCount() > k) removeGraph(graphCount() - 1);
+      break;
+    }
+  }
   while (graphCount() > n) removeGraph(graphCount() - 1);
-  while (graphCount() < n) addGraph();
+  while (graphCount() < n) {
+    const bool right = chart.series[static_cast<std::size_t>(graphCount())].rightAxis;
+    addGraph(xAxis, right ? yAxis2 : yAxis);
+  }
   colours_.resize(static_cast<std::size_t>(n));
   const bool bars = type_ == vantrel::Chart::Type::Bar;
-  double low = std::numeric_limits<double>::infinity();
-  double high = -low;
+  double low[2] = {std::numeric_limits<double>::infinity(), std::numeric_limits<double>::infinity()};
+  double high[2] = {-low[0], -low[0]};
   bool anyLegend = false;
+  bool anyRight = false;
+  const double spacing = RowSpacing();
   for (int k = 0; k < n; ++k) {
     const vantrel::ChartSeries& series = chart.series[static_cast<std::size_t>(k)];
+    const int axis = series.rightAxis ? 1 : 0;
+    anyRight = anyRight || series.rightAxis;
     // Bars of several series stand side by side within their row.
-    const double offset = bars && n > 1 ? (k - (n - 1) / 2.0) * kBarFill / n : 0.0;
+    const double offset = bars && n > 1 ? (k - (n - 1) / 2.0) * kBarFill / n * spacing : 0.0;
     QVector<QCPGraphData> data(rows);
     for (int i = 0; i < rows; ++i) {
       const auto index = static_cast<std::size_t>(i);
+      // NaN: no value; a bar is left out and a line breaks there.
       const double value = index < series.values.size() ? series.values[index] : 0.0;
-      data[i] = QCPGraphData(i + 1 + offset, value);
-      low = std::min(low, value);
-      high = std::max(high, value);
+      data[i] = QCPGraphData(KeyOf(i) + offset, value);
+      if (std::isnan(value)) continue;
+      low[axis] = std::min(low[axis], value);
+      high[axis] = std::max(high[axis], value);
     }
     QCPGraph* g = graph(k);
     g->data()->set(data, true);
@@ -107,21 +176,36 @@ void ChartView::Render(const vantrel::Chart& chart) {
   }
   legendRow_->setVisible(anyLegend);
 
-  // Value axis: the data with a little room; bars stand on zero.
-  if (low > high) low = high = 0.0;
-  if (bars) {
-    low = std::min(low, 0.0);
-    high = std::max(high, 0.0);
+  // Value axes: the data with a little room; bars stand on zero.
+  QCPAxis* valueAxes[2] = {yAxis, yAxis2};
+  for (int a = 0; a < 2; ++a) {
+    double lo = low[a];
+    double hi = high[a];
+    if (lo > hi) lo = hi = 0.0;
+    if (bars) {
+      lo = std::min(lo, 0.0);
+      hi = std::max(hi, 0.0);
+    }
+    if (hi == lo) {
+      if (!(bars && lo == 0.0)) lo -= 1.0;
+      hi += 1.0;
+    }
+    const double pad = (hi - lo) * 0.05;
+    valueAxes[a]->setRange(bars && lo == 0.0 ? 0.0 : lo - pad, bars && hi == 0.0 ? 0.0 : hi + pad);
   }
-  if (high == low) {
-    if (!(bars && low == 0.0)) low -= 1.0;
-    high += 1.0;
-  }
-  const double pad = (high - low) * 0.05;
-  yAxis->setRange(bars && low == 0.0 ? 0.0 : low - pad, bars && high == 0.0 ? 0.0 : high + pad);
+  yAxis->setLabel(QString::fromStdString(chart.leftUnit));
+  yAxis2->setLabel(QString::fromStdString(chart.rightUnit));
+  yAxis2->setVisible(anyRight);
 
+  if (chart.x.empty()) {
+    xAxis->setTicker(ticker_);
+  } else {
+    timeTicker_->setDateTimeFormat(chart.labelsWithDate ? QStringLiteral("yyyy-MM-dd\nhh:mm:ss")
+                                                        : QStringLiteral("hh:mm:ss"));
+    xAxis->setTicker(timeTicker_);
+  }
   ticker_->SetRows(rows, chart.autoSpacing ? 0 : chart.labelSpacing);
-  if (sameRows)
+  if (sameRows && sameAxis)
     KeepRangeWithinRows(xAxis->range());
   else
     ShowAllRows();
@@ -136,26 +220,101 @@ void ChartView::SetZoomable(bool zoomable) {
   axisRect()->setRangeZoom(Qt::Horizontal);
 }
 
-void ChartView::ShowAllRows() { xAxis->setRange(0.5, std::max(rowCount_, 1) + 0.5); }
+void ChartView::ShowAllRows() {
+  const double half = RowSpacing() / 2;
+  if (rowCount_ == 0)
+    xAxis->setRange(0.5, 1.5);
+  else
+    xAxis->setRange(KeyOf(0) - half, KeyOf(rowCount_ - 1) + half);
+}
 
-QString ChartView::RowLabelText(int row) const { return QString::fromStdString(vantrel::RowLabel(rowLabels_, row)); }
+double ChartView::RowSpacing() const {
+  if (shown_.x.empty() || rowCount_ < 2) return 1.0;
+  const double span = KeyOf(rowCount_ - 1) - KeyOf(0);
+  return span > 0 ? span / (rowCount_ - 1) : 1.0;
+}
+
+int ChartView::NearestRow(double x) const {
+  if (rowCount_ == 0) return -1;
+  if (shown_.x.empty()) return std::clamp(static_cast<int>(std::lround(x)) - 1, 0, rowCount_ - 1);
+  const auto& keys = shown_.x;
+  const auto end = keys.begin() + rowCount_;
+  const auto at = std::lower_bound(keys.begin(), end, x);
+  if (at == end) return rowCount_ - 1;
+  const int i = static_cast<int>(at - keys.begin());
+  if (i > 0 && x - keys[static_cast<std::size_t>(i - 1)] < *at - x) return i - 1;
+  return i;
+}
+
+QString ChartView::ValueText(int series, double value) const {
+  if (valueText) return valueText(series, value);
+  return QString::fromStdString(TwoDecimalText(value, QLocale().decimalPoint().toStdString()));
+}
+
+QString ChartView::RowLabelText(int row) const {
+  return QString::fromStdString(vantrel::RowLabel(shown_.rowLabels, row));
+}
+
+void ChartView::SetMarker(std::optional<double> x) {
+  const bool visible = x.has_value() && rowCount_ > 0;
+  if (visible) {
+    marker_->point1->setCoords(*x, 0);
+    marker_->point2->setCoords(*x, 1);
+  }
+  if (visible == marker_->visible() && !visible) return;
+  marker_->setVisible(visible);
+  replot(rpQueuedReplot);
+}
+
+QString ChartView::ReadoutAt(double x) const {
+  const int row = NearestRow(x);
+  if (row < 0) return {};
+  int shownRow = row;
+  // A row that only breaks lines: the nearer of its neighbours.
+  if (vantrel::RowRecord(shown_, row) == 0) shownRow = row > 0 ? row - 1 : row + 1;
+  if (shownRow >= rowCount_) return {};
+  const double key = KeyOf(shownRow);
+  QString text =
+      shown_.x.empty()
+          ? QStringLiteral("Record %1").arg(vantrel::RowRecord(shown_, shownRow))
+          : QString::fromStdString(vantrel::MomentLabel(static_cast<std::int64_t>(key), shown_.labelsWithDate)) +
+                QStringLiteral(" UTC");
+  for (int k = 0; k < static_cast<int>(shown_.series.size()); ++k) {
+    const double value = vantrel::SeriesValue(shown_, k, shownRow);
+    const QString name = QString::fromStdString(shown_.series[static_cast<std::size_t>(k)].legend);
+    text += QLatin1Char('\n');
+    if (!name.isEmpty()) text += name + QStringLiteral(": ");
+    text += std::isnan(value) ? QStringLiteral("-") : ValueText(k, value);
+  }
+  return text;
+}
+
+std::string ChartView::VisibleCsv() const {
+  std::vector<std::string> names;
+  for (int k = 0; k < graphCount(); ++k) {
+    std::string name = shown_.series[static_cast<std::size_t>(k)].legend;
+    names.push_back(name.empty() ? std::string("Value") : name);
+  }
+  return vantrel::ChartCsvText(shown_, names, xAxis->range().lower, xAxis->range().upper,
+                               [this](int series, double value) { return ValueText(series, value).toStdString(); });
+}
 
 QString ChartView::ToolTipAt(const QPoint& pos) const {
   if (rowCount_ == 0 || !axisRect()->rect().contains(pos)) return {};
-  const int row = static_cast<int>(std::lround(xAxis->pixelToCoord(pos.x())));
-  if (row < 1 || row > rowCount_) return {};
+  const double x = xAxis->pixelToCoord(pos.x());
+  const double half = RowSpacing() / 2;
+  if (x < KeyOf(0) - half || x > KeyOf(rowCount_ - 1) + half) return {};
+  if (!shown_.x.empty()) return ReadoutAt(x);
+  const int row = NearestRow(x) + 1;
   const QString label = RowLabelText(row);
   QString text = label == QString::number(row) ? QStringLiteral("Row %1").arg(row)
                                                : QStringLiteral("%1 (row %2)").arg(label).arg(row);
-  const std::string separator = QLocale().decimalPoint().toStdString();
   for (int k = 0; k < graphCount(); ++k) {
-    const QCPGraph* g = graph(k);
-    // Bars of several series stand beside their row: the value is the one at
-    // the row's index, whatever its key.
-    const double value = g->data()->at(row - 1)->value;
+    const double value = vantrel::SeriesValue(shown_, k, row - 1);
+    const QString name = graph(k)->name();
     text += QLatin1Char('\n');
-    if (!g->name().isEmpty()) text += g->name() + QStringLiteral(": ");
-    text += valueText ? valueText(value) : QString::fromStdString(TwoDecimalText(value, separator));
+    if (!name.isEmpty()) text += name + QStringLiteral(": ");
+    text += std::isnan(value) ? QStringLiteral("-") : ValueText(k, value);
   }
   return text;
 }
@@ -171,6 +330,97 @@ bool ChartView::event(QEvent* event) {
     // No row under the pointer: the widget's own tool tip.
   }
   return QCustomPlot::event(event);
+}
+
+void ChartView::mousePressEvent(QMouseEvent* event) {
+  pressedAt_ = event->pos();
+  QCustomPlot::mousePressEvent(event);
+}
+
+void ChartView::mouseReleaseEvent(QMouseEvent* event) {
+  QCustomPlot::mouseReleaseEvent(event);
+  if (event->button() != Qt::LeftButton || (event->pos() - pressedAt_).manhattanLength() > kClickSlack) return;
+  if (!axisRect()->rect().contains(event->pos())) return;
+  const int row = NearestRow(xAxis->pixelToCoord(event->pos().x()));
+  if (row >= 0 && vantrel::RowRecord(shown_, row) > 0) emit recordClicked(vantrel::RowRecord(shown_, row));
+}
+
+void ChartView::mouseMoveEvent(QMouseEvent* event) {
+  QCustomPlot::mouseMoveEvent(event);
+  const bool inside = rowCount_ > 0 && axisRect()->rect().contains(event->pos());
+  const QString text = inside ? ReadoutAt(xAxis->pixelToCoord(event->pos().x())) : QString();
+  if (text.isEmpty()) {
+    if (cursor_->visible()) {
+      cursor_->setVisible(false);
+      readout_->setVisible(false);
+      layer(QStringLiteral("overlay"))->replot();
+    }
+    return;
+  }
+  const double x = xAxis->pixelToCoord(event->pos().x());
+  cursor_->point1->setCoords(x, 0);
+  cursor_->point2->setCoords(x, 1);
+  readout_->setText(text);
+  // Beside the pointer, on the side with room.
+  const QRect plot = axisRect()->rect();
+  const bool left = event->pos().x() > plot.center().x();
+  readout_->setPositionAlignment((left ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignTop);
+  readout_->position->setCoords(event->pos().x() + (left ? -8 : 8), plot.top() + 4);
+  cursor_->setVisible(true);
+  readout_->setVisible(true);
+  layer(QStringLiteral("overlay"))->replot();
+}
+
+void ChartView::leaveEvent(QEvent* event) {
+  QCustomPlot::leaveEvent(event);
+  if (!cursor_->visible()) return;
+  cursor_->setVisible(false);
+  readout_->setVisible(false);
+  layer(QStringLiteral("overlay"))->replot();
+}
+
+void ChartView::contextMenuEvent(QContextMenuEvent* event) {
+  QMenu menu(this);
+  menu.addAction(QStringLiteral("Copy image"), this, [this] { QApplication::clipboard()->setPixmap(toPixmap()); });
+  menu.addAction(QStringLiteral("Save image as..."), this, &ChartView::SaveImage);
+  menu.addAction(QStringLiteral("Save data as CSV..."), this, &ChartView::SaveCsv)->setEnabled(rowCount_ > 0);
+  menu.addSeparator();
+  menu.addAction(QStringLiteral("Show all"), this, [this] {
+    ShowAllRows();
+    replot(rpQueuedReplot);
+  });
+  menu.exec(event->globalPos());
+}
+
+void ChartView::SaveImage() {
+  QString filter;
+  const QString path = QFileDialog::getSaveFileName(this, QStringLiteral("Save image as"), QString(),
+                                                    QStringLiteral("PNG image (*.png);;SVG image (*.svg)"), &filter);
+  if (path.isEmpty()) return;
+  const bool svg =
+      path.endsWith(QStringLiteral(".svg"), Qt::CaseInsensitive) ||
+      (!path.endsWith(QStringLiteral(".png"), Qt::CaseInsensitive) && filter.startsWith(QStringLiteral("SVG")));
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
+  buffer.open(QIODevice::WriteOnly);
+  if (svg) {
+    QSvgGenerator generator;
+    generator.setOutputDevice(&buffer);
+    generator.setSize(size());
+    generator.setViewBox(rect());
+    QCPPainter painter(&generator);
+    toPainter(&painter, width(), height());
+  } else {
+    toPixmap().save(&buffer, "PNG");
+  }
+  WriteWhole(this, path, bytes);
+}
+
+void ChartView::SaveCsv() {
+  const QString path = QFileDialog::getSaveFileName(this, QStringLiteral("Save data as CSV"), QString(),
+                                                    QStringLiteral("CSV file (*.csv)"));
+  if (path.isEmpty()) return;
+  WriteWhole(this, path, QByteArray::fromStdString(VisibleCsv()));
 }
 
 void ChartView::mouseDoubleClickEvent(QMouseEvent* event) {
@@ -205,20 +455,22 @@ void ChartView::WrapLegend() {
 }
 
 void ChartView::KeepRangeWithinRows(const QCPRange& range) {
-  const double first = 0.5;
-  const double last = std::max(rowCount_, 1) + 0.5;
-  const double size = std::clamp(range.size(), std::min(kFewestRowsInView, last - first), last - first);
+  const double half = RowSpacing() / 2;
+  const double first = rowCount_ > 0 ? KeyOf(0) - half : 0.5;
+  const double last = rowCount_ > 0 ? KeyOf(rowCount_ - 1) + half : 1.5;
+  const double size = std::clamp(range.size(), std::min(kFewestRowsInView * RowSpacing(), last - first), last - first);
   const double lower = std::clamp(range.lower, first, last - size);
   if (lower != range.lower || lower + size != range.upper) {
     xAxis->setRange(lower, lower + size);  // comes back here with the corrected range
     return;
   }
   UpdatePens();
+  emit visibleKeysChanged(range.lower, range.upper);
 }
 
 void ChartView::UpdatePens() {
   const int width = axisRect()->width();
-  const double rowsInView = xAxis->range().size();
+  const double rowsInView = xAxis->range().size() / RowSpacing();
   const double pixelsPerRow = width > 0 && rowsInView > 0 ? width / rowsInView : 1.0;
   const bool bars = type_ == vantrel::Chart::Type::Bar;
   const int n = std::max(1, graphCount());

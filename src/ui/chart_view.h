@@ -1,7 +1,9 @@
 #pragma once
 // A chart of the main window: draws a vantrel::Chart with QCustomPlot.
 //
-// One graph per series over the rows 1..rowCount. Bars are drawn as impulses
+// One graph per series over the rows 1..rowCount, or over their moments on
+// the time axis (a date-time ticker in UTC); series of a second unit against
+// a second y axis on the right. Bars are drawn as impulses
 // as wide as a row allows (a flat-capped pen), which stays quick with 50000
 // rows where a bar plottable is not; lines get a pen a few pixels wide at
 // most, and one pixel where rows are denser than pixels, so that no style
@@ -10,6 +12,12 @@
 // click shows all rows again; the tool tip names the row and its values, and
 // is the widget's own tool tip where no row is under the pointer. The legend
 // wraps into as many rows as its entries need to show their names whole.
+//
+// Under the pointer a readout (a vertical line and a label) gives the row's
+// time or number and each series' value; a marker line shows the frame of
+// the frame view; a click (not a drag) reports the record nearest to it. The
+// context menu copies or saves the image (PNG, SVG) or the rows in view as
+// CSV, or shows all rows again.
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -19,6 +27,7 @@
 #include <qcustomplot.h>
 
 #include "state/chart_state.h"
+#include "view/chart_csv.h"
 
 namespace vantrel::ui {
 
@@ -41,9 +50,25 @@ class ChartView : public QCustomPlot {
   // The tool tip at a point of the widget: the row and the series' values
   // there; empty outside the rows.
   QString ToolTipAt(const QPoint& pos) const;
-  // The text of a value in the tool tip; two decimals with the user's
-  // decimal separator when empty.
-  std::function<QString(double)> valueText;
+  // The text of series k's value in the tool tip, the readout and the CSV;
+  // two decimals with the user's decimal separator when empty.
+  std::function<QString(int series, double value)> valueText;
+  // The marker line at key x (a record number or a moment); none when empty.
+  void SetMarker(std::optional<double> x);
+  // The rows in view as CSV text (see ChartCsvText).
+  std::string VisibleCsv() const;
+  // The readout's text at key x; empty outside the rows.
+  QString ReadoutAt(double x) const;
+  // The keys in view.
+  QCPRange VisibleKeys() const { return xAxis->range(); }
+
+ signals:
+  // A click on the plot: the record (or sample) of the row nearest to it.
+  void recordClicked(int record);
+  // The keys in view changed (zoom, pan, a new chart).
+  void visibleKeysChanged(double from, double to);
+
+ public:
   // Text of row 1..rowCount under the category axis.
   QString RowLabelText(int row) const;
   // Width of a bar (or line) in pixels as last laid out.
@@ -52,10 +77,23 @@ class ChartView : public QCustomPlot {
  protected:
   bool event(QEvent* event) override;
   void mouseDoubleClickEvent(QMouseEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+  void leaveEvent(QEvent* event) override;
+  void contextMenuEvent(QContextMenuEvent* event) override;
   void updateLayout() override;
 
  private:
   void KeepRangeWithinRows(const QCPRange& range);
+  // The row (0-based) whose key is nearest to x; -1 without rows.
+  int NearestRow(double x) const;
+  double KeyOf(int row) const { return vantrel::RowKey(shown_, row); }
+  // Keys a row takes on average (1 on the record axis).
+  double RowSpacing() const;
+  QString ValueText(int series, double value) const;
+  void SaveImage();
+  void SaveCsv();
   void UpdatePens();
   // As many legend entries to a row as fit the widget's width.
   void WrapLegend();
@@ -65,9 +103,14 @@ class ChartView : public QCustomPlot {
   vantrel::Chart::Type type_ = vantrel::Chart::Type::Bar;
   int lineWidth_ = 1;
   int rowCount_ = 0;
-  std::vector<std::optional<std::string>> rowLabels_;
+  vantrel::Chart shown_;  // the rows, labels and series as last rendered, for the readout and the CSV
   std::vector<QColor> colours_;
   QSharedPointer<RowTicker> ticker_;
+  QSharedPointer<QCPAxisTickerDateTime> timeTicker_;
+  QCPItemStraightLine* cursor_ = nullptr;
+  QCPItemText* readout_ = nullptr;
+  QCPItemStraightLine* marker_ = nullptr;
+  QPoint pressedAt_;
   QCPLayoutGrid* legendRow_ = nullptr;
   int penWidth_ = 1;
 };

@@ -147,7 +147,7 @@ TEST(ChartView, ToolTipNamesRowAndValue) {
   const int y = static_cast<int>(fx.view.yAxis->coordToPixel(10));
   QLocale::setDefault(QLocale::c());
   EXPECT_EQ(fx.view.ToolTipAt(QPoint(x, y)).toStdString(), "00:00:42 (row 42)\n42.00");  // two decimals alone
-  fx.view.valueText = [](double v) { return QString("v%1").arg(v); };                    // as the window gives it
+  fx.view.valueText = [](int, double v) { return QString("v%1").arg(v); };                    // as the window gives it
   EXPECT_EQ(fx.view.ToolTipAt(QPoint(x, y)).toStdString(), "00:00:42 (row 42)\nv42");
   fx.view.valueText = nullptr;
   EXPECT_EQ(fx.view.ToolTipAt(QPoint(2, 2)), QString());  // outside the plot
