@@ -370,6 +370,23 @@ TEST_F(BindingTest, StatusLineShortensFoldersToFit) {
   EXPECT_EQ(line.text(), line.toolTip());
 }
 
+// Every set of a recording of more than a hundred sets of each kind is held
+// and can be chosen; no message box stops the load.
+TEST_F(BindingTest, EverySetOfALongRecordingCanBeChosen) {
+  LoadBinary(2500);
+  EXPECT_TRUE(messages.empty());
+  const int wod = session.store.wodCount();
+  const int hrd = session.store.hrdCount();
+  ASSERT_GT(wod, 100);
+  ASSERT_GT(hrd, 100);
+  EXPECT_EQ(form.wodSetSelector->maximum(), wod);
+  EXPECT_EQ(form.hrdSetSelector->maximum(), hrd);
+  form.rows[64].channelButton->click();  // a WOD channel: the chart shows the chosen set
+  form.wodSetSelector->setValue(wod);
+  EXPECT_EQ(form.wodSetPosition->text(), QString("%1/%1").arg(wod));
+  EXPECT_EQ(form.timeLabel->text().toStdString(), session.store.Wod(wod).time);
+}
+
 TEST_F(BindingTest, MenuChecksAndChartStyleFollowTheState) {
   Start();
   form.validOnlyAction->trigger();
