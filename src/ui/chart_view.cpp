@@ -84,11 +84,19 @@ void ChartView::Render(const vantrel::Chart& chart) {
     const vantrel::ChartSeries& series = chart.series[static_cast<std::size_t>(k)];
     // Bars of several series stand side by side within their row.
     const double offset = bars && n > 1 ? (k - (n - 1) / 2.0) * kBarFill / n : 0.0;
-    QVector<QCPGraphData> data(rows);
+    // A row without a value is a gap: bars leave its point out (an impulse
+    // has no end to draw to), lines keep it as NaN, where QCustomPlot breaks
+    // the line.
+    QVector<QCPGraphData> data;
+    data.reserve(rows);
     for (int i = 0; i < rows; ++i) {
       const auto index = static_cast<std::size_t>(i);
       const double value = index < series.values.size() ? series.values[index] : 0.0;
-      data[i] = QCPGraphData(i + 1 + offset, value);
+      if (vantrel::IsNoValue(value)) {
+        if (!bars) data.append(QCPGraphData(i + 1 + offset, value));
+        continue;
+      }
+      data.append(QCPGraphData(i + 1 + offset, value));
       low = std::min(low, value);
       high = std::max(high, value);
     }
@@ -150,12 +158,16 @@ QString ChartView::ToolTipAt(const QPoint& pos) const {
   const std::string separator = QLocale().decimalPoint().toStdString();
   for (int k = 0; k < graphCount(); ++k) {
     const QCPGraph* g = graph(k);
-    // Bars of several series stand beside their row: the value is the one at
-    // the row's index, whatever its key.
-    const double value = g->data()->at(row - 1)->value;
+    // Bars of several series stand beside their row, within half a row of it;
+    // a gap has no point there, or a NaN one.
+    const auto point = g->data()->findBegin(row - 0.5, false);
+    const bool gap = point == g->data()->constEnd() || point->key >= row + 0.5 || vantrel::IsNoValue(point->value);
     text += QLatin1Char('\n');
     if (!g->name().isEmpty()) text += g->name() + QStringLiteral(": ");
-    text += valueText ? valueText(value) : QString::fromStdString(TwoDecimalText(value, separator));
+    if (gap)
+      text += QStringLiteral("no value");
+    else
+      text += valueText ? valueText(point->value) : QString::fromStdString(TwoDecimalText(point->value, separator));
   }
   return text;
 }

@@ -48,7 +48,7 @@ void DrawHistory(Session& session, int slot, Chart& chart) {
   chart.rowLabels.clear();
   for (int i = 1; i <= count; ++i) {
     const RealtimeRecord& record = store.Record(i);
-    values[i - 1] = validOnly && !IsValidRecord(record) ? 0.0 : record.values[slot];
+    values[i - 1] = validOnly && !IsValidRecord(record) ? kNoValue : record.values[slot];
     if (record.time.empty()) continue;
     chart.rowLabels.resize(static_cast<std::size_t>(i - 1));
     chart.rowLabels.emplace_back(std::string(TimeOfDayChars(record.time)));
