@@ -78,6 +78,23 @@ for row in "${ROWS[@]}"; do
   printf '%-16s %8.2fx %8s  %-10s %s\n' "$figure" "$ratio" "<= ${target}x" "$result" "$memory"
 done
 
+# The peak memory (max RSS) of the headless load of the binary recording,
+# with every record and every WOD and HRD set of it in the store.
+MEMORY_LIMIT_MIB=80
+echo
+sets=$("$BUILD/vantrel-decode" --format binary "$BIN" 2>/dev/null | sed -n 's/^[0-9]* frames, \(.*\)$/\1/p')
+line=$(cd "$tmp" && "$BUILD/pair_timed" 1 "$BUILD/vantrel-decode" --format binary "$BIN" -- cat "$BIN" 2>"$tmp/stderr") || true
+rss=$(field maxrss_kib "$line")
+if [ -z "$rss" ] || [ "$(field exit "$line")" != 0 ]; then
+  echo "peak memory of the headless load: failed $(head -c 200 "$tmp/stderr" | tr '\n' ' ')"
+  missed=$((missed + 1))
+else
+  result=$(awk -v k="$rss" -v l="$MEMORY_LIMIT_MIB" 'BEGIN { print (k <= l * 1024) ? "pass" : "MISS" }')
+  [ "$result" = pass ] || missed=$((missed + 1))
+  awk -v k="$rss" -v l="$MEMORY_LIMIT_MIB" -v r="$result" -v n="$FRAMES" -v s="$sets" \
+    'BEGIN { printf "peak memory of the headless load: %.1f MiB (<= %d MiB, %s); %d frames, %s\n", k / 1024, l, r, n, s }'
+fi
+
 echo
 echo "median of $PAIRS pairs; $FRAMES frames of each format ($(($(stat -c %s "$BIN") / 1024)) KiB binary," \
   "$(($(stat -c %s "$LOG") / 1024)) KiB log, $(($(stat -c %s "$CSV") / 1024)) KiB SatNOGS)"

@@ -7,7 +7,9 @@
 namespace vantrel::test {
 
 struct PresentedSession : Session {
-  explicit PresentedSession(Host& host) : Session(host) { cmd::PresentLoads(*this); }
+  explicit PresentedSession(Host& host, int setCapacity = kMaxSets) : Session(host, setCapacity) {
+    cmd::PresentLoads(*this);
+  }
 };
 
 }  // namespace vantrel::test

@@ -99,7 +99,10 @@ bool ExportHrdCsv(Session& session, std::optional<int> set, std::optional<std::f
   return ExportOrbitSetCsv(session, kHrd, set, std::move(folder));
 }
 
-void ToggleValidOnly(Session& session) { session.view.validOnly = !session.view.validOnly.get(); }
+void ToggleValidOnly(Session& session) {
+  session.view.validOnly = !session.view.validOnly.get();
+  DrawChannelChart(session, session.selectedChannel);
+}
 
 bool ShowRawValues(Session& session) {
   PresentLoads(session);

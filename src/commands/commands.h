@@ -50,8 +50,8 @@ bool ExportOrbitSetCsv(Session& session, const OrbitSetKind& kind, std::optional
 bool ExportWodCsv(Session& session, std::optional<int> set = {}, std::optional<std::filesystem::path> folder = {});
 bool ExportHrdCsv(Session& session, std::optional<int> set = {}, std::optional<std::filesystem::path> folder = {});
 
-// "Show only valid data": toggles its check mark; the chart follows at its
-// next redraw.
+// "Show only valid data": toggles its check mark and draws the chart of the
+// chosen channel again, leaving out (or putting back) the invalid records.
 void ToggleValidOnly(Session& session);
 // "Show Raw Values": the second satellite's frames of the last loaded file.
 // Returns false when the load failed or was refused.

@@ -30,7 +30,7 @@ bool LoadRawFrames(Session& session) {
     }
   } catch (const VantrelError& error) {
     ShowOpenError(session, path, error);
-    ReportRefusedSets(session);
+    ReportRefusedRecords(session);
     return false;
   }
   session.events().FramesCounted(store.frameCount());

@@ -12,7 +12,7 @@ void ClearForLoad(Session& session) {
 void FinishLoad(Session& session, const std::string& noTelemetryText) {
   session.events().FileFinished();
   if (session.store.frameCount() == 0) session.host.ShowMessage(noTelemetryText, "Confirm", MessageIcon::Information);
-  ReportRefusedSets(session);
+  ReportRefusedRecords(session);
 }
 
 void ShowOpenError(Session& session, const std::string& path, const VantrelError& error) {
@@ -29,7 +29,7 @@ bool ReadFileWith(Session& session, const std::string& path, const std::string& 
   } catch (const VantrelError& error) {
     ShowOpenError(session, path, error);
     events.ReaderStopped();
-    ReportRefusedSets(session);
+    ReportRefusedRecords(session);
     return false;
   }
   events.ReaderStopped();

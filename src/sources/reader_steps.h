@@ -12,7 +12,7 @@ namespace vantrel {
 // before a load does.
 void ClearForLoad(Session& session);
 // The file is finished: its event, then the "no telemetry" message when the
-// store holds no record, and the note of refused sets.
+// store holds no record, and the note of refused records.
 void FinishLoad(Session& session, const std::string& noTelemetryText);
 // "Open Error" naming the file, with the error's number and description.
 void ShowOpenError(Session& session, const std::string& path, const VantrelError& error);

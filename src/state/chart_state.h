@@ -1,6 +1,8 @@
 #pragma once
 // The three charts of the main window as data; the Qt window draws them.
+#include <cmath>
 #include <cstdint>
+#include <limits>
 #include <optional>
 #include <string>
 #include <vector>
@@ -9,10 +11,15 @@
 
 namespace vantrel {
 
+// The value of a row that has none, such as a record left out as invalid:
+// the chart leaves a gap there (no bar, a break in the line), never a zero.
+inline constexpr double kNoValue = std::numeric_limits<double>::quiet_NaN();
+inline bool IsNoValue(double value) { return std::isnan(value); }
+
 struct ChartSeries {
   std::string legend;
   Rgb colour;
-  std::vector<double> values;  // one per row; NaN: no value (a gap)
+  std::vector<double> values;  // one per row; kNoValue for a gap
   bool rightAxis = false;      // drawn against the second y axis (a second unit)
   // Values of channels of more than two units are drawn scaled to 0..1 of
   // their own range: value = scaleMin + drawn * scaleSpan.

@@ -50,7 +50,6 @@ struct OrbitSetKind {
   std::string_view key;   // "wod": the JSON key and the command-line option
   int channels;
   int samples;                          // per set
-  int capacity;                         // sets the store holds
   int sampleBits;                       // one sample in the joined chunks
   std::span<const SampleField> fields;  // one per channel
   // The frame types whose payloads are the chunks of a set, in the order the
@@ -128,7 +127,6 @@ inline constexpr OrbitSetKind kWod{
     .key = "wod",
     .channels = kWodChannels,
     .samples = kWodSamples,
-    .capacity = kMaxWodSets,
     .sampleBits = 184,
     .fields = orbit_set_detail::kWodFields,
     .chunkTypes = kWodChunkTypes,
@@ -151,7 +149,6 @@ inline constexpr OrbitSetKind kHrd{
     .key = "hrd",
     .channels = kHrdChannels,
     .samples = kHrdSamples,
-    .capacity = kMaxHrdSets,
     .sampleBits = 80,
     .fields = orbit_set_detail::kHrdFields,
     .chunkTypes = kHrdChunkTypes,

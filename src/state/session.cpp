@@ -26,13 +26,16 @@ bool BeginLoadCommand(Session& session) {
   session.loading_ = true;
   session.view.loadCommands = false;
   session.setsRefusedPath_.clear();
-  session.setsRefusedReported_ = false;
   session.recordsRefusedPath_.clear();
   session.recordsRefusedReported_ = false;
   return true;
 }
 
 void EndLoadCommand(Session& session) {
+  if (!session.setsRefusedPath_.empty())
+    session.view.statusLine = "The store holds no more WOD or HRD sets (" +
+                              std::to_string(session.store.setCapacity()) + " of each). Sets completed in " +
+                              session.setsRefusedPath_ + " and later were not kept; the real-time frames were decoded.";
   session.loading_ = false;
   session.view.loadCommands = true;
 }
@@ -40,7 +43,7 @@ void EndLoadCommand(Session& session) {
 void SetReaderPath(Session& session, const std::string& path) { session.readerPath_ = path; }
 
 void NoteSetRefused(Session& session) {
-  if (!session.setsRefusedReported_ && session.setsRefusedPath_.empty()) session.setsRefusedPath_ = session.readerPath_;
+  if (session.setsRefusedPath_.empty()) session.setsRefusedPath_ = session.readerPath_;
 }
 
 void NoteRecordRefused(Session& session) {
@@ -48,18 +51,11 @@ void NoteRecordRefused(Session& session) {
     session.recordsRefusedPath_ = session.readerPath_;
 }
 
-void ReportRefusedSets(Session& session) {
-  if (!session.recordsRefusedReported_ && !session.recordsRefusedPath_.empty()) {
-    session.recordsRefusedReported_ = true;
-    session.host.ShowMessage("The store holds no more frames (" + std::to_string(kMaxRecords) + "). Frames read from " +
-                                 session.recordsRefusedPath_ + " on were not kept.",
-                             "Confirm", MessageIcon::Information);
-  }
-  if (session.setsRefusedReported_ || session.setsRefusedPath_.empty()) return;
-  session.setsRefusedReported_ = true;
-  session.host.ShowMessage("The store holds no more WOD or HRD sets (100 of each). Sets completed in " +
-                               session.setsRefusedPath_ +
-                               " and later were not kept; the real-time frames were decoded.",
+void ReportRefusedRecords(Session& session) {
+  if (session.recordsRefusedReported_ || session.recordsRefusedPath_.empty()) return;
+  session.recordsRefusedReported_ = true;
+  session.host.ShowMessage("The store holds no more frames (" + std::to_string(kMaxRecords) + "). Frames read from " +
+                               session.recordsRefusedPath_ + " on were not kept.",
                            "Confirm", MessageIcon::Information);
 }
 

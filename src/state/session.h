@@ -21,7 +21,8 @@ namespace vantrel {
 
 class Session {
  public:
-  explicit Session(Host& h) : host(h) {}
+  // setCapacity: the WOD and the HRD sets the store holds (tests give a few).
+  explicit Session(Host& h, int setCapacity = kMaxSets) : store(setCapacity), host(h) {}
   Session(const Session&) = delete;
   Session& operator=(const Session&) = delete;
 
@@ -56,16 +57,15 @@ class Session {
   friend void SetReaderPath(Session&, const std::string&);
   friend void NoteSetRefused(Session&);
   friend void NoteRecordRefused(Session&);
-  friend void ReportRefusedSets(Session&);
+  friend void ReportRefusedRecords(Session&);
 
   // Set while a load runs, so that a second load started from a window event
   // is refused instead of interleaving in the store.
   bool loading_ = false;
   // A set or record refused by the full store is reported once per load command.
-  std::string readerPath_;       // file the running reader is reading
-  std::string setsRefusedPath_;  // first file where a set was refused, until reported
-  bool setsRefusedReported_ = false;
-  std::string recordsRefusedPath_;  // the same for records
+  std::string readerPath_;          // file the running reader is reading
+  std::string setsRefusedPath_;     // first file where a set was refused
+  std::string recordsRefusedPath_;  // the same for records, until reported
   bool recordsRefusedReported_ = false;
   std::unique_ptr<LoadEvents> events_;
 };
@@ -77,6 +77,8 @@ void ResetStore(Session& session);
 // Starts a load command: clears the once-per-command notices. Returns false
 // (and changes nothing but a message) when another load is running.
 bool BeginLoadCommand(Session& session);
+// Ends it: the note of refused sets, if any, goes to the status line, where
+// no later file of the command can replace it.
 void EndLoadCommand(Session& session);
 
 // RAII form of Begin/EndLoadCommand.
@@ -95,14 +97,15 @@ class LoadCommand {
   bool active_;
 };
 
-// The file a reader starts on, named in the note of refused sets.
+// The file a reader starts on, named in the notes of refused sets and records.
 void SetReaderPath(Session& session, const std::string& path);
 // Notes that the store refused a WOD or HRD set while that file was read.
 void NoteSetRefused(Session& session);
 // Notes that the store refused a record while that file was read, by a
 // reader that goes on with the payloads of the later frames.
 void NoteRecordRefused(Session& session);
-// Shows each note once per load command, at the end of the file where it happened.
-void ReportRefusedSets(Session& session);
+// Shows the note of refused records once per load command, in a message at
+// the end of the file where it happened.
+void ReportRefusedRecords(Session& session);
 
 }  // namespace vantrel

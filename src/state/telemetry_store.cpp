@@ -5,17 +5,15 @@
 namespace vantrel {
 namespace {
 
-[[noreturn]] void ThrowFull(const char* what) {
-  throw VantrelError(kErrStoreFull, std::string("Subscript out of range: the store holds no more ") + what);
+[[noreturn]] void ThrowFull(const std::string& what) {
+  throw VantrelError(kErrStoreFull, "Subscript out of range: the store holds no more " + what);
 }
 
 }  // namespace
 
-TelemetryStore::TelemetryStore() {
+TelemetryStore::TelemetryStore(int setCapacity) : setCapacity_(setCapacity) {
   // Reserving address space only: pages are touched as records arrive.
   realtimeRecords_.reserve(kMaxRecords);
-  wodSets_.reserve(kMaxWodSets);
-  hrdSets_.reserve(kMaxHrdSets);
 }
 
 const RealtimeRecord& TelemetryStore::Record(int n) const {
@@ -41,12 +39,12 @@ RealtimeRecord& TelemetryStore::AppendRecord() {
 }
 
 WodSet& TelemetryStore::AppendWodSet() {
-  if (wodCount() >= kMaxWodSets) ThrowFull("WOD sets (100 held)");
+  if (!CanAppendWodSet()) ThrowFull("WOD sets (" + std::to_string(setCapacity_) + " held)");
   return wodSets_.emplace_back();
 }
 
 HrdSet& TelemetryStore::AppendHrdSet() {
-  if (hrdCount() >= kMaxHrdSets) ThrowFull("HRD sets (100 held)");
+  if (!CanAppendHrdSet()) ThrowFull("HRD sets (" + std::to_string(setCapacity_) + " held)");
   return hrdSets_.emplace_back();
 }
 

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "state/block_list.h"
 #include "state/calendar.h"
 #include "state/large_block_allocator.h"
 #include "state/slots.h"
@@ -14,8 +15,7 @@
 namespace vantrel {
 
 inline constexpr int kMaxRecords = 50000;
-inline constexpr int kMaxWodSets = 100;
-inline constexpr int kMaxHrdSets = 100;
+inline constexpr int kMaxSets = 50000;  // WOD sets, and as many HRD sets
 inline constexpr int kWodChannels = 14;
 inline constexpr int kWodSamples = 104;
 inline constexpr int kHrdChannels = 7;
@@ -43,7 +43,11 @@ struct HrdSet {
 
 class TelemetryStore {
  public:
-  TelemetryStore();
+  // Holds up to setCapacity WOD sets and as many HRD sets; tests give a few
+  // to reach the limit quickly.
+  explicit TelemetryStore(int setCapacity = kMaxSets);
+
+  int setCapacity() const { return setCapacity_; }
 
   int frameCount() const { return static_cast<int>(realtimeRecords_.size()); }
   int wodCount() const { return static_cast<int>(wodSets_.size()); }
@@ -59,8 +63,8 @@ class TelemetryStore {
   // Appends an empty record or set and hands it out for writing; raises the
   // store-full error when the capacity is reached.
   RealtimeRecord& AppendRecord();
-  bool CanAppendWodSet() const { return wodCount() < kMaxWodSets; }
-  bool CanAppendHrdSet() const { return hrdCount() < kMaxHrdSets; }
+  bool CanAppendWodSet() const { return wodCount() < setCapacity_; }
+  bool CanAppendHrdSet() const { return hrdCount() < setCapacity_; }
   WodSet& AppendWodSet();
   HrdSet& AppendHrdSet();
 
@@ -72,8 +76,11 @@ class TelemetryStore {
 
  private:
   std::vector<RealtimeRecord, LargeBlockAllocator<RealtimeRecord>> realtimeRecords_;
-  std::vector<WodSet, LargeBlockAllocator<WodSet>> wodSets_;
-  std::vector<HrdSet, LargeBlockAllocator<HrdSet>> hrdSets_;
+  // Sets are allocated as they arrive: a full store of them would take
+  // three quarters of a gigabyte.
+  BlockList<WodSet> wodSets_;
+  BlockList<HrdSet> hrdSets_;
+  int setCapacity_;
 };
 
 }  // namespace vantrel

@@ -151,13 +151,20 @@ void ChartView::Render(const vantrel::Chart& chart) {
     anyRight = anyRight || series.rightAxis;
     // Bars of several series stand side by side within their row.
     const double offset = bars && n > 1 ? (k - (n - 1) / 2.0) * kBarFill / n * spacing : 0.0;
-    QVector<QCPGraphData> data(rows);
+    // A row without a value is a gap: bars leave its point out (an impulse
+    // has no end to draw to), lines keep it as NaN, where QCustomPlot breaks
+    // the line.
+    QVector<QCPGraphData> data;
+    data.reserve(rows);
     for (int i = 0; i < rows; ++i) {
       const auto index = static_cast<std::size_t>(i);
       // NaN: no value; a bar is left out and a line breaks there.
       const double value = index < series.values.size() ? series.values[index] : 0.0;
-      data[i] = QCPGraphData(KeyOf(i) + offset, value);
-      if (std::isnan(value)) continue;
+      if (vantrel::IsNoValue(value)) {
+        if (!bars) data.append(QCPGraphData(KeyOf(i) + offset, value));
+        continue;
+      }
+      data.append(QCPGraphData(KeyOf(i) + offset, value));
       low[axis] = std::min(low[axis], value);
       high[axis] = std::max(high[axis], value);
     }
@@ -284,7 +291,7 @@ QString ChartView::ReadoutAt(double x) const {
     const QString name = QString::fromStdString(shown_.series[static_cast<std::size_t>(k)].legend);
     text += QLatin1Char('\n');
     if (!name.isEmpty()) text += name + QStringLiteral(": ");
-    text += std::isnan(value) ? QStringLiteral("-") : ValueText(k, value);
+    text += vantrel::IsNoValue(value) ? QStringLiteral("no value") : ValueText(k, value);
   }
   return text;
 }
@@ -314,7 +321,7 @@ QString ChartView::ToolTipAt(const QPoint& pos) const {
     const QString name = graph(k)->name();
     text += QLatin1Char('\n');
     if (!name.isEmpty()) text += name + QStringLiteral(": ");
-    text += std::isnan(value) ? QStringLiteral("-") : ValueText(k, value);
+    text += vantrel::IsNoValue(value) ? QStringLiteral("no value") : ValueText(k, value);
   }
   return text;
 }

@@ -7,7 +7,8 @@
 // as wide as a row allows (a flat-capped pen), which stays quick with 50000
 // rows where a bar plottable is not; lines get a pen a few pixels wide at
 // most, and one pixel where rows are denser than pixels, so that no style
-// hides the data. The category axis is labelled by a RowTicker. The wheel
+// hides the data. A row without a value (kNoValue) is a gap: no bar, a break
+// in the line. The category axis is labelled by a RowTicker. The wheel
 // zooms the category axis around the pointer, dragging pans it, a double
 // click shows all rows again; the tool tip names the row and its values, and
 // is the widget's own tool tip where no row is under the pointer. The legend
@@ -48,7 +49,7 @@ class ChartView : public QCustomPlot {
   // The whole range of rows again.
   void ShowAllRows();
   // The tool tip at a point of the widget: the row and the series' values
-  // there; empty outside the rows.
+  // there ("no value" at a gap); empty outside the rows.
   QString ToolTipAt(const QPoint& pos) const;
   // The text of series k's value in the tool tip, the readout and the CSV;
   // two decimals with the user's decimal separator when empty.

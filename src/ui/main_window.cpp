@@ -300,7 +300,7 @@ QGridLayout* MainWindow::BuildOrbitPage(QWidget* page, ChartView*& chart, const 
   below->addWidget(caption);
   below->addStretch(1);
   position = MakeLabel(page, positionName, Qt::AlignRight | Qt::AlignVCenter);
-  position->setMinimumWidth(QFontMetrics(position->font()).horizontalAdvance("100/100") + kSpacing);
+  position->setMinimumWidth(QFontMetrics(position->font()).horizontalAdvance("50000/50000") + kSpacing);
   below->addWidget(position);
   selector = MakeScrollBar(page, selectorName);
   selector->setFixedWidth(kSelectorWidth);

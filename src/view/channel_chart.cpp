@@ -18,7 +18,6 @@ constexpr Rgb kChannelColour{70, 130, 180};
 // The colours of overlaid channels, the first that of a chart of one channel.
 constexpr Rgb kOverlayColours[kMaxChartChannels] = {kChannelColour, {176, 48, 96}, {34, 139, 34}, {255, 140, 0},
                                                     {148, 0, 211},  {0, 139, 139}, {139, 69, 19}, {105, 105, 105}};
-constexpr double kNoValue = std::numeric_limits<double>::quiet_NaN();
 
 // Characters 12..19 (counted from 1) of a time text: the time of day in the
 // texts the readers store ("YYYY-MM-DD hh:mm:ss ..."); fewer or none when the
@@ -167,7 +166,7 @@ void SetAxes(Chart& chart, const std::vector<int>& slots) {
     double lo = std::numeric_limits<double>::infinity();
     double hi = -lo;
     for (const double v : series.values)
-      if (!std::isnan(v)) lo = std::min(lo, v), hi = std::max(hi, v);
+      if (!IsNoValue(v)) lo = std::min(lo, v), hi = std::max(hi, v);
     series.scaleMin = std::isfinite(lo) ? lo : 0;
     series.scaleSpan = std::isfinite(lo) && hi > lo ? hi - lo : 1;
     for (double& v : series.values) v = (v - series.scaleMin) / series.scaleSpan;

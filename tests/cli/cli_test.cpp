@@ -80,7 +80,7 @@ TEST(Cli, JsonLinesOfRecordsSetsAndMessages) {
   EXPECT_EQ(lines[26], "{\"messages\": \"FM1: Hi \\\"there\\\"\\r\\n\\r\\n\"}");
 }
 
-TEST(Cli, RawValuesAndFullSetStore) {
+TEST(Cli, RawValuesAfterMoreThanAHundredSets) {
   const auto dir = test::FreshDir("cli-raw");
   std::vector<Frame> frames;
   for (int i = 0; i < 2450; ++i) frames.push_back(MakeFrame(static_cast<std::uint8_t>(0x80 | (i % 24))));
@@ -91,8 +91,8 @@ TEST(Cli, RawValuesAndFullSetStore) {
   const auto path = (dir / "long.vantrelbin").string();
   const auto decoded = RunCli("'" + path + "'");
   EXPECT_EQ(decoded.status, 0);
-  EXPECT_EQ(decoded.out, "2450 frames, 100 WOD sets, 100 HRD sets\n");
-  EXPECT_NE(decoded.err.find("Confirm: The store holds no more WOD or HRD sets"), std::string::npos) << decoded.err;
+  EXPECT_EQ(decoded.out, "2450 frames, 102 WOD sets, 102 HRD sets\n");
+  EXPECT_EQ(decoded.err, "");
 
   const auto raw = RunCli("--raw --show 1 '" + path + "'");
   EXPECT_EQ(raw.status, 0) << raw.err;

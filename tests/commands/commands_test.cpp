@@ -10,6 +10,7 @@
 
 #include "cli/headless_host.h"
 #include "commands/commands.h"
+#include "state/slots.h"
 #include "test_support.h"
 
 namespace vantrel {
@@ -148,6 +149,27 @@ TEST(Commands, ScrollBarsPageAndLabelTheSets) {
   EXPECT_FALSE(view.validOnly);
   cmd::ToggleValidOnly(f.session);
   EXPECT_TRUE(view.validOnly);
+}
+
+// Ticking or clearing "Show only valid data" draws the chosen channel's
+// chart again at once, with the invalid record left out or put back.
+TEST(Commands, ValidOnlyRedrawsTheChartAtOnce) {
+  Fixture f;
+  ASSERT_EQ(cmd::OpenFiles(f.session, SourceFormat::Binary, {f.Path("pass-vantrel.vantrelbin")}), 0);
+  f.session.store.MutableRecord(2).values[kValidEpsSlot] = 0;
+  const Chart& chart = f.session.charts.historyChart;
+  const double value = f.session.store.Record(2).values[f.session.selectedChannel];
+  for (const bool validOnly : {false, true}) {
+    const std::uint64_t revision = chart.revision;
+    cmd::ToggleValidOnly(f.session);
+    ASSERT_EQ(f.session.view.validOnly.get(), validOnly);
+    EXPECT_GT(chart.revision, revision);
+    ASSERT_EQ(chart.rowCount, 240);
+    if (validOnly)
+      EXPECT_TRUE(IsNoValue(chart.series[0].values[1]));
+    else
+      EXPECT_EQ(chart.series[0].values[1], value);
+  }
 }
 
 TEST(Commands, OrbitSetFilesGoBesideTheInput) {

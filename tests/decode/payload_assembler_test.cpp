@@ -34,8 +34,9 @@ struct Cycle {
 };
 
 struct Fixture {
+  explicit Fixture(int setCapacity = kMaxSets) : session(host, setCapacity) {}
   HeadlessHost host;
-  test::PresentedSession session{host};
+  test::PresentedSession session;
   void Feed(int type, const std::array<std::uint8_t, 200>& payload, const std::string& time = "") {
     Frame f = MakeFrame(static_cast<std::uint8_t>(0x80 | type));
     std::copy(payload.begin(), payload.end(), f.begin() + 56);
@@ -133,22 +134,22 @@ TEST(AssemblePayload, MessagePrefixOfEveryFrameType) {
 }
 
 TEST(AssemblePayload, RefusedSetChangesNothing) {
-  Fixture fx;
+  Fixture fx(/*setCapacity=*/2);
   TelemetryStore& s = fx.session.store;
-  for (int i = 0; i < kMaxWodSets; ++i) s.AppendWodSet();
-  fx.session.view.wodSetSelector.SetMax(100);
-  fx.session.view.wodSetPosition = "1/100";
+  for (int i = 0; i < 2; ++i) s.AppendWodSet();
+  fx.session.view.wodSetSelector.SetMax(2);
+  fx.session.view.wodSetPosition = "1/2";
   fx.session.decode.frameType = 11;
   fx.session.decode.bitBuffer = BitSeq::Zeros(1600);
   try {
     AssemblePayload(fx.session);
-    FAIL() << "a 101st set was accepted";
+    FAIL() << "a third set was accepted";
   } catch (const VantrelError& e) {
     EXPECT_EQ(e.number(), kErrStoreFull);
   }
-  EXPECT_EQ(s.wodCount(), 100);
-  EXPECT_EQ(fx.session.view.wodSetPosition, "1/100");
-  EXPECT_EQ(fx.session.view.wodSetSelector.max(), 100);
+  EXPECT_EQ(s.wodCount(), 2);
+  EXPECT_EQ(fx.session.view.wodSetPosition, "1/2");
+  EXPECT_EQ(fx.session.view.wodSetSelector.max(), 2);
 }
 
 TEST(AssemblePayload, ChunksOfOtherLengthsShiftLaterBits) {

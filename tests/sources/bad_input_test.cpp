@@ -52,10 +52,11 @@ bool SameRecord(const RealtimeRecord& a, const RealtimeRecord& b) { return a.tim
 
 // One row's session and folder, and the checks its command registered.
 struct Case {
-  explicit Case(const std::string& name) : dir(test::FreshDir("bad-input-" + name)) {}
+  explicit Case(const std::string& name, int setCapacity = kMaxSets)
+      : session(host, setCapacity), dir(test::FreshDir("bad-input-" + name)) {}
 
   HeadlessHost host;
-  Session session{host};
+  Session session;
   fs::path dir;
   std::vector<std::pair<std::string, std::function<bool()>>> checks;
 
@@ -146,10 +147,10 @@ std::string Repeat(const std::string& line, int count) {
   for (int i = 0; i < count; ++i) text.append(line).append("\r\n");
   return text;
 }
-// 101 complete WOD sets (frame types 0..11) and 101 HRD sets (12, 16, 20).
-Maker ManySets() {
+// Complete WOD sets (frame types 0..11) and as many HRD sets (12, 16, 20).
+Maker ManySets(int sets) {
   std::vector<Frame> frames;
-  for (int set = 0; set < 101; ++set) {
+  for (int set = 0; set < sets; ++set) {
     for (int type = 0; type <= 11; ++type) frames.push_back(MakeFrame(static_cast<std::uint8_t>(0x80 | type)));
     for (int type : {12, 16, 20}) frames.push_back(MakeFrame(static_cast<std::uint8_t>(0x80 | type)));
   }
@@ -190,6 +191,7 @@ struct Row {
   const char* title;               // the one message the user gets; nullptr: none
   const char* text;                // a part of its text
   int frames;                      // records in the store afterwards
+  int setCapacity = kMaxSets;      // of the row's store
 };
 
 constexpr auto kBin = SourceFormat::Binary;
@@ -255,7 +257,15 @@ const std::vector<Row>& Rows() {
       {"StoreFullOfSatnogsLines",
        Alone(kCsv, Lazy([] { return Repeat(SatnogsLine(MakeFrame(0x85)), kMaxRecords + 1); })), "Confirm",
        "no more frames (50000)", kMaxRecords},
-      {"HundredAndOneWodAndHrdSets", Alone(kBin, ManySets()), "Confirm", "(100 of each)", 101 * 15},
+      {"MoreSetsThanTheStoreHolds",
+       [](Case& c) {
+         Alone(kBin, ManySets(3))(c);
+         c.Check("the note in the status line", [&c] {
+           return c.session.view.statusLine->find("no more WOD or HRD sets (2 of each)") != std::string::npos &&
+                  c.session.store.wodCount() == 2 && c.session.store.hrdCount() == 2;
+         });
+       },
+       nullptr, "", 3 * 15, /*setCapacity=*/2},
       {"CsvExportOntoFolder",
        ExportOntoFolder("pass.csv", "pass-telemetry.csv", [](Case& c) { cmd::ExportTelemetryCsv(c.session); }), nullptr, "",
        kGoodFrames},
@@ -320,7 +330,7 @@ class BadInput : public ::testing::TestWithParam<Row> {};
 
 TEST_P(BadInput, ClearMessageAndNothingLost) {
   const Row& row = GetParam();
-  Case c(row.name);
+  Case c(row.name, row.setCapacity);
   ASSERT_NO_FATAL_FAILURE(row.run(c));  // and the program goes on
 
   std::vector<std::string> shown;

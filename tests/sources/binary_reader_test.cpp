@@ -13,7 +13,7 @@ using test::Frame;
 using test::MakeFrame;
 
 struct Fixture : test::ReaderFixture {
-  Fixture() : ReaderFixture("binary", SourceFormat::Binary) {}
+  explicit Fixture(int setCapacity = kMaxSets) : ReaderFixture("binary", SourceFormat::Binary, setCapacity) {}
   std::string Write(const std::string& name, const std::vector<Frame>& frames, std::size_t extra = 0) {
     test::WriteBytes(dir / name, frames, extra);
     return (dir / name).string();
@@ -81,22 +81,23 @@ TEST(LoadBinaryFile, MissingFileShowsOpenErrorAndTheBatchGoesOn) {
 }
 
 TEST(LoadBinaryFile, KeepsDecodingWhenTheStoreHoldsNoMoreSets) {
-  Fixture fx;
-  // 2500 frames complete 104 WOD and 104 HRD sets; the store keeps 100 of each.
-  const auto first = fx.Write("first.vantrelbin", Cycles(2500));
+  Fixture fx(/*setCapacity=*/4);
+  // 120 frames complete 5 WOD and 5 HRD sets; the store keeps 4 of each.
+  const auto first = fx.Write("first.vantrelbin", Cycles(120));
   const auto second = fx.Write("second.vantrelbin", Cycles(48));
   EXPECT_EQ(fx.Load({first, second}), 0);
-  EXPECT_EQ(fx.session.store.frameCount(), 2548);
-  EXPECT_EQ(fx.session.store.Record(2500).values[42], 2500);
-  EXPECT_EQ(fx.session.store.wodCount(), 100);
-  EXPECT_EQ(fx.session.store.hrdCount(), 100);
-  ASSERT_EQ(fx.host.messages.size(), 1u);  // once per load command
-  EXPECT_NE(fx.host.messages[0].text.find(first), std::string::npos);
-  EXPECT_NE(fx.host.messages[0].text.find("no more WOD or HRD sets"), std::string::npos);
+  EXPECT_EQ(fx.session.store.frameCount(), 168);
+  EXPECT_EQ(fx.session.store.Record(120).values[42], 120);
+  EXPECT_EQ(fx.session.store.wodCount(), 4);
+  EXPECT_EQ(fx.session.store.hrdCount(), 4);
+  EXPECT_EQ(fx.session.view.wodSetSelector.max(), 4);
+  EXPECT_TRUE(fx.host.messages.empty());  // no message box: a note in the status line
+  const std::string& status = fx.session.view.statusLine;
+  EXPECT_EQ(status.find("The store holds no more WOD or HRD sets (4 of each). Sets completed in " + first), 0u)
+      << status;
 
-  fx.host.messages.clear();
   fx.Load({second});  // a new command starts afresh
-  EXPECT_TRUE(fx.host.messages.empty());
+  EXPECT_EQ(fx.session.view.statusLine.get(), second);
 }
 
 TEST(LoadBinaryFile, DecodesUpToTheStoreCapacityThenReportsTheFullStore) {

@@ -14,7 +14,7 @@ using test::LogLine;
 using test::LogText;
 
 struct Fixture : test::ReaderFixture {
-  Fixture() : ReaderFixture("log", SourceFormat::Log) {}
+  explicit Fixture(int setCapacity = kMaxSets) : ReaderFixture("log", SourceFormat::Log, setCapacity) {}
 };
 
 TEST(ReplaceLogWords, WordsBecomeDigits) {
@@ -216,22 +216,24 @@ TEST(LoadLogFile, FullStoreKeepsReadingPayloads) {
   ASSERT_EQ(fx.host.messages.size(), 1u);  // the refused line is not lost silently
   EXPECT_EQ(fx.host.messages[0].text.find("The store holds no more frames (50000)"), 0u);
 
-  // 101 WOD and 101 HRD cycles in each of two files: 100 sets of each are
-  // kept, every record is read, and the full store is reported once.
-  Fixture sets;
+  // 4 WOD and 4 HRD cycles in each of two files, for a store of 3 sets of
+  // each: 3 are kept, every record is read, and the full store is noted once,
+  // in the status line, naming the file where it happened.
+  Fixture sets(/*setCapacity=*/3);
   std::string cycles = test::kLogHeader + "\r\n";
-  for (int c = 0; c <= 100; ++c)
+  for (int c = 0; c < 4; ++c)
     for (int t : {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 16, 20})
       cycles += "a,b,2021-03-04,VANtrel-1," + std::to_string(t) + " x\r\n";
   const auto one = sets.Write("one.log", cycles);
   const auto two = sets.Write("two.log", cycles);
   ASSERT_EQ(sets.Load({one, two}), 0);
-  EXPECT_EQ(sets.session.store.frameCount(), 2 * 101 * 15);
-  EXPECT_EQ(sets.session.store.wodCount(), kMaxWodSets);
-  EXPECT_EQ(sets.session.store.hrdCount(), kMaxHrdSets);
-  ASSERT_EQ(sets.host.messages.size(), 1u);
-  EXPECT_EQ(sets.host.messages[0].text.find("The store holds no more WOD or HRD sets"), 0u);
-  EXPECT_NE(sets.host.messages[0].text.find(one), std::string::npos);
+  EXPECT_EQ(sets.session.store.frameCount(), 2 * 4 * 15);
+  EXPECT_EQ(sets.session.store.wodCount(), 3);
+  EXPECT_EQ(sets.session.store.hrdCount(), 3);
+  EXPECT_TRUE(sets.host.messages.empty());
+  EXPECT_EQ(sets.session.view.statusLine.get(),
+            "The store holds no more WOD or HRD sets (3 of each). Sets completed in " + one +
+                " and later were not kept; the real-time frames were decoded.");
 }
 
 }  // namespace

@@ -12,7 +12,9 @@
 namespace vantrel::test {
 
 struct ReaderFixture {
-  ReaderFixture(const std::string& name, SourceFormat format) : dir(FreshDir(name)), format_(format) {}
+  // setCapacity: the WOD and the HRD sets the store holds.
+  ReaderFixture(const std::string& name, SourceFormat format, int setCapacity = kMaxSets)
+      : session(host, setCapacity), dir(FreshDir(name)), format_(format) {}
 
   HeadlessHost host;
   test::PresentedSession session{host};

@@ -51,22 +51,56 @@ TEST(TelemetryStore, ResetLeavesNoEarlierDataReadable) {
 }
 
 TEST(TelemetryStore, RefusesAppendsBeyondCapacity) {
-  TelemetryStore store;
+  TelemetryStore store(/*setCapacity=*/3);
   for (int i = 0; i < kMaxRecords; ++i) store.AppendRecord();
-  for (int i = 0; i < kMaxWodSets; ++i) store.AppendWodSet();
-  for (int i = 0; i < kMaxHrdSets; ++i) store.AppendHrdSet();
-  for (auto append : {+[](TelemetryStore& s) { s.AppendRecord(); }, +[](TelemetryStore& s) { s.AppendWodSet(); },
-                      +[](TelemetryStore& s) { s.AppendHrdSet(); }}) {
+  for (int i = 0; i < 3; ++i) store.AppendWodSet();
+  for (int i = 0; i < 3; ++i) store.AppendHrdSet();
+  const struct {
+    void (*append)(TelemetryStore&);
+    const char* held;
+  } appends[] = {{[](TelemetryStore& s) { s.AppendRecord(); }, "records (50000 held)"},
+                 {[](TelemetryStore& s) { s.AppendWodSet(); }, "WOD sets (3 held)"},
+                 {[](TelemetryStore& s) { s.AppendHrdSet(); }, "HRD sets (3 held)"}};
+  for (const auto& a : appends) {
     try {
-      append(store);
-      ADD_FAILURE() << "append beyond capacity accepted";
+      a.append(store);
+      ADD_FAILURE() << "append beyond capacity accepted: " << a.held;
     } catch (const VantrelError& e) {
       EXPECT_EQ(e.number(), kErrStoreFull);
+      EXPECT_NE(std::string(e.what()).find(a.held), std::string::npos) << e.what();
     }
   }
   EXPECT_EQ(store.frameCount(), kMaxRecords);
-  EXPECT_EQ(store.wodCount(), kMaxWodSets);
-  EXPECT_EQ(store.hrdCount(), kMaxHrdSets);
+  EXPECT_EQ(store.wodCount(), 3);
+  EXPECT_EQ(store.hrdCount(), 3);
+}
+
+// Sets are allocated as they arrive, in blocks: a set stays where it was
+// written while the store grows past several blocks, and each is found by
+// its number.
+TEST(TelemetryStore, SetsStayInPlaceAsTheStoreGrows) {
+  TelemetryStore store;
+  EXPECT_EQ(store.setCapacity(), kMaxSets);
+  constexpr int kSets = 1000;  // several blocks of each kind
+  const WodSet* firstWod = &store.AppendWodSet();
+  const HrdSet* firstHrd = &store.AppendHrdSet();
+  for (int n = 2; n <= kSets; ++n) {
+    WodSet& wod = store.AppendWodSet();
+    wod.time = std::to_string(n);
+    wod.samples[13][103] = n;
+    store.AppendHrdSet().samples[6][59] = -n;
+  }
+  EXPECT_EQ(&store.Wod(1), firstWod);
+  EXPECT_EQ(&store.Hrd(1), firstHrd);
+  for (int n = 2; n <= kSets; ++n) {
+    ASSERT_EQ(store.Wod(n).time, std::to_string(n));
+    ASSERT_EQ(store.Wod(n).samples[13][103], n);
+    ASSERT_EQ(store.Hrd(n).samples[6][59], -n);
+  }
+  EXPECT_TRUE(store.Wod(kSets + 1).time.empty());
+  store.ClearSets();
+  EXPECT_EQ(store.wodCount(), 0);
+  EXPECT_EQ(store.AppendWodSet().samples[13][103], 0);  // a fresh set, not the old one
 }
 
 TEST(ChannelCatalogue, InitChannelLabelsLeavesSlotsWithoutChannel) {

@@ -16,12 +16,15 @@
 #include <QTextBlock>
 #include <QTimer>
 #include <QUrl>
+#include <cmath>
+#include <optional>
 #include <set>
 
 #include "cli/headless_host.h"
 #include "state/slots.h"
 
 #include "ui/chart_view.h"
+#include "view/frame_view.h"
 #include "window_fixture.h"
 
 namespace vantrel::ui::test {
@@ -80,9 +83,11 @@ TEST_F(BindingTest, LoadThroughTheDialogShowsTheFirstFrameAndChannelFive) {
   EXPECT_EQ(form.historyFrame->title(), "Total system Curr (mA)");
   EXPECT_EQ(BoxBackground(form.rows[5].valueBox), Colour(kSelectedYellow));
   EXPECT_EQ(BoxBackground(form.rows[4].valueBox), Colour(kWhite));
-  // Its history is charted.
+  // Its history is charted: a bar for each record but those left out as invalid.
   ASSERT_GT(form.historyChart->graphCount(), 0);
-  EXPECT_EQ(form.historyChart->graph(0)->dataCount(), session.charts.historyChart.rowCount);
+  const std::vector<double>& values = session.charts.historyChart.series[0].values;
+  EXPECT_EQ(form.historyChart->graph(0)->dataCount(),
+            std::count_if(values.begin(), values.end(), [](double v) { return !IsNoValue(v); }));
   EXPECT_EQ(session.charts.historyChart.rowCount, 30);
   // The next dialog opens in the folder of this batch.
   Cancel();
@@ -368,6 +373,73 @@ TEST_F(BindingTest, StatusLineShortensFoldersToFit) {
   form.resize(2600, 690);  // room enough: whole
   QCoreApplication::processEvents();
   EXPECT_EQ(line.text(), line.toolTip());
+}
+
+// Every set of a recording of more than a hundred sets of each kind is held
+// and can be chosen; no message box stops the load.
+TEST_F(BindingTest, EverySetOfALongRecordingCanBeChosen) {
+  LoadBinary(2500);
+  EXPECT_TRUE(messages.empty());
+  const int wod = session.store.wodCount();
+  const int hrd = session.store.hrdCount();
+  ASSERT_GT(wod, 100);
+  ASSERT_GT(hrd, 100);
+  EXPECT_EQ(form.wodSetSelector->maximum(), wod);
+  EXPECT_EQ(form.hrdSetSelector->maximum(), hrd);
+  form.rows[64].channelButton->click();  // a WOD channel: the chart shows the chosen set
+  form.wodSetSelector->setValue(wod);
+  EXPECT_EQ(form.wodSetPosition->text(), QString("%1/%1").arg(wod));
+  EXPECT_EQ(form.timeLabel->text().toStdString(), session.store.Wod(wod).time);
+}
+
+// The value a graph plots at a row: std::nullopt where it has no point
+// there (a bar left out) or a NaN one (a break in the line).
+std::optional<double> PlottedAt(const QCPGraph& graph, int row) {
+  const auto point = graph.data()->findBegin(row - 0.5, false);
+  if (point == graph.data()->constEnd() || point->key >= row + 0.5 || std::isnan(point->value)) return std::nullopt;
+  return point->value;
+}
+
+// Records left out as invalid are gaps in the history chart, in either
+// style; clearing "Show only valid data" charts them at once.
+TEST_F(BindingTest, InvalidRecordsAreGapsInTheHistoryChart) {
+  Start();
+  gen::SimConfig config;
+  config.frames = 12;
+  gen::SimPass pass = gen::SimulatePass(config);
+  const gen::RealtimeField& eps = gen::FirstSatelliteLayout()[kValidEpsSlot];
+  for (int n : {4, 5, 9}) vantrel::test::SetBlockBits(pass.frames[n - 1].bytes, eps.firstBit, eps.width, 0);
+  recording = dir / "gaps.vantrelbin";
+  gen::WriteBinaryRecording(recording, pass);
+  Choose({recording});
+  form.openBinaryAction->trigger();
+  ASSERT_EQ(session.store.frameCount(), 12);
+  ASSERT_TRUE(form.validOnlyAction->isChecked());
+
+  const int slot = session.selectedChannel;
+  auto plotted = [this] {
+    std::vector<std::optional<double>> rows;
+    for (int n = 1; n <= 12; ++n) rows.push_back(PlottedAt(*form.historyChart->graph(0), n));
+    return rows;
+  };
+  std::vector<std::optional<double>> all, validOnly;
+  for (int n = 1; n <= 12; ++n) {
+    const RealtimeRecord& record = session.store.Record(n);
+    all.push_back(record.values[slot]);
+    validOnly.push_back(IsValidRecord(record) ? all.back() : std::nullopt);
+  }
+  const auto gaps = std::count(validOnly.begin(), validOnly.end(), std::nullopt);
+  ASSERT_GE(gaps, 3);  // the frames made invalid, and any the pass has of its own
+  for (const bool bars : {false, true}) {
+    SCOPED_TRACE(bars ? "bars" : "lines");
+    if (form.barStyle->isChecked() != bars) form.barStyle->click();
+    ASSERT_EQ(session.view.barStyle.get(), bars);
+    EXPECT_EQ(plotted(), validOnly);
+    EXPECT_EQ(form.historyChart->graph(0)->data()->size(), bars ? 12 - gaps : 12);  // lines keep NaN points
+  }
+
+  form.validOnlyAction->trigger();
+  EXPECT_EQ(plotted(), all);
 }
 
 TEST_F(BindingTest, MenuChecksAndChartStyleFollowTheState) {

@@ -4,6 +4,7 @@
 
 #include <QHelpEvent>
 #include <QToolTip>
+#include <cmath>
 #include <cstdio>
 
 #include "cli/headless_host.h"
@@ -237,6 +238,44 @@ TEST(ChartView, LineStyleKeepsTheDataVisible) {
   DrawChannelChart(fx.session, 5);
   fx.Show(fx.session.charts.historyChart);
   EXPECT_EQ(fx.view.penWidth(), 1);
+}
+
+// Pixels of the first series' colour in the plot's column at row: its bar,
+// or its line passing.
+int SeriesPixelsAt(ChartView& view, double row) {
+  const QImage image = view.toPixmap().toImage();
+  const int x = static_cast<int>(std::lround(view.xAxis->coordToPixel(row)));
+  const QRect plot = view.axisRect()->rect();
+  int pixels = 0;
+  for (int y = plot.top(); y <= plot.bottom(); ++y) {
+    const QColor c = image.pixelColor(x, y);
+    pixels += c.blue() - c.red() > 40;  // the chart's steel blue, also where blended
+  }
+  return pixels;
+}
+
+// Records left out as invalid are gaps: no bar, a break in the line, "no
+// value" in the tool tip; they do not pull the value axis to zero.
+TEST(ChartView, GapsShowNoBarAndBreakTheLine) {
+  Fixture fx;
+  fx.History(6);
+  for (int n : {3, 4}) fx.session.store.MutableRecord(n).values[47] = 0;
+  QLocale::setDefault(QLocale::c());
+  for (const bool bars : {true, false}) {
+    SCOPED_TRACE(bars ? "bars" : "lines");
+    fx.session.view.barStyle = bars;
+    DrawChannelChart(fx.session, 5);
+    fx.Show(fx.session.charts.historyChart);
+    EXPECT_GT(SeriesPixelsAt(fx.view, 2), 0);
+    EXPECT_EQ(SeriesPixelsAt(fx.view, 3), 0);
+    EXPECT_EQ(SeriesPixelsAt(fx.view, 3.5), 0);
+    EXPECT_EQ(SeriesPixelsAt(fx.view, 4), 0);
+    EXPECT_GT(SeriesPixelsAt(fx.view, 5), 0);
+    const int x = static_cast<int>(fx.view.xAxis->coordToPixel(3));
+    const int y = fx.view.axisRect()->center().y();
+    EXPECT_EQ(fx.view.ToolTipAt(QPoint(x, y)).toStdString(), "00:00:03 (row 3)\nno value");
+  }
+  EXPECT_GT(fx.view.yAxis->range().lower, 0.5);  // lines: the values 1..6 only
 }
 
 TEST(ChartView, RedrawsOnlyNewRevisions) {

@@ -98,8 +98,8 @@ TEST_F(StartupTest, NoTextIsClipped) {
   }
   EXPECT_LE(body.horizontalAdvance("#50000 / 50000"), TextRoom(form.frameCounter));
   EXPECT_LE(QFontMetrics(form.validityText->font()).horizontalAdvance("telemetry invalid"), form.validityText->width());
-  EXPECT_LE(QFontMetrics(form.wodSetPosition->font()).horizontalAdvance("100/100"), form.wodSetPosition->width());
-  EXPECT_LE(QFontMetrics(form.hrdSetPosition->font()).horizontalAdvance("100/100"), form.hrdSetPosition->width());
+  EXPECT_LE(QFontMetrics(form.wodSetPosition->font()).horizontalAdvance("50000/50000"), form.wodSetPosition->width());
+  EXPECT_LE(QFontMetrics(form.hrdSetPosition->font()).horizontalAdvance("50000/50000"), form.hrdSetPosition->width());
   EXPECT_LE(QFontMetrics(form.timeLabel->font()).horizontalAdvance("2026-03-14 23:30:00"), form.timeLabel->width());
   EXPECT_LE(body.horizontalAdvance("2026-03-14"), form.dayList->lineEdit()->width());
 }

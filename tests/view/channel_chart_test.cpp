@@ -102,22 +102,33 @@ TEST(ChannelChart, HistoryValuesAndRowLabels) {
   for (int i = 0; i < 6; ++i) EXPECT_EQ(RowLabel(chart, i + 1), cases[i].label) << i;
 }
 
+// A chart's values with its gaps as std::nullopt.
+std::vector<std::optional<double>> Cells(const Chart& chart) {
+  std::vector<std::optional<double>> cells;
+  for (double v : chart.series.at(0).values) cells.push_back(IsNoValue(v) ? std::nullopt : std::optional(v));
+  return cells;
+}
+
+// Records left out as invalid are gaps in either style, not zeros; a valid
+// zero stays a zero.
 TEST(ChannelChart, ValidOnlyFilterLeavesGapsAtInvalidRecords) {
   Fixture fx;
   fx.Record().values[3] = 7;
-  RealtimeRecord& invalid = fx.Record("", false);  // value 47 is 0
-  invalid.values[3] = 8;
-  invalid.values[47] = 1;
-  invalid.values[48] = 0;
-  fx.session.view.validOnly = true;
-  for (const int slot : {3, 48}) {
-    const std::vector<double>& values = fx.Draw(slot).series[0].values;
-    ASSERT_EQ(values.size(), 2u);
-    EXPECT_EQ(values[0], slot == 3 ? 7 : 1);
-    EXPECT_TRUE(std::isnan(values[1])) << "a gap, not a drop to " << values[1];
+  fx.Record("", false).values[3] = 8;  // EPS flag 0
+  RealtimeRecord& paInvalid = fx.Record();
+  paInvalid.values[3] = 9;
+  paInvalid.values[48] = 0;
+  fx.Record().values[3] = 0;
+  const std::optional<double> gap;
+  for (const bool bars : {true, false}) {
+    SCOPED_TRACE(bars ? "bars" : "lines");
+    fx.session.view.barStyle = bars;
+    fx.session.view.validOnly = true;
+    EXPECT_EQ(Cells(fx.Draw(3)), (std::vector<std::optional<double>>{7, gap, gap, 0}));
+    EXPECT_EQ(Cells(fx.Draw(48)), (std::vector<std::optional<double>>{1, gap, gap, 1}));
+    fx.session.view.validOnly = false;
+    EXPECT_EQ(Cells(fx.Draw(3)), (std::vector<std::optional<double>>{7, 8, 9, 0}));
   }
-  fx.session.view.validOnly = false;
-  EXPECT_EQ(fx.Draw(3).series[0].values, (std::vector<double>{7, 8}));
 }
 
 // Records of two receivers, out of order, across midnight, with a missing
