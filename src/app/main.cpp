@@ -1,6 +1,7 @@
 // vantrel-decoder: the desktop window. Recordings named on the command line
 // are loaded as one batch once the window shows. --chart draws a chart to PNG
 // without a window; --version and --help need no display either.
+#include <QAction>
 #include <QApplication>
 #include <QFile>
 #include <QFileInfo>
@@ -46,6 +47,10 @@ int RunWindow(const std::vector<std::string>& paths) {
     settings.sync();
   };
   QObject::connect(qApp, &QCoreApplication::aboutToQuit, keepPlacement);
+  // The chart's x axis, time or record, as the user left it.
+  session.view.timeAxis = settings.value(QStringLiteral("chart/timeAxis"), false).toBool();
+  QObject::connect(form.timeAxisAction, &QAction::triggered,
+                   [&settings](bool on) { settings.setValue(QStringLiteral("chart/timeAxis"), on); });
   // Files are replaced whole, never written in place, so ending in the middle
   // of a load leaves nothing half written.
   binding.exitDuringLoad = [&keepPlacement] {

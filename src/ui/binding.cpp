@@ -7,6 +7,7 @@
 #include <QComboBox>
 #include <QFile>
 #include <QGroupBox>
+#include <QInputEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -24,6 +25,8 @@
 #include "ui/about_box.h"
 #include "ui/chart_view.h"
 #include "ui/controls.h"
+#include "view/channel_chart.h"
+#include "view/chart_stats.h"
 #include "view/frame_view.h"
 
 namespace vantrel::ui {
@@ -64,6 +67,25 @@ QString WindowTitle(const Session& session) {
   return title + " - " + program;
 }
 
+namespace {
+
+// Keeps the keyboard modifiers of the last press on the objects it watches:
+// a click's Ctrl, whether it came from the mouse or the space bar.
+class ModifierWatch : public QObject {
+ public:
+  using QObject::QObject;
+  Qt::KeyboardModifiers modifiers;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::KeyPress)
+      modifiers = static_cast<QInputEvent*>(event)->modifiers();
+    return QObject::eventFilter(watched, event);
+  }
+};
+
+}  // namespace
+
 Binding::Binding(Session& session, MainWindow& form)
     : camera(form, [this] { Render(); }), session_(session), form_(form) {
   seenGroup_.fill(kUnseen);
@@ -93,6 +115,7 @@ void Binding::Render() {
   if (GroupMoved(ViewGroup::Combo)) RenderCombo();
   if (GroupMoved(ViewGroup::Menus)) RenderMenus();
   RenderCharts();
+  RenderMarker();
   RenderTitle();
   // The busy pointer is the host's: it sets it when the core asks.
 }
@@ -273,6 +296,14 @@ void Binding::RenderMenus() {
     form_.barStyle->setChecked(view.barStyle);
     touched_.push_back(form_.barStyle);
   }
+  if (Moved(view.timeAxis, seen_.timeAxis)) {
+    form_.timeAxisAction->setChecked(view.timeAxis);
+    touched_.push_back(form_.timeAxisAction);
+  }
+  if (Moved(view.timeAxisAvailable, seen_.timeAxisAvailable)) {
+    form_.timeAxisAction->setEnabled(view.timeAxisAvailable);
+    touched_.push_back(form_.timeAxisAction);
+  }
   if (Moved(view.screenshotButton, seen_.screenshotButton)) {
     form_.screenshotButton->setVisible(view.screenshotButton);
     touched_.push_back(form_.screenshotButton);
@@ -312,7 +343,28 @@ void Binding::RenderCharts() {
     }
     charts[i].first->Render(*charts[i].second);
     touched_.push_back(charts[i].first);
+    if (charts[i].first == form_.historyChart) RenderChartStatistics();
   }
+}
+
+void Binding::RenderMarker() {
+  const std::optional<double> key = ShownFrameKey(session_);
+  if (key == shownMarker_) return;
+  shownMarker_ = key;
+  form_.historyChart->SetMarker(key);
+}
+
+void Binding::RenderChartStatistics() {
+  const QCPRange keys = form_.historyChart->VisibleKeys();
+  const Chart& chart = session_.charts.historyChart;
+  const ChartAxis axis = chart.x.empty() ? ChartAxis::Record : ChartAxis::Time;
+  const std::string separator = session_.host.DecimalSeparator();
+  QStringList lines;
+  if (chart.rowCount > 0)
+    for (const ChannelStatistics& stats : ChartStatistics(session_, keys.lower, keys.upper))
+      lines << Text(StatisticsText(stats, axis, chart.labelsWithDate, separator));
+  form_.chartStatistics->setText(lines.join(QLatin1Char('\n')));
+  form_.chartStatistics->setVisible(!lines.isEmpty());
 }
 
 void Binding::Run(const std::function<void(Session&)>& command) {
@@ -369,7 +421,11 @@ void Binding::Connect() {
   QObject::connect(f.screenshotButton, &QPushButton::clicked,
                    [this] { Run([this](Session& s) { cmd::TakeScreenshot(s, camera); }); });
 
-  QObject::connect(f.channelButtons, &QButtonGroup::idClicked, [this](int slot) {
+  auto* clicks = new ModifierWatch(f.channelButtons);
+  for (QAbstractButton* button : f.channelButtons->buttons()) button->installEventFilter(clicks);
+  QObject::connect(f.channelButtons, &QButtonGroup::idClicked, [this, clicks](int slot) {
+    // Ctrl+click adds the channel to the chart (or takes it out).
+    if (clicks->modifiers & Qt::ControlModifier) return Run([slot](Session& s) { cmd::ToggleChartChannel(s, slot); });
     Run([slot](Session& s) { cmd::ChooseChannel(s, slot); });
     RenderChosenButton();  // the click chose a button; the state says which one stays chosen
   });
@@ -379,6 +435,12 @@ void Binding::Connect() {
                    [this](int value) { Run([value](Session& s) { cmd::ChooseWodSet(s, value); }); });
   QObject::connect(f.hrdSetSelector, &QScrollBar::valueChanged,
                    [this](int value) { Run([value](Session& s) { cmd::ChooseHrdSet(s, value); }); });
+  QObject::connect(f.timeAxisAction, &QAction::triggered,
+                   [this](bool on) { Run([on](Session& s) { cmd::ChooseTimeAxis(s, on); }); });
+  QObject::connect(f.historyChart, &ChartView::recordClicked, [this](int record) {
+    if (IsRealtimeSlot(session_.selectedChannel)) Run([record](Session& s) { cmd::ChooseFrame(s, record); });
+  });
+  QObject::connect(f.historyChart, &ChartView::visibleKeysChanged, [this] { RenderChartStatistics(); });
   QObject::connect(f.barStyle, &QCheckBox::clicked,
                    [this](bool ticked) { Run([ticked](Session& s) { cmd::ChooseChartStyle(s, ticked); }); });
   QObject::connect(f.dayList, &QComboBox::activated, [this](int index) {

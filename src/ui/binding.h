@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "state/session.h"
@@ -58,6 +59,9 @@ class Binding {
   void RenderMenus();
   void RenderChosenButton();
   void RenderCharts();
+  // The marker of the shown frame and the statistics under the history chart.
+  void RenderMarker();
+  void RenderChartStatistics();
   void RenderTitle();
   void Exit();
   bool GroupMoved(ViewGroup group);
@@ -77,13 +81,15 @@ class Binding {
                   validityText = kUnseen, wodSetPosition = kUnseen, wodChartCaption = kUnseen,
                   hrdChartCaption = kUnseen, hrdSetPosition = kUnseen, timeLabel = kUnseen, historyFrame = kUnseen,
                   frameSelector = kUnseen, wodSetSelector = kUnseen, hrdSetSelector = kUnseen, dayList = kUnseen,
-                  validOnly = kUnseen, barStyle = kUnseen, screenshotButton = kUnseen, loadCommands = kUnseen;
+                  validOnly = kUnseen, barStyle = kUnseen, timeAxis = kUnseen, timeAxisAvailable = kUnseen,
+                  screenshotButton = kUnseen, loadCommands = kUnseen;
   } seen_;
   // The fitter messages shown: the text's generation and how much of it.
   std::uint64_t shownGeneration_ = kUnseen;
   std::size_t shownSize_ = 0;
   int shownComboItems_ = 0;
   std::array<std::uint64_t, 3> seenChart_{kUnseen, kUnseen, kUnseen};
+  std::optional<double> shownMarker_;
 };
 
 }  // namespace vantrel::ui

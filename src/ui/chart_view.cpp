@@ -273,6 +273,11 @@ void ChartView::SetMarker(std::optional<double> x) {
   replot(rpQueuedReplot);
 }
 
+std::optional<double> ChartView::markerKey() const {
+  if (!marker_->visible()) return std::nullopt;
+  return marker_->point1->key();
+}
+
 QString ChartView::ReadoutAt(double x) const {
   const int row = NearestRow(x);
   if (row < 0) return {};

@@ -56,6 +56,8 @@ class ChartView : public QCustomPlot {
   std::function<QString(int series, double value)> valueText;
   // The marker line at key x (a record number or a moment); none when empty.
   void SetMarker(std::optional<double> x);
+  // Where the marker line stands; empty while it is hidden.
+  std::optional<double> markerKey() const;
   // The rows in view as CSV text (see ChartCsvText).
   std::string VisibleCsv() const;
   // The readout's text at key x; empty outside the rows.

@@ -175,6 +175,10 @@ void MainWindow::BuildMenus() {
   add(graphMenu, validOnlyAction, "validOnlyAction", "Show only valid data");
   validOnlyAction->setCheckable(true);
   validOnlyAction->setChecked(true);
+  add(graphMenu, timeAxisAction, "timeAxisAction", "&Time axis");
+  timeAxisAction->setCheckable(true);
+  timeAxisAction->setEnabled(false);
+  timeAxisAction->setToolTip("the history chart over the records' times; greyed when a shown record has no time");
 
   rawMenu = bar->addMenu("&Raw");
   rawMenu->setObjectName("rawMenu");
@@ -386,6 +390,13 @@ QWidget* MainWindow::BuildHistoryFrame() {
   barStyle->setToolTip("bars (ticked) or lines");
   layout->addWidget(barStyle, 0, 0, Qt::AlignRight | Qt::AlignBottom);
   barStyle->raise();
+  chartStatistics = MakeLabel(historyFrame, "chartStatistics", Qt::AlignLeft | Qt::AlignVCenter);
+  chartStatistics->setToolTip("minimum, maximum and mean of the chart's channels over the part in view");
+  chartStatistics->setTextInteractionFlags(Qt::TextSelectableByMouse);
+  chartStatistics->setVisible(false);  // shown with the first chart that has rows
+  layout->addWidget(chartStatistics, 1, 0);
+  layout->setVerticalSpacing(0);
+  layout->setRowStretch(0, 1);
   return historyFrame;
 }
 

@@ -78,6 +78,7 @@ class MainWindow : public QMainWindow {
   QGroupBox* historyFrame = nullptr;        // frame of the channel chart, captioned with the channel
   ChartView* historyChart = nullptr;        // channel history chart
   QCheckBox* barStyle = nullptr;            // bar (ticked) or line chart
+  QLabel* chartStatistics = nullptr;        // statistics of the history chart's channels in view
   QPushButton* screenshotButton = nullptr;  // screenshot
   StatusLine* statusLine = nullptr;         // status line
   QComboBox* dayList = nullptr;             // day filter
@@ -96,6 +97,7 @@ class MainWindow : public QMainWindow {
   QAction* exportHrdAction = nullptr;     // "Write HRD CSV File"
   QMenu* graphMenu = nullptr;             // "Graph"
   QAction* validOnlyAction = nullptr;     // "Show only valid data", checkable
+  QAction* timeAxisAction = nullptr;      // the history chart over time (checkable)
   QMenu* rawMenu = nullptr;               // "Raw"
   QAction* showRawAction = nullptr;       // "Show Raw Values"
   QAction* aboutAction = nullptr;         // "Info", on the menu bar itself

@@ -228,6 +228,14 @@ void DrawChannelChart(Session& session, int slot) {
   SetAxes(chart, slots);
 }
 
+std::optional<double> ShownFrameKey(const Session& session) {
+  const int n = session.view.frameSelector.value();
+  if (!IsRealtimeSlot(session.selectedChannel) || n < 1 || n > session.store.frameCount()) return std::nullopt;
+  if (session.charts.historyChart.x.empty()) return n;
+  const std::optional<std::int64_t> t = RecordSeconds(session.store.Record(n));
+  return t ? std::optional<double>(static_cast<double>(*t)) : std::nullopt;
+}
+
 bool SameChartRange(int a, int b) {
   if (IsRealtimeSlot(a) || IsRealtimeSlot(b)) return IsRealtimeSlot(a) && IsRealtimeSlot(b);
   const OrbitSetKind* kind = KindOfSlot(a);

@@ -18,6 +18,11 @@ inline constexpr int kMaxChartChannels = 8;
 // where every shown record has a moment) rows are in time order.
 void DrawChannelChart(Session& session, int slot);
 
+// The key on the history chart's x axis of the frame the frame view shows
+// (its number, or its moment on the time axis); empty when the chart is not
+// a history of real-time records or that frame has no moment.
+std::optional<double> ShownFrameKey(const Session& session);
+
 // Whether two slots can share the history chart: both real-time slots, or
 // channels of one kind of orbit set.
 bool SameChartRange(int a, int b);

@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "state/channel_catalogue.h"
+#include "state/session.h"
 #include "view/chart_time.h"
 #include "view/frame_view.h"
 #include "view/number_text.h"
@@ -36,12 +37,12 @@ void FinishMeans(std::vector<ChannelStatistics>& stats, const std::vector<double
     if (stats[c].count > 0) stats[c].mean = sums[c] / stats[c].count;
 }
 
-std::string ValueText(int slot, double v) {
-  return IsRealtimeSlot(slot) ? ChannelDisplayText(slot, v, false, ".") : TwoDecimalText(v, ".");
+std::string ValueText(int slot, double v, std::string_view sep = ".") {
+  return IsRealtimeSlot(slot) ? ChannelDisplayText(slot, v, false, sep) : TwoDecimalText(v, sep);
 }
 
-std::string XText(double x, ChartAxis axis) {
-  return axis == ChartAxis::Time ? MomentLabel(static_cast<std::int64_t>(x), true) : IntegerText(x);
+std::string XText(double x, ChartAxis axis, bool withDate = true) {
+  return axis == ChartAxis::Time ? MomentLabel(static_cast<std::int64_t>(x), withDate) : IntegerText(x);
 }
 
 // A typed bound of the range on the axis; empty when it has the wrong form.
@@ -57,6 +58,31 @@ std::optional<double> AxisBound(const std::string& text, ChartAxis axis, std::in
 }
 
 }  // namespace
+
+std::string StatisticsText(const ChannelStatistics& stats, ChartAxis axis, bool withDate,
+                           std::string_view decimalSeparator) {
+  std::string text(ChannelName(stats.slot));
+  if (stats.count == 0) return text + ": no value in view";
+  const std::string at = axis == ChartAxis::Time ? " at " : " at record ";
+  text += ": min " + ValueText(stats.slot, stats.min, decimalSeparator) + at + XText(stats.xOfMin, axis, withDate);
+  text += ", max " + ValueText(stats.slot, stats.max, decimalSeparator) + at + XText(stats.xOfMax, axis, withDate);
+  text += ", mean " + TwoDecimalText(stats.mean, decimalSeparator) + " (" + std::to_string(stats.count) +
+          (stats.count == 1 ? " value)" : " values)");
+  return text;
+}
+
+std::vector<ChannelStatistics> ChartStatistics(const Session& session, double from, double to) {
+  const Chart& chart = session.charts.historyChart;
+  std::vector<int> slots = session.chartChannels;
+  if (slots.empty()) slots = {session.selectedChannel};
+  const ChartAxis axis = chart.x.empty() ? ChartAxis::Record : ChartAxis::Time;
+  if (IsRealtimeSlot(slots.front()))
+    return RecordStatistics(session.store, slots, axis, from, to, session.view.validOnly);
+  const OrbitSetKind* kind = KindOfSlot(slots.front());
+  if (!kind) return {};
+  return SetStatistics(SetOf(session.store, *kind, SetSelector(session.view, *kind).value()), *kind, slots, axis, from,
+                       to);
+}
 
 std::vector<ChannelStatistics> RecordStatistics(const TelemetryStore& store, const std::vector<int>& slots,
                                                 ChartAxis axis, double from, double to, bool validOnly) {

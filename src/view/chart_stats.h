@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "state/orbit_set_kind.h"
@@ -42,6 +43,11 @@ std::vector<ChannelStatistics> SetStatistics(const OrbitSetView<const double>& s
 // in the C locale; x as "YYYY-MM-DD hh:mm:ss" or the record number. An empty
 // range leaves the five number fields empty.
 std::string StatisticsLine(const ChannelStatistics& stats, ChartAxis axis);
+// The same for a reader, in the user's decimal form: "Battery Voltage: min
+// 7990 at 00:00:00, max 8100 at 23:58:00, mean 8037.50 (4 values)"; x as the
+// chart labels it (the date added where withDate).
+std::string StatisticsText(const ChannelStatistics& stats, ChartAxis axis, bool withDate,
+                           std::string_view decimalSeparator);
 
 // The statistics lines of channels of one range, as the chart would show
 // them: real-time slots over all records, or the channels of one kind of
@@ -51,6 +57,11 @@ std::string StatisticsLine(const ChannelStatistics& stats, ChartAxis axis);
 // the first shown one) or "YYYY-MM-DD hh:mm:ss", on the record axis a
 // number. Empty lines and the reason in error for slots of no or of two
 // ranges, or for a bound of the wrong form.
+class Session;
+// The statistics of the history chart's channels over the keys from..to of
+// its x axis, as the chart shows them (its axis, its set, the filter).
+std::vector<ChannelStatistics> ChartStatistics(const Session& session, double from, double to);
+
 std::vector<std::string> StatisticsLines(const TelemetryStore& store, const std::vector<int>& slots, int setNumber,
                                          const std::optional<std::string>& from, const std::optional<std::string>& to,
                                          bool validOnly, std::string& error);

@@ -1,0 +1,104 @@
+// The history chart's overlays, readout, marker and click, with the window.
+#include <QAction>
+#include <QButtonGroup>
+#include <QMouseEvent>
+#include <QRadioButton>
+#include <QScrollBar>
+
+#include "state/slots.h"
+#include "ui/chart_view.h"
+#include "view/chart_time.h"
+#include "view/frame_view.h"
+#include "window_fixture.h"
+
+namespace vantrel::ui::test {
+namespace {
+
+class ChartLinkTest : public WindowTest {
+ protected:
+  void LoadLog(int frames) {
+    form.resize(1340, 690);
+    form.show();
+    Start();
+    Choose({WritePass("pass.log", frames)});
+    form.openLogAction->trigger();
+    ASSERT_EQ(session.store.frameCount(), frames);
+  }
+  void Click(QWidget* widget, QPoint at, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    const QPointF local(at);
+    const QPointF global(widget->mapToGlobal(at));
+    QMouseEvent press(QEvent::MouseButtonPress, local, global, Qt::LeftButton, Qt::LeftButton, modifiers);
+    QMouseEvent release(QEvent::MouseButtonRelease, local, global, Qt::LeftButton, Qt::NoButton, modifiers);
+    QCoreApplication::sendEvent(widget, &press);
+    QCoreApplication::sendEvent(widget, &release);
+  }
+  void ClickButton(int slot, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    QAbstractButton* button = form.channelButtons->button(slot);
+    // The indicator at the left: a button without a text takes clicks there only.
+    Click(button, QPoint(button->height() / 2, button->height() / 2), modifiers);
+  }
+  // The pixel of a key on the history chart's x axis, halfway up the plot.
+  QPoint PixelOf(double key) {
+    ChartView* chart = form.historyChart;
+    chart->replot(QCustomPlot::rpImmediateRefresh);
+    return {static_cast<int>(std::lround(chart->xAxis->coordToPixel(key))), chart->axisRect()->center().y()};
+  }
+};
+
+TEST_F(ChartLinkTest, CtrlClickOverlaysChannelsAndAPlainClickChoosesOne) {
+  LoadLog(30);
+  ClickButton(kFirstWodSlot + 1);  // a WOD channel: a chart of its own
+  ClickButton(4);
+  ClickButton(0, Qt::ControlModifier);
+  ClickButton(11, Qt::ControlModifier);
+  EXPECT_EQ(session.chartChannels, (std::vector<int>{4, 0, 11}));
+  EXPECT_EQ(form.historyChart->graphCount(), 3);
+  EXPECT_TRUE(form.historyChart->yAxis2->visible());  // mV on the left, C on the right
+  EXPECT_EQ(form.historyChart->yAxis2->label(), "C");
+  EXPECT_EQ(form.chartStatistics->text().count('\n'), 2);  // a line per channel
+  ClickButton(0, Qt::ControlModifier);                     // out again
+  EXPECT_EQ(session.chartChannels, (std::vector<int>{4, 11}));
+  ClickButton(5);
+  EXPECT_EQ(session.chartChannels, (std::vector<int>{5}));
+  EXPECT_EQ(form.historyChart->graphCount(), 1);
+  EXPECT_FALSE(form.historyChart->yAxis2->visible());
+}
+
+TEST_F(ChartLinkTest, TimeAxisReadoutMarkerAndClick) {
+  LoadLog(40);
+  ASSERT_TRUE(form.timeAxisAction->isEnabled());
+  form.timeAxisAction->trigger();
+  ASSERT_TRUE(session.view.timeAxis.get());
+  ChartView* chart = form.historyChart;
+  const double t10 = static_cast<double>(*RecordSeconds(session.store.Record(10)));
+
+  // The readout names the time and shows the value as the value box does.
+  const QString readout = chart->ReadoutAt(t10);
+  EXPECT_TRUE(readout.startsWith(QString::fromStdString(MomentLabel(static_cast<std::int64_t>(t10), false))))
+      << readout.toStdString();
+  EXPECT_TRUE(
+      readout.endsWith(QString::fromStdString(ChannelDisplayText(5, session.store.Record(10).values[5], false, "."))))
+      << readout.toStdString();
+
+  // The marker follows the frame selector.
+  form.frameSelector->setValue(10);
+  EXPECT_EQ(chart->markerKey(), t10);
+
+  // A click moves the frame view to the record nearest to it; a drag does not.
+  const double t25 = static_cast<double>(*RecordSeconds(session.store.Record(25)));
+  Click(chart, PixelOf(t25));
+  EXPECT_EQ(form.frameSelector->value(), 25);
+  EXPECT_EQ(chart->markerKey(), t25);
+
+  // The CSV holds the rows in view: records 20 to 25 after a zoom.
+  const double t20 = static_cast<double>(*RecordSeconds(session.store.Record(20)));
+  chart->xAxis->setRange(t20 - 0.5, t25 + 0.5);
+  const std::string csv = chart->VisibleCsv();
+  EXPECT_EQ(csv.rfind("Time;Value\r\n" + MomentLabel(static_cast<std::int64_t>(t20), true) + ";", 0), 0u) << csv;
+  EXPECT_EQ(std::count(csv.begin(), csv.end(), '\n'), 7);
+  // The statistics follow the range in view.
+  EXPECT_NE(form.chartStatistics->text().indexOf("(6 values)"), -1) << form.chartStatistics->text().toStdString();
+}
+
+}  // namespace
+}  // namespace vantrel::ui::test
