@@ -363,8 +363,7 @@ void Binding::RenderChartStatistics() {
   if (chart.rowCount > 0)
     for (const ChannelStatistics& stats : ChartStatistics(session_, keys.lower, keys.upper))
       lines << Text(StatisticsText(stats, axis, chart.labelsWithDate, separator));
-  form_.chartStatistics->setText(lines.join(QLatin1Char('\n')));
-  form_.chartStatistics->setVisible(!lines.isEmpty());
+  form_.ShowChartStatistics(lines.join(QLatin1Char('\n')));
 }
 
 void Binding::Run(const std::function<void(Session&)>& command) {

@@ -391,13 +391,34 @@ QWidget* MainWindow::BuildHistoryFrame() {
   layout->addWidget(barStyle, 0, 0, Qt::AlignRight | Qt::AlignBottom);
   barStyle->raise();
   chartStatistics = MakeLabel(historyFrame, "chartStatistics", Qt::AlignLeft | Qt::AlignVCenter);
-  chartStatistics->setToolTip("minimum, maximum and mean of the chart's channels over the part in view");
   chartStatistics->setTextInteractionFlags(Qt::TextSelectableByMouse);
   chartStatistics->setVisible(false);  // shown with the first chart that has rows
   layout->addWidget(chartStatistics, 1, 0);
   layout->setVerticalSpacing(0);
   layout->setRowStretch(0, 1);
+  historyFrame->installEventFilter(this);
   return historyFrame;
+}
+
+void MainWindow::ShowChartStatistics(const QString& text) {
+  chartStatistics->setText(text);
+  chartStatistics->setToolTip(
+      text.isEmpty() ? QString() : "minimum, maximum and mean of the chart's channels over the part in view");
+  FitChartStatistics();
+}
+
+void MainWindow::FitChartStatistics() {
+  // The frame's height is the splitter's choice; the label does not change it.
+  const QMargins margins = historyFrame->contentsMargins();
+  const int room = historyFrame->height() - margins.top() - margins.bottom() - kSpacing;
+  const bool fits = room - chartStatistics->sizeHint().height() >= kHistoryChartMinimumHeight;
+  const bool show = !chartStatistics->text().isEmpty() && fits;
+  if (show != chartStatistics->isVisible()) chartStatistics->setVisible(show);
+}
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == historyFrame && event->type() == QEvent::Resize) FitChartStatistics();
+  return QMainWindow::eventFilter(watched, event);
 }
 
 QLayout* MainWindow::BuildBottomRow() {

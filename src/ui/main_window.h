@@ -102,6 +102,11 @@ class MainWindow : public QMainWindow {
   QAction* showRawAction = nullptr;       // "Show Raw Values"
   QAction* aboutAction = nullptr;         // "Info", on the menu bar itself
 
+  // The statistics under the history chart, one line a channel. They are
+  // shown while the chart keeps its least height beside them (a window of
+  // laptop size gives the chart that room alone); empty text hides them.
+  void ShowChartStatistics(const QString& text);
+
   // Files dropped on the window, as local paths.
   std::function<void(const QStringList&)> filesDropped;
   // The window is being closed with its close box.
@@ -111,8 +116,10 @@ class MainWindow : public QMainWindow {
   void dragEnterEvent(QDragEnterEvent* event) override;
   void dropEvent(QDropEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  void FitChartStatistics();
   void BuildMenus();
   void BuildRealtimeTab(QWidget* page);
   void BuildMessagesTab(QWidget* page);

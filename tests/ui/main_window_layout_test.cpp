@@ -85,6 +85,10 @@ TEST_F(MenuBarTest, EveryMenuCommandRunsACommand) {
   for (QAction* command : commands) {
     SCOPED_TRACE(command->text().toStdString());
     EXPECT_FALSE(command->text().isEmpty());
+    if (command == form.timeAxisAction) {
+      EXPECT_FALSE(command->isEnabled()) << "a binary recording has no times";
+      continue;
+    }
     EXPECT_TRUE(command->isEnabled());
     Cancel();  // an open command's dialog is cancelled
     const Footprint before = Now();
