@@ -17,6 +17,7 @@
 #include "ui/binding.h"
 #include "ui/main_window.h"
 #include "ui/qt_host.h"
+#include "ui/recent_files.h"
 #include "ui/window_placement.h"
 #include "version.h"
 
@@ -46,6 +47,13 @@ int RunWindow(const std::vector<std::string>& paths) {
     settings.sync();
   };
   QObject::connect(qApp, &QCoreApplication::aboutToQuit, keepPlacement);
+  // The recent files are kept whenever they change, loads from the command
+  // line included.
+  vantrel::ui::ReadRecentFiles(settings, session.view.recentMenu);
+  binding.recentFilesChanged = [&session, &settings] {
+    vantrel::ui::WriteRecentFiles(session.view.recentMenu, settings);
+    settings.sync();
+  };
   // Files are replaced whole, never written in place, so ending in the middle
   // of a load leaves nothing half written.
   binding.exitDuringLoad = [&keepPlacement] {

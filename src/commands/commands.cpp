@@ -21,12 +21,29 @@
 namespace vantrel::cmd {
 namespace {
 
+// A load command asked for while a load runs gets the refusal's message.
+bool RefusedWhileLoading(Session& session) {
+  if (!session.loading()) return false;
+  LoadCommand refused(session);
+  return true;
+}
+
+// Whether every file of a batch is still there; if not, a message names the
+// first one that is gone and says what follows.
+bool AllThere(Session& session, const std::vector<std::string>& paths, const std::string& consequence) {
+  for (const std::string& path : paths) {
+    std::error_code ec;
+    if (std::filesystem::exists(path, ec)) continue;
+    session.host.ShowMessage(path + " no longer exists; " + consequence, std::string(kProgramTitle),
+                             MessageIcon::Information);
+    return false;
+  }
+  return true;
+}
+
 void OpenWithDialog(Session& session, SourceFormat format) {
   PresentLoads(session);
-  if (session.loading()) {
-    LoadCommand refused(session);  // no dialog while a load runs: the refusal's message
-    return;
-  }
+  if (RefusedWhileLoading(session)) return;  // no dialog while a load runs
   const std::optional<std::vector<std::string>> chosen = session.host.ChooseFiles(FileDialogFilter(format));
   if (!chosen) return;
   LoadFileBatch(session, format, *chosen);
@@ -71,6 +88,39 @@ void PresentLoads(Session& session) {
 int OpenFiles(Session& session, SourceFormat format, std::vector<std::string> paths) {
   PresentLoads(session);
   return LoadChosenFiles(session, format, std::move(paths));
+}
+
+bool Reload(Session& session) {
+  PresentLoads(session);
+  if (RefusedWhileLoading(session) || !session.batchFormat) return false;
+  if (!AllThere(session, session.view.batchPaths, "nothing was reloaded.")) return false;
+  // The reload starts the day list and raw mode afresh.
+  const std::string day = session.view.dayList.text();
+  const bool raw = session.rawMode;
+  const int failed = ReloadBatch(session);
+  if (failed < 0) return false;
+  bool whole = failed == 0;
+  if (day != kAllDays) whole = ChooseDay(session, day) && whole;
+  if (raw) whole = ShowRawValues(session) && whole;
+  return whole;
+}
+
+bool OpenRecent(Session& session, std::size_t entry) {
+  PresentLoads(session);
+  if (RefusedWhileLoading(session) || entry >= session.view.recentMenu.entries().size()) return false;
+  const RecentBatch batch = session.view.recentMenu.entries()[entry];
+  if (!AllThere(session, batch.paths, "it has been taken off the recent files.")) {
+    session.view.recentMenu.Remove(batch.paths);
+    return false;
+  }
+  return LoadChosenFiles(session, batch.format, batch.paths) == 0;
+}
+
+std::string RecentEntryText(const RecentBatch& batch) {
+  std::string text =
+      batch.paths.empty() ? std::string() : std::filesystem::path(batch.paths.front()).filename().string();
+  if (batch.paths.size() > 1) text += " +" + std::to_string(batch.paths.size() - 1);
+  return text + " (" + std::string(FormatOf(batch.format).name) + ")";
 }
 
 std::optional<SourceFormat> FormatFromExtensions(const std::vector<std::string>& files) { return FormatOfPaths(files); }

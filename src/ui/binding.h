@@ -44,6 +44,9 @@ class Binding {
   // Copies the window for the screenshot button.
   WindowCamera camera;
 
+  // Runs when the recent files have changed, to keep them for the next start.
+  std::function<void()> recentFilesChanged;
+
  private:
   void Connect();
   void RenderValueBoxes();
@@ -56,6 +59,8 @@ class Binding {
   void RenderMessages();
   void RenderCombo();
   void RenderMenus();
+  void RenderLoadCommands();
+  void RenderRecentMenu();
   void RenderChosenButton();
   void RenderCharts();
   void RenderTitle();
@@ -77,7 +82,8 @@ class Binding {
                   validityText = kUnseen, wodSetPosition = kUnseen, wodChartCaption = kUnseen,
                   hrdChartCaption = kUnseen, hrdSetPosition = kUnseen, timeLabel = kUnseen, historyFrame = kUnseen,
                   frameSelector = kUnseen, wodSetSelector = kUnseen, hrdSetSelector = kUnseen, dayList = kUnseen,
-                  validOnly = kUnseen, barStyle = kUnseen, screenshotButton = kUnseen, loadCommands = kUnseen;
+                  validOnly = kUnseen, barStyle = kUnseen, screenshotButton = kUnseen, loadCommands = kUnseen,
+                  recentMenu = kUnseen;
   } seen_;
   // The fitter messages shown: the text's generation and how much of it.
   std::uint64_t shownGeneration_ = kUnseen;

@@ -157,10 +157,16 @@ void MainWindow::BuildMenus() {
   add(fileMenu, openBinaryAction, "openBinaryAction", "Open Binary File");
   add(fileMenu, openLogAction, "openLogAction", "Open Log File");
   add(fileMenu, openSatnogsAction, "openSatnogsAction", "Open CSV (SatNOGS)");
+  add(fileMenu, reloadAction, "reloadAction", "Reload");
+  recentMenu = fileMenu->addMenu("Recent files");
+  recentMenu->setObjectName("recentMenu");
+  recentMenu->setToolTipsVisible(true);  // an entry's tool tip lists its files
   add(fileMenu, exitAction, "exitAction", "Exit");
   openBinaryAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
   openLogAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_L));
   openSatnogsAction->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_O));
+  reloadAction->setShortcut(QKeySequence(Qt::Key_F5));
+  reloadAction->setEnabled(false);  // until a batch is loaded
   exitAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
 
   exportMenu = bar->addMenu("&TLM File");

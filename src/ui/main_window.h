@@ -88,6 +88,8 @@ class MainWindow : public QMainWindow {
   QAction* openBinaryAction = nullptr;    // "Open Binary File"
   QAction* openLogAction = nullptr;       // "Open Log File"
   QAction* openSatnogsAction = nullptr;   // "Open CSV (SatNOGS)"
+  QAction* reloadAction = nullptr;        // "Reload"
+  QMenu* recentMenu = nullptr;            // "Recent files", one entry per recent batch
   QAction* exitAction = nullptr;          // "Exit"
   QMenu* exportMenu = nullptr;            // "TLM File"
   QAction* exportCsvAction = nullptr;     // "Write CSV File"
