@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <charconv>
 
 #include "commands/conf_ini.h"
 #include "export/csv_export.h"
@@ -162,6 +163,33 @@ bool ShowRawValues(Session& session) {
 void ChooseFrame(Session& session, int value) {
   session.view.frameSelector.SetValue(value);
   ShowCurrentFrame(session);
+}
+
+bool GoToFrame(Session& session, std::string_view text) {
+  while (!text.empty() && std::isspace(static_cast<unsigned char>(text.front()))) text.remove_prefix(1);
+  while (!text.empty() && std::isspace(static_cast<unsigned char>(text.back()))) text.remove_suffix(1);
+  if (text.empty()) return false;
+  int number = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
+  if (error != std::errc() || end != text.data() + text.size()) {
+    session.view.statusLine = std::string(text) + " is no frame number";
+    return false;
+  }
+  const int frameCount = session.store.frameCount();
+  if (number < 1 || number > frameCount) {
+    session.view.statusLine = NoSuchFrameText(number, frameCount);
+    return false;
+  }
+  ChooseFrame(session, number);
+  return true;
+}
+
+std::string NoSuchFrameText(int number, int frameCount) {
+  const std::string text = "there is no frame " + std::to_string(number);
+  if (frameCount == 0) return text + "; the loaded files hold no frames";
+  if (frameCount == 1) return text + "; the loaded files hold 1 frame, frame 1";
+  return text + "; the loaded files hold " + std::to_string(frameCount) + " frames, numbered 1 to " +
+         std::to_string(frameCount);
 }
 
 void ChooseSet(Session& session, const OrbitSetKind& kind, int value) {

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "sources/batch.h"
@@ -73,6 +74,13 @@ bool ShowRawValues(Session& session);
 
 // The frame selector moved: counter and frame view of that record.
 void ChooseFrame(Session& session, int value);
+// A frame number typed into the go-to box (frameGoTo) and Enter: the frame
+// selector moves there. A text that is no number, or a number of no loaded
+// frame, is refused with a status line saying why; empty text does nothing.
+// Returns whether the selector moved there.
+bool GoToFrame(Session& session, std::string_view text);
+// "there is no frame N; the loaded files hold M frames, numbered 1 to M"
+std::string NoSuchFrameText(int number, int frameCount);
 // The set selector of the kind moved: position label, then the chart of the
 // chosen channel.
 void ChooseSet(Session& session, const OrbitSetKind& kind, int value);

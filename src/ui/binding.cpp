@@ -413,6 +413,11 @@ void Binding::Connect() {
   });
   QObject::connect(f.frameSelector, &QScrollBar::valueChanged,
                    [this](int value) { Run([value](Session& s) { cmd::ChooseFrame(s, value); }); });
+  QObject::connect(f.frameGoTo, &QLineEdit::returnPressed, [this] {
+    const std::string text = form_.frameGoTo->text().toStdString();
+    Run([&text](Session& s) { cmd::GoToFrame(s, text); });
+    form_.frameGoTo->selectAll();  // the next number replaces this one
+  });
   QObject::connect(f.wodSetSelector, &QScrollBar::valueChanged,
                    [this](int value) { Run([value](Session& s) { cmd::ChooseWodSet(s, value); }); });
   QObject::connect(f.hrdSetSelector, &QScrollBar::valueChanged,

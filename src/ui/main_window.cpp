@@ -418,6 +418,13 @@ QLayout* MainWindow::BuildBottomRow() {
   dayList->setEditText("all days");
   dayList->setFixedWidth(kSelectorWidth);
   row->addWidget(dayList);
+  frameGoTo = new QLineEdit(client);
+  frameGoTo->setObjectName("frameGoTo");
+  frameGoTo->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  frameGoTo->setPlaceholderText("#");
+  frameGoTo->setToolTip("type a frame number and press Enter to show that frame");
+  frameGoTo->setFixedWidth(QFontMetrics(frameGoTo->font()).horizontalAdvance("50000") + 16);
+  row->addWidget(frameGoTo);
   frameCounter = MakeBorderlessBox(client, "frameCounter", Qt::AlignRight | Qt::AlignVCenter);
   frameCounter->setFixedWidth(QFontMetrics(frameCounter->font()).horizontalAdvance("#50000 / 50000") + 12);
   row->addWidget(frameCounter);

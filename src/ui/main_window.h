@@ -81,6 +81,7 @@ class MainWindow : public QMainWindow {
   QPushButton* screenshotButton = nullptr;  // screenshot
   StatusLine* statusLine = nullptr;         // status line
   QComboBox* dayList = nullptr;             // day filter
+  QLineEdit* frameGoTo = nullptr;           // frame number to go to, Enter goes there
   QLineEdit* frameCounter = nullptr;        // frame counter
   QScrollBar* frameSelector = nullptr;      // frame selector
 

@@ -130,6 +130,35 @@ TEST_F(BindingTest, FrameSelectorFollowsTheKeyboard) {
   }
 }
 
+TEST_F(BindingTest, GoToBoxMovesTheSelectorOrSaysWhyNot) {
+  LoadBinary(30);
+  form.frameSelector->setValue(4);
+  struct Case {
+    const char* typed;
+    int frame;           // where the selector stands then
+    const char* status;  // the status line then
+  };
+  const Case cases[] = {
+      {"17", 17, "before"},
+      {" 30 ", 30, "before"},
+      {"31", 30, "there is no frame 31; the loaded files hold 30 frames, numbered 1 to 30"},
+      {"0", 30, "there is no frame 0; the loaded files hold 30 frames, numbered 1 to 30"},
+      {"1x", 30, "1x is no frame number"},
+      {"", 30, "before"},
+      {"1", 1, "before"},
+  };
+  for (const Case& c : cases) {
+    session.view.statusLine = "before";
+    form.frameGoTo->setText(c.typed);
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QCoreApplication::sendEvent(form.frameGoTo, &enter);
+    EXPECT_EQ(form.frameSelector->value(), c.frame) << c.typed;
+    EXPECT_EQ(form.frameCounter->text(), QString("#%1 / 30").arg(c.frame)) << c.typed;
+    EXPECT_EQ(form.statusLine->fullText(), c.status) << c.typed;
+  }
+  EXPECT_TRUE(messages.empty());
+}
+
 TEST_F(BindingTest, ChoosingAChannelMovesCaptionHighlightAndButton) {
   LoadBinary(10);
   form.rows[16].channelButton->click();
