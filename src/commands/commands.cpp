@@ -8,6 +8,7 @@
 
 #include "commands/conf_ini.h"
 #include "export/csv_export.h"
+#include "export/export_steps.h"
 #include "export/orbit_set_csv.h"
 #include "export/tlm_report.h"
 #include "sources/day_filter.h"
@@ -139,6 +140,33 @@ bool ExportOrbitSetCsv(Session& session, const OrbitSetKind& kind, std::optional
     session.view.statusLine = status;  // the result, or why there is nothing to write
   else
     session.view.statusLine = (where / kind.csvFileName).string() + " could not be written";
+  return written;
+}
+
+bool ExportTo(Session& session, Export what) {
+  const OrbitSetKind* kind = what == Export::WodCsv ? &kWod : what == Export::HrdCsv ? &kHrd : nullptr;
+  // Nothing to export: said before any dialog opens.
+  std::string suggested;
+  if (kind) {
+    const int number = SetSelector(session.view, *kind).value(), held = SetCount(session.store, *kind);
+    if (number < 1 || number > held) {
+      session.view.statusLine = NoSuchSetText(*kind, number, held);
+      return false;
+    }
+    suggested = (OrbitSetFolder(session, {}) / kind->csvFileName).string();
+  } else {
+    if (!HasInputFile(session)) return false;
+    suggested = ExportFileName(session.currentPath, what == Export::Report ? ".tlm" : ".csv");
+  }
+  const std::string_view filter = what == Export::Report ? "TLM Files (*.tlm)|*.tlm|All Files (*.*)|*.*"
+                                                         : "CSV Files (*.csv)|*.csv|All Files (*.*)|*.*";
+  const std::optional<std::string> chosen = session.host.ChooseSaveFile(suggested, filter);
+  if (!chosen || chosen->empty()) return false;
+  if (what == Export::TelemetryCsv) return WriteTelemetryCsv(session, *chosen);
+  if (what == Export::Report) return WriteTelemetryReport(session, *chosen);
+  std::string status;
+  const bool written = WriteOrbitSetCsv(session, *kind, {}, {}, &status, *chosen);
+  session.view.statusLine = written ? status : *chosen + " could not be written";
   return written;
 }
 

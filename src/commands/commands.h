@@ -65,6 +65,19 @@ bool ExportOrbitSetCsv(Session& session, const OrbitSetKind& kind, std::optional
 bool ExportWodCsv(Session& session, std::optional<int> set = {}, std::optional<std::filesystem::path> folder = {});
 bool ExportHrdCsv(Session& session, std::optional<int> set = {}, std::optional<std::filesystem::path> folder = {});
 
+// The exports of the "TLM File" menu.
+enum class Export { TelemetryCsv, Report, WodCsv, HrdCsv };
+// Their "... to..." entries: the save dialog through the host, starting with
+// the name the plain entry would write; the export then goes to the chosen
+// file, so that a read-only input folder is no dead end. The dialog asked
+// before the user chose an existing file: a regular file there is replaced
+// (whole, once everything is written); a loaded input, or anything but a
+// regular file, is kept and the export takes a numbered name beside it
+// (export_name.h). When there is nothing to export the status line says so
+// and no dialog opens; a cancel writes and changes nothing. Returns whether
+// the file was written.
+bool ExportTo(Session& session, Export what);
+
 // "Show only valid data": toggles its check mark and draws the chart of the
 // chosen channel again, leaving out (or putting back) the invalid records.
 void ToggleValidOnly(Session& session);

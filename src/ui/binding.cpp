@@ -401,6 +401,13 @@ void Binding::Connect() {
                    [this] { Run([](Session& s) { cmd::ExportReport(s); }); });
   QObject::connect(f.exportWodAction, &QAction::triggered, [this] { Run([](Session& s) { cmd::ExportWodCsv(s); }); });
   QObject::connect(f.exportHrdAction, &QAction::triggered, [this] { Run([](Session& s) { cmd::ExportHrdCsv(s); }); });
+  const std::pair<QAction*, cmd::Export> exportsTo[] = {{f.exportCsvToAction, cmd::Export::TelemetryCsv},
+                                                        {f.exportReportToAction, cmd::Export::Report},
+                                                        {f.exportWodToAction, cmd::Export::WodCsv},
+                                                        {f.exportHrdToAction, cmd::Export::HrdCsv}};
+  for (const auto& [action, what] : exportsTo)
+    QObject::connect(action, &QAction::triggered,
+                     [this, what] { Run([what](Session& s) { cmd::ExportTo(s, what); }); });
   on(f.validOnlyAction, cmd::ToggleValidOnly);
   QObject::connect(f.showRawAction, &QAction::triggered, [this] { Run([](Session& s) { cmd::ShowRawValues(s); }); });
   QObject::connect(f.aboutAction, &QAction::triggered, [this] { ShowAboutBox(&form_); });

@@ -171,10 +171,15 @@ void MainWindow::BuildMenus() {
 
   exportMenu = bar->addMenu("&TLM File");
   exportMenu->setObjectName("exportMenu");
+  // Each export beside the input, then the same to a file chosen in a dialog.
   add(exportMenu, exportCsvAction, "exportCsvAction", "Write CSV File");
+  add(exportMenu, exportCsvToAction, "exportCsvToAction", "Write CSV File to...");
   add(exportMenu, exportReportAction, "exportReportAction", "Write TLM File");
+  add(exportMenu, exportReportToAction, "exportReportToAction", "Write TLM File to...");
   add(exportMenu, exportWodAction, "exportWodAction", "Write WOD CSV File");
+  add(exportMenu, exportWodToAction, "exportWodToAction", "Write WOD CSV File to...");
   add(exportMenu, exportHrdAction, "exportHrdAction", "Write HRD CSV File");
+  add(exportMenu, exportHrdToAction, "exportHrdToAction", "Write HRD CSV File to...");
 
   graphMenu = bar->addMenu("&Graph");
   graphMenu->setObjectName("graphMenu");

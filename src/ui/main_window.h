@@ -85,23 +85,27 @@ class MainWindow : public QMainWindow {
   QLineEdit* frameCounter = nullptr;        // frame counter
   QScrollBar* frameSelector = nullptr;      // frame selector
 
-  QMenu* fileMenu = nullptr;              // "File"
-  QAction* openBinaryAction = nullptr;    // "Open Binary File"
-  QAction* openLogAction = nullptr;       // "Open Log File"
-  QAction* openSatnogsAction = nullptr;   // "Open CSV (SatNOGS)"
-  QAction* reloadAction = nullptr;        // "Reload"
-  QMenu* recentMenu = nullptr;            // "Recent files", one entry per recent batch
-  QAction* exitAction = nullptr;          // "Exit"
-  QMenu* exportMenu = nullptr;            // "TLM File"
-  QAction* exportCsvAction = nullptr;     // "Write CSV File"
-  QAction* exportReportAction = nullptr;  // "Write TLM File"
-  QAction* exportWodAction = nullptr;     // "Write WOD CSV File"
-  QAction* exportHrdAction = nullptr;     // "Write HRD CSV File"
-  QMenu* graphMenu = nullptr;             // "Graph"
-  QAction* validOnlyAction = nullptr;     // "Show only valid data", checkable
-  QMenu* rawMenu = nullptr;               // "Raw"
-  QAction* showRawAction = nullptr;       // "Show Raw Values"
-  QAction* aboutAction = nullptr;         // "Info", on the menu bar itself
+  QMenu* fileMenu = nullptr;                // "File"
+  QAction* openBinaryAction = nullptr;      // "Open Binary File"
+  QAction* openLogAction = nullptr;         // "Open Log File"
+  QAction* openSatnogsAction = nullptr;     // "Open CSV (SatNOGS)"
+  QAction* reloadAction = nullptr;          // "Reload"
+  QMenu* recentMenu = nullptr;              // "Recent files", one entry per recent batch
+  QAction* exitAction = nullptr;            // "Exit"
+  QMenu* exportMenu = nullptr;              // "TLM File"
+  QAction* exportCsvAction = nullptr;       // "Write CSV File"
+  QAction* exportCsvToAction = nullptr;     // "Write CSV File to...": a save dialog first
+  QAction* exportReportAction = nullptr;    // "Write TLM File"
+  QAction* exportReportToAction = nullptr;  // "Write TLM File to..."
+  QAction* exportWodAction = nullptr;       // "Write WOD CSV File"
+  QAction* exportWodToAction = nullptr;     // "Write WOD CSV File to..."
+  QAction* exportHrdAction = nullptr;       // "Write HRD CSV File"
+  QAction* exportHrdToAction = nullptr;     // "Write HRD CSV File to..."
+  QMenu* graphMenu = nullptr;               // "Graph"
+  QAction* validOnlyAction = nullptr;       // "Show only valid data", checkable
+  QMenu* rawMenu = nullptr;                 // "Raw"
+  QAction* showRawAction = nullptr;         // "Show Raw Values"
+  QAction* aboutAction = nullptr;           // "Info", on the menu bar itself
 
   // Files dropped on the window, as local paths.
   std::function<void(const QStringList&)> filesDropped;

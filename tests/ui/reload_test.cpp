@@ -1,7 +1,9 @@
 // Loading again: "Reload" (F5) and the "Recent files" submenu, kept in the
 // window's settings.
 #include <QAction>
+#include <QComboBox>
 #include <QMenu>
+#include <QScrollBar>
 #include <QSettings>
 
 #include "ui/recent_files.h"
