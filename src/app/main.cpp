@@ -18,6 +18,7 @@
 #include "ui/binding.h"
 #include "ui/main_window.h"
 #include "ui/qt_host.h"
+#include "ui/recent_files.h"
 #include "ui/window_placement.h"
 #include "version.h"
 
@@ -47,6 +48,13 @@ int RunWindow(const std::vector<std::string>& paths) {
     settings.sync();
   };
   QObject::connect(qApp, &QCoreApplication::aboutToQuit, keepPlacement);
+  // The recent files are kept whenever they change, loads from the command
+  // line included.
+  vantrel::ui::ReadRecentFiles(settings, session.view.recentMenu);
+  binding.recentFilesChanged = [&session, &settings] {
+    vantrel::ui::WriteRecentFiles(session.view.recentMenu, settings);
+    settings.sync();
+  };
   // The chart's x axis, time or record, as the user left it.
   session.view.timeAxis = settings.value(QStringLiteral("chart/timeAxis"), false).toBool();
   QObject::connect(form.timeAxisAction, &QAction::triggered,

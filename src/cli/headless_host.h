@@ -34,6 +34,12 @@ class HeadlessHost : public Host {
     lastFilter = filter;
     return chooseResult;
   }
+  // Hands out saveResult, and remembers the suggestion and filter.
+  std::optional<std::string> ChooseSaveFile(std::string_view suggested, std::string_view filter) override {
+    lastSuggestion = suggested;
+    lastFilter = filter;
+    return saveResult;
+  }
   void SetDecimalSeparator(std::string sep) { decimal_ = std::move(sep); }
 
   std::vector<HostMessage> messages;
@@ -41,7 +47,8 @@ class HeadlessHost : public Host {
   long pumps = 0;
   std::function<void()> onPump;                          // tests run "window events" here
   std::optional<std::vector<std::string>> chooseResult;  // the dialog's answer; empty: cancelled
-  std::string lastFilter;
+  std::optional<std::string> saveResult;                 // the save dialog's answer; empty: cancelled
+  std::string lastFilter, lastSuggestion;
 
  private:
   bool print_;

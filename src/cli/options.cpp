@@ -140,11 +140,7 @@ std::string CheckNumbers(const Options& options, const TelemetryStore& store) {
                                                                        {"--tlm", options.tlm}};
   for (const auto& [option, n] : numbers) {
     if (!n || (*n >= 1 && *n <= frameCount)) continue;
-    std::string error = std::string(option) + " " + std::to_string(*n) + ": there is no frame " + std::to_string(*n);
-    if (frameCount == 0) return error + "; the loaded files hold no frames";
-    if (frameCount == 1) return error + "; the loaded files hold 1 frame, frame 1";
-    return error + "; the loaded files hold " + std::to_string(frameCount) + " frames, numbered 1 to " +
-           std::to_string(frameCount);
+    return std::string(option) + " " + std::to_string(*n) + ": " + cmd::NoSuchFrameText(*n, frameCount);
   }
   for (const OrbitSetKind* kind : kOrbitSetKinds) {
     const std::optional<int>& n = options.sets[KindIndex(*kind)];

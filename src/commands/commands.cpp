@@ -4,9 +4,11 @@
 
 #include <algorithm>
 #include <cctype>
+#include <charconv>
 
 #include "commands/conf_ini.h"
 #include "export/csv_export.h"
+#include "export/export_steps.h"
 #include "export/orbit_set_csv.h"
 #include "export/tlm_report.h"
 #include "sources/day_filter.h"
@@ -21,12 +23,29 @@
 namespace vantrel::cmd {
 namespace {
 
+// A load command asked for while a load runs gets the refusal's message.
+bool RefusedWhileLoading(Session& session) {
+  if (!session.loading()) return false;
+  LoadCommand refused(session);
+  return true;
+}
+
+// Whether every file of a batch is still there; if not, a message names the
+// first one that is gone and says what follows.
+bool AllThere(Session& session, const std::vector<std::string>& paths, const std::string& consequence) {
+  for (const std::string& path : paths) {
+    std::error_code ec;
+    if (std::filesystem::exists(path, ec)) continue;
+    session.host.ShowMessage(path + " no longer exists; " + consequence, std::string(kProgramTitle),
+                             MessageIcon::Information);
+    return false;
+  }
+  return true;
+}
+
 void OpenWithDialog(Session& session, SourceFormat format) {
   PresentLoads(session);
-  if (session.loading()) {
-    LoadCommand refused(session);  // no dialog while a load runs: the refusal's message
-    return;
-  }
+  if (RefusedWhileLoading(session)) return;  // no dialog while a load runs
   const std::optional<std::vector<std::string>> chosen = session.host.ChooseFiles(FileDialogFilter(format));
   if (!chosen) return;
   LoadFileBatch(session, format, *chosen);
@@ -73,6 +92,39 @@ int OpenFiles(Session& session, SourceFormat format, std::vector<std::string> pa
   return LoadChosenFiles(session, format, std::move(paths));
 }
 
+bool Reload(Session& session) {
+  PresentLoads(session);
+  if (RefusedWhileLoading(session) || !session.batchFormat) return false;
+  if (!AllThere(session, session.view.batchPaths, "nothing was reloaded.")) return false;
+  // The reload starts the day list and raw mode afresh.
+  const std::string day = session.view.dayList.text();
+  const bool raw = session.rawMode;
+  const int failed = ReloadBatch(session);
+  if (failed < 0) return false;
+  bool whole = failed == 0;
+  if (day != kAllDays) whole = ChooseDay(session, day) && whole;
+  if (raw) whole = ShowRawValues(session) && whole;
+  return whole;
+}
+
+bool OpenRecent(Session& session, std::size_t entry) {
+  PresentLoads(session);
+  if (RefusedWhileLoading(session) || entry >= session.view.recentMenu.entries().size()) return false;
+  const RecentBatch batch = session.view.recentMenu.entries()[entry];
+  if (!AllThere(session, batch.paths, "it has been taken off the recent files.")) {
+    session.view.recentMenu.Remove(batch.paths);
+    return false;
+  }
+  return LoadChosenFiles(session, batch.format, batch.paths) == 0;
+}
+
+std::string RecentEntryText(const RecentBatch& batch) {
+  std::string text =
+      batch.paths.empty() ? std::string() : std::filesystem::path(batch.paths.front()).filename().string();
+  if (batch.paths.size() > 1) text += " +" + std::to_string(batch.paths.size() - 1);
+  return text + " (" + std::string(FormatOf(batch.format).name) + ")";
+}
+
 std::optional<SourceFormat> FormatFromExtensions(const std::vector<std::string>& files) { return FormatOfPaths(files); }
 
 bool ExportTelemetryCsv(Session& session) { return vantrel::WriteTelemetryCsv(session); }
@@ -88,6 +140,33 @@ bool ExportOrbitSetCsv(Session& session, const OrbitSetKind& kind, std::optional
     session.view.statusLine = status;  // the result, or why there is nothing to write
   else
     session.view.statusLine = (where / kind.csvFileName).string() + " could not be written";
+  return written;
+}
+
+bool ExportTo(Session& session, Export what) {
+  const OrbitSetKind* kind = what == Export::WodCsv ? &kWod : what == Export::HrdCsv ? &kHrd : nullptr;
+  // Nothing to export: said before any dialog opens.
+  std::string suggested;
+  if (kind) {
+    const int number = SetSelector(session.view, *kind).value(), held = SetCount(session.store, *kind);
+    if (number < 1 || number > held) {
+      session.view.statusLine = NoSuchSetText(*kind, number, held);
+      return false;
+    }
+    suggested = (OrbitSetFolder(session, {}) / kind->csvFileName).string();
+  } else {
+    if (!HasInputFile(session)) return false;
+    suggested = ExportFileName(session.currentPath, what == Export::Report ? ".tlm" : ".csv");
+  }
+  const std::string_view filter = what == Export::Report ? "TLM Files (*.tlm)|*.tlm|All Files (*.*)|*.*"
+                                                         : "CSV Files (*.csv)|*.csv|All Files (*.*)|*.*";
+  const std::optional<std::string> chosen = session.host.ChooseSaveFile(suggested, filter);
+  if (!chosen || chosen->empty()) return false;
+  if (what == Export::TelemetryCsv) return WriteTelemetryCsv(session, *chosen);
+  if (what == Export::Report) return WriteTelemetryReport(session, *chosen);
+  std::string status;
+  const bool written = WriteOrbitSetCsv(session, *kind, {}, {}, &status, *chosen);
+  session.view.statusLine = written ? status : *chosen + " could not be written";
   return written;
 }
 
@@ -112,6 +191,33 @@ bool ShowRawValues(Session& session) {
 void ChooseFrame(Session& session, int value) {
   session.view.frameSelector.SetValue(value);
   ShowCurrentFrame(session);
+}
+
+bool GoToFrame(Session& session, std::string_view text) {
+  while (!text.empty() && std::isspace(static_cast<unsigned char>(text.front()))) text.remove_prefix(1);
+  while (!text.empty() && std::isspace(static_cast<unsigned char>(text.back()))) text.remove_suffix(1);
+  if (text.empty()) return false;
+  int number = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
+  if (error != std::errc() || end != text.data() + text.size()) {
+    session.view.statusLine = std::string(text) + " is no frame number";
+    return false;
+  }
+  const int frameCount = session.store.frameCount();
+  if (number < 1 || number > frameCount) {
+    session.view.statusLine = NoSuchFrameText(number, frameCount);
+    return false;
+  }
+  ChooseFrame(session, number);
+  return true;
+}
+
+std::string NoSuchFrameText(int number, int frameCount) {
+  const std::string text = "there is no frame " + std::to_string(number);
+  if (frameCount == 0) return text + "; the loaded files hold no frames";
+  if (frameCount == 1) return text + "; the loaded files hold 1 frame, frame 1";
+  return text + "; the loaded files hold " + std::to_string(frameCount) + " frames, numbered 1 to " +
+         std::to_string(frameCount);
 }
 
 void ChooseSet(Session& session, const OrbitSetKind& kind, int value) {

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "sources/batch.h"
@@ -33,6 +34,20 @@ void OpenSatnogsFiles(Session& session);  // "Open CSV (SatNOGS)"
 // Files given without a dialog (the command line), loaded as the open command
 // of their format would. Returns the number of files that could not be read.
 int OpenFiles(Session& session, SourceFormat format, std::vector<std::string> paths);
+// "Reload" (F5): the last batch again with its reader, from an emptied store
+// (a SatNOGS batch too), then the day chosen in dayList unless it was "all
+// days", then raw values when they were shown. When a file of the batch is
+// gone, a message names it and nothing changes. Returns whether everything
+// was read again.
+bool Reload(Session& session);
+// An entry of the "Recent files" submenu (recentMenu, 0 the newest): that
+// batch with its reader, as its open command loads it. When a file of it is
+// gone, a message names it, the entry leaves the list and nothing else
+// changes. Returns whether every file was read.
+bool OpenRecent(Session& session, std::size_t entry);
+// The text of a recent batch's entry: the first file's name, "+N" for the
+// other files, then the reader's name, e.g. "pass.log +1 (log)".
+std::string RecentEntryText(const RecentBatch& batch);
 // The format of such files from their extensions: ".log" log, ".csv"
 // SatNOGS, anything else binary. Empty when the files disagree.
 std::optional<SourceFormat> FormatFromExtensions(const std::vector<std::string>& files);
@@ -50,6 +65,19 @@ bool ExportOrbitSetCsv(Session& session, const OrbitSetKind& kind, std::optional
 bool ExportWodCsv(Session& session, std::optional<int> set = {}, std::optional<std::filesystem::path> folder = {});
 bool ExportHrdCsv(Session& session, std::optional<int> set = {}, std::optional<std::filesystem::path> folder = {});
 
+// The exports of the "TLM File" menu.
+enum class Export { TelemetryCsv, Report, WodCsv, HrdCsv };
+// Their "... to..." entries: the save dialog through the host, starting with
+// the name the plain entry would write; the export then goes to the chosen
+// file, so that a read-only input folder is no dead end. The dialog asked
+// before the user chose an existing file: a regular file there is replaced
+// (whole, once everything is written); a loaded input, or anything but a
+// regular file, is kept and the export takes a numbered name beside it
+// (export_name.h). When there is nothing to export the status line says so
+// and no dialog opens; a cancel writes and changes nothing. Returns whether
+// the file was written.
+bool ExportTo(Session& session, Export what);
+
 // "Show only valid data": toggles its check mark and draws the chart of the
 // chosen channel again, leaving out (or putting back) the invalid records.
 void ToggleValidOnly(Session& session);
@@ -59,6 +87,13 @@ bool ShowRawValues(Session& session);
 
 // The frame selector moved: counter and frame view of that record.
 void ChooseFrame(Session& session, int value);
+// A frame number typed into the go-to box (frameGoTo) and Enter: the frame
+// selector moves there. A text that is no number, or a number of no loaded
+// frame, is refused with a status line saying why; empty text does nothing.
+// Returns whether the selector moved there.
+bool GoToFrame(Session& session, std::string_view text);
+// "there is no frame N; the loaded files hold M frames, numbered 1 to M"
+std::string NoSuchFrameText(int number, int frameCount);
 // The set selector of the kind moved: position label, then the chart of the
 // chosen channel.
 void ChooseSet(Session& session, const OrbitSetKind& kind, int value);

@@ -65,9 +65,7 @@ bool TakeScreenshot(Session& session, ScreenshotCamera& camera) {
   }
   std::error_code ec;
   std::filesystem::remove(target, ec);
-  std::string status = kept + KeptNote(pngWanted, pngTarget) + target.string() + " converted and saved";
-  if (pngTarget != pngWanted) status += " as " + pngTarget.string();
-  session.view.statusLine = status;
+  session.view.statusLine = kept + KeptNote(pngWanted, pngTarget) + pngTarget.string() + " converted and saved";
   return true;
 }
 

@@ -30,7 +30,7 @@ namespace cmd {
 // Click of screenshotButton: copies the client area, saves it as a bitmap (a file of
 // that name is replaced only when it is an image; otherwise a free name is
 // taken and the status line says so), "<name> saved", then converts it to a
-// PNG, deletes the bitmap and ends with "<name> converted and saved". A
+// PNG, deletes the bitmap and ends with "<PNG name> converted and saved". A
 // bitmap that cannot be written gives a message and a status line without
 // success; a failed conversion gives a message and keeps the bitmap. Returns
 // whether the bitmap was saved.

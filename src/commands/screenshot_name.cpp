@@ -1,14 +1,10 @@
 #include "commands/screenshot_name.h"
 
+#include <algorithm>
 #include <fstream>
 
 namespace vantrel {
 namespace {
-
-void ReplaceAll(std::string& text, std::string_view what, std::string_view with) {
-  for (std::size_t at = 0; (at = text.find(what, at)) != std::string::npos; at += with.size())
-    text.replace(at, what.size(), with);
-}
 
 // Nothing there, or a regular file that starts with magic.
 bool MayReplace(const std::filesystem::path& path, std::string_view magic) {
@@ -27,19 +23,20 @@ bool MayReplace(const std::filesystem::path& path, std::string_view magic) {
 std::string ScreenshotFileName(std::string_view imagePath, std::string_view dayText, std::string_view currentPath) {
   std::string name(imagePath);
   if (!name.empty() && name.back() != '/') name += '/';
+  const std::size_t slash = currentPath.find_last_of('/');
+  const std::string_view input = slash == std::string_view::npos ? currentPath : currentPath.substr(slash + 1);
   if (dayText.find("all") != std::string_view::npos) {
-    const std::size_t slash = currentPath.find_last_of('/');
     name += "vantrel_";
-    name += slash == std::string_view::npos ? currentPath : currentPath.substr(slash + 1);
-    ReplaceAll(name, " ", "");
-    ReplaceAll(name, "vantrelbin", "bmp");
-    return name;
+    name += input;
+    name.erase(std::remove(name.begin(), name.end(), ' '), name.end());
+  } else {
+    name += "vt1_";
+    for (char c : dayText)
+      if (c != '.' && c != '/') name += c;
+    name += '_';
+    name += input;
   }
-  name += "vt1_";
-  for (char c : dayText)
-    if (c != '.' && c != '/') name += c;
-  name += ".bmp";
-  return name;
+  return name + ".bmp";
 }
 
 std::filesystem::path PngNameFor(const std::filesystem::path& bitmap) {

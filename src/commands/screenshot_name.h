@@ -7,11 +7,13 @@
 namespace vantrel {
 
 // The bitmap's name from the screenshot folder prefix, the day filter's text
-// and the loaded input:
+// and the loaded input. The input's whole file name is part of it, so that
+// two inputs of one pass (pass.vantrelbin, pass.log) get names of their own:
 // - all days (the day text holds "all", in these lower-case letters):
 //   prefix + "vantrel_" + the input's file name, then every space of the
-//   whole name removed, then every "vantrelbin" replaced by "bmp";
-// - one day: prefix + "vt1_" + the day text without "." and "/" + ".bmp".
+//   whole name removed, + ".bmp";
+// - one day: prefix + "vt1_" + the day text without "." and "/" + "_" + the
+//   input's file name + ".bmp".
 // The prefix is a folder, followed by a separator or not: the name goes into
 // that folder either way.
 std::string ScreenshotFileName(std::string_view imagePath, std::string_view dayText, std::string_view currentPath);

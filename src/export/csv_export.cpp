@@ -91,7 +91,7 @@ void FormatRecords(const TelemetryStore& store, int first, int last, std::string
 
 }  // namespace
 
-bool WriteTelemetryCsv(Session& session) {
+bool WriteTelemetryCsv(Session& session, std::string_view chosen) {
   const TelemetryStore& store = session.store;
   ViewState& view = session.view;
   if (!HasInputFile(session)) return false;
@@ -100,8 +100,8 @@ bool WriteTelemetryCsv(Session& session) {
     header += view.channelLabel[k];
     header += ';';
   }
-  const ExportTarget target = TargetBesideInput(session, "telemetry", ".csv", header);
-  if (target.path.empty()) return RefuseWithoutName(session, "telemetry", ".csv");
+  const ExportTarget target = TargetOf(session, "telemetry", ".csv", header, chosen);
+  if (target.path.empty()) return RefuseWithoutName(session, "telemetry", ".csv", chosen);
   header += "\r\n";
   const std::string sep = session.host.DecimalSeparator();
 

@@ -84,6 +84,25 @@ ExportTarget ChooseExportTarget(std::string_view stem, std::string_view what, st
   return target;
 }
 
+ChosenName SplitChosenName(std::string_view chosen) {
+  const std::string extension = std::filesystem::path(chosen).extension().string();
+  return {std::string(chosen.substr(0, chosen.size() - extension.size())), extension};
+}
+
+ExportTarget ChosenExportTarget(std::string_view chosen, std::string_view what, std::string_view firstLine,
+                                const std::vector<std::string>& inputs) {
+  const std::string path(chosen);
+  std::error_code ec;
+  const std::filesystem::file_status status = std::filesystem::symlink_status(path, ec);
+  const bool replaceable =
+      ec || status.type() == std::filesystem::file_type::not_found || std::filesystem::is_regular_file(status);
+  if (replaceable && !IsInput(path, inputs)) return {path, {}};
+  const ChosenName name = SplitChosenName(chosen);
+  ExportTarget target = ChooseExportTarget(name.stem, what, name.extension, firstLine, inputs);
+  if (target.kept.empty()) target.kept = path;  // an input: passed over without a look
+  return target;
+}
+
 std::string WrittenText(const ExportTarget& target) {
   std::string text;
   if (!target.kept.empty()) text = target.kept + " was not written by this program and has been kept; ";

@@ -37,6 +37,22 @@ struct ExportTarget {
 ExportTarget ChooseExportTarget(std::string_view stem, std::string_view what, std::string_view extension,
                                 std::string_view firstLine, const std::vector<std::string>& inputs);
 
+// A name the user chose in a save dialog, split at the last dot of its file
+// name: /out/my.data.csv -> /out/my.data and .csv.
+struct ChosenName {
+  std::string stem, extension;
+};
+ChosenName SplitChosenName(std::string_view chosen);
+
+// The target for a name the user chose in a save dialog. The dialog asked
+// before it let an existing file be chosen: that consent covers a regular
+// file of any content, which the export then replaces. A loaded input, or
+// anything but a regular file (a folder, a link), is still kept, and the
+// export takes the next usable name of the rule above, STEM-WHAT EXT, ...,
+// with STEM and EXT of the chosen name.
+ExportTarget ChosenExportTarget(std::string_view chosen, std::string_view what, std::string_view firstLine,
+                                const std::vector<std::string>& inputs);
+
 // "<path> has been written", after "<kept> was not written by this program and
 // has been kept; " when a foreign file was passed over.
 std::string WrittenText(const ExportTarget& target);

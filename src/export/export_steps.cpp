@@ -8,18 +8,20 @@ bool HasInputFile(Session& session) {
   return false;
 }
 
-ExportTarget TargetBesideInput(const Session& session, std::string_view what, std::string_view extension,
-                               std::string_view firstLine) {
+ExportTarget TargetOf(const Session& session, std::string_view what, std::string_view extension,
+                      std::string_view firstLine, std::string_view chosen) {
   std::vector<std::string> inputs = session.view.batchPaths;
   inputs.push_back(session.currentPath);
+  if (!chosen.empty()) return ChosenExportTarget(chosen, what, firstLine, inputs);
   return ChooseExportTarget(ExportStem(session.currentPath), what, extension, firstLine, inputs);
 }
 
-bool RefuseWithoutName(Session& session, std::string_view what, std::string_view extension) {
-  const std::string stem = ExportStem(session.currentPath);
-  const std::string name = stem + std::string(extension);
-  session.view.statusLine = name + " could not be written";
-  ShowWriteError(session.host, name, NoFreeNameText(stem, what, extension));
+bool RefuseWithoutName(Session& session, std::string_view what, std::string_view extension, std::string_view chosen) {
+  const ChosenName name =
+      chosen.empty() ? ChosenName{ExportStem(session.currentPath), std::string(extension)} : SplitChosenName(chosen);
+  const std::string path = name.stem + name.extension;
+  session.view.statusLine = path + " could not be written";
+  ShowWriteError(session.host, path, NoFreeNameText(name.stem, what, name.extension));
   return false;
 }
 

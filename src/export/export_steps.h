@@ -12,14 +12,15 @@ namespace vantrel {
 
 // False, with "no input file" in the status line, when nothing was loaded.
 bool HasInputFile(Session& session);
-// The file beside the loaded input that an export with this first line may
-// write: ChooseExportTarget with the loaded input's stem, passing over the
-// inputs of the batch.
-ExportTarget TargetBesideInput(const Session& session, std::string_view what, std::string_view extension,
-                               std::string_view firstLine);
+// The file that an export with this first line may write, passing over the
+// inputs of the batch: beside the loaded input (ChooseExportTarget with its
+// stem), or, when chosen is given, the name the user chose in a save dialog
+// (ChosenExportTarget).
+ExportTarget TargetOf(const Session& session, std::string_view what, std::string_view extension,
+                      std::string_view firstLine, std::string_view chosen);
 // For a target without a path: the status line says that the preferred name
 // could not be written, and a message box says why. Returns false.
-bool RefuseWithoutName(Session& session, std::string_view what, std::string_view extension);
+bool RefuseWithoutName(Session& session, std::string_view what, std::string_view extension, std::string_view chosen);
 // Commits the file; the status line says it has been written (and which
 // foreign file was kept), or that it could not be, with a message box naming
 // the reason.

@@ -27,7 +27,7 @@ std::string OrbitSetCsvText(const OrbitSetKind& kind, const OrbitSetView<const d
 }
 
 bool WriteOrbitSetCsv(Session& session, const OrbitSetKind& kind, const std::filesystem::path& folder,
-                      std::optional<int> setNumber, std::string* status) {
+                      std::optional<int> setNumber, std::string* status, const std::filesystem::path& chosenFile) {
   const int number = setNumber.value_or(SetSelector(session.view, kind).value());
   // A set the store does not hold would be written as zeros.
   const int held = SetCount(session.store, kind);
@@ -37,14 +37,15 @@ bool WriteOrbitSetCsv(Session& session, const OrbitSetKind& kind, const std::fil
   }
   const std::string text = OrbitSetCsvText(kind, SetOf(session.store, kind, number), session.host.DecimalSeparator());
 
-  const std::filesystem::path name(kind.csvFileName);
-  const std::string stem = (folder / name.stem()).string();
-  const std::string extension = name.extension().string();
+  const std::filesystem::path wanted = chosenFile.empty() ? folder / kind.csvFileName : chosenFile;
+  const ChosenName name = SplitChosenName(wanted.string());
   std::vector<std::string> inputs = session.view.batchPaths;
   if (!session.currentPath.empty()) inputs.push_back(session.currentPath);
-  const ExportTarget target = ChooseExportTarget(stem, "export", extension, kind.csvHeader, inputs);
+  const ExportTarget target = chosenFile.empty()
+                                  ? ChooseExportTarget(name.stem, "export", name.extension, kind.csvHeader, inputs)
+                                  : ChosenExportTarget(wanted.string(), "export", kind.csvHeader, inputs);
   if (target.path.empty()) {
-    ShowWriteError(session.host, folder / name, NoFreeNameText(stem, "export", extension));
+    ShowWriteError(session.host, wanted, NoFreeNameText(name.stem, "export", name.extension));
     return false;
   }
   OutputFile file(target.path);

@@ -30,9 +30,11 @@ std::string OrbitSetCsvText(const OrbitSetKind& kind, const OrbitSetView<const d
 // set exports otherwise write no status line. A set the store does not
 // hold is refused with NoSuchSetText in status; a failed write shows a
 // message. Either writes nothing. status, when given, receives the result
-// text ("<path> has been written", with that note). Returns whether the file
-// was written.
+// text ("<path> has been written", with that note). With chosenFile, the
+// file goes to that name from a save dialog instead of folder
+// (ChosenExportTarget). Returns whether the file was written.
 bool WriteOrbitSetCsv(Session& session, const OrbitSetKind& kind, const std::filesystem::path& folder = {},
-                      std::optional<int> setNumber = {}, std::string* status = nullptr);
+                      std::optional<int> setNumber = {}, std::string* status = nullptr,
+                      const std::filesystem::path& chosenFile = {});
 
 }  // namespace vantrel

@@ -6,12 +6,12 @@
 
 namespace vantrel {
 
-bool WriteTelemetryReport(Session& session) {
+bool WriteTelemetryReport(Session& session, std::string_view chosen) {
   ViewState& view = session.view;
   if (!HasInputFile(session)) return false;
   constexpr std::string_view kTitle = "VANTrel-1 Telemetry Decoder";
-  const ExportTarget target = TargetBesideInput(session, "report", ".tlm", kTitle);
-  if (target.path.empty()) return RefuseWithoutName(session, "report", ".tlm");
+  const ExportTarget target = TargetOf(session, "report", ".tlm", kTitle, chosen);
+  if (target.path.empty()) return RefuseWithoutName(session, "report", ".tlm", chosen);
 
   std::string text(kTitle);
   text += "\r\n";

@@ -1,6 +1,8 @@
 #pragma once
 // "Write TLM File": a fixed-width text report of the frame the frame view
 // shows, beside the loaded input.
+#include <string_view>
+
 #include "state/session.h"
 
 namespace vantrel {
@@ -9,8 +11,10 @@ namespace vantrel {
 // into the status line. It replaces only an earlier report (recognised
 // by its title line): when that name is an input or another program's file, it
 // writes <input name>-report.tlm (or -report-2.tlm, ...) instead, and the
-// status line names a foreign file it kept (see export_name.h). Returns
-// whether the file was written; a failure shows a "Write Error" message.
-bool WriteTelemetryReport(Session& session);
+// status line names a foreign file it kept (see export_name.h). With chosen,
+// the file goes to that name from a save dialog instead
+// (ChosenExportTarget). Returns whether the file was written; a failure
+// shows a "Write Error" message.
+bool WriteTelemetryReport(Session& session, std::string_view chosen = {});
 
 }  // namespace vantrel

@@ -27,11 +27,12 @@ std::size_t CharacterCount(std::string_view text) {
       std::count_if(text.begin(), text.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
 }
 
-// The batch itself, with the load command already held.
-int LoadPaths(Session& session, SourceFormat format, std::vector<std::string> paths) {
+// The batch itself, with the load command already held. A batch of which a
+// file could be read joins the recent files.
+int LoadPaths(Session& session, SourceFormat format, std::vector<std::string> paths, bool resetStore) {
   const RecordingFormat& reader = FormatOf(format);
   session.events().BatchStarted(reader.hasDays);
-  if (reader.resetsStore) ResetForBatch(session);
+  if (resetStore || reader.resetsStore) ResetForBatch(session);
   session.view.batchPaths = SortBatchPaths(std::move(paths));
   session.batchFormat = format;
   session.logBatch = reader.hasDays ? session.view.batchPaths : std::vector<std::string>();
@@ -42,6 +43,7 @@ int LoadPaths(Session& session, SourceFormat format, std::vector<std::string> pa
     session.events().FileQueued(path);
     if (!reader.load(session, path)) ++failed;
   }
+  if (failed < static_cast<int>(list.size())) session.view.recentMenu.Add({format, list});
   return failed;
 }
 
@@ -106,13 +108,20 @@ int LoadFileBatch(Session& session, SourceFormat format, const FileDialogResult&
     return 0;
   }
   if (paths.empty()) return 0;  // nothing chosen: as a cancel
-  return LoadPaths(session, format, std::move(paths));
+  return LoadPaths(session, format, std::move(paths), false);
 }
 
 int LoadChosenFiles(Session& session, SourceFormat format, std::vector<std::string> paths) {
   LoadCommand command(session);
   if (!command) return -1;
-  return LoadPaths(session, format, std::move(paths));
+  return LoadPaths(session, format, std::move(paths), false);
+}
+
+int ReloadBatch(Session& session) {
+  if (!session.batchFormat) return 0;
+  LoadCommand command(session);
+  if (!command) return -1;
+  return LoadPaths(session, *session.batchFormat, session.view.batchPaths, true);
 }
 
 }  // namespace vantrel

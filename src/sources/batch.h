@@ -47,9 +47,15 @@ int LoadFileBatch(Session& session, SourceFormat format, const FileDialogResult&
 
 // Loads chosen files as one load command: the command's reset (binary and
 // log files only), batchPaths with the sorted paths, then each file with its
-// reader. Returns the number of files that could not be read; -1 when the
+// reader; the batch goes to the top of the recent files when a file of it
+// could be read. Returns the number of files that could not be read; -1 when the
 // command was refused because another load is running.
 int LoadChosenFiles(Session& session, SourceFormat format, std::vector<std::string> paths);
+
+// The last batch again as one load command, with its reader and from an
+// emptied store, whatever its format (a SatNOGS batch too). Returns as
+// LoadChosenFiles; 0 when no batch was loaded yet.
+int ReloadBatch(Session& session);
 
 // The reset of Open Binary File and Open Log File.
 void ResetForBatch(Session& session);

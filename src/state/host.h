@@ -36,6 +36,10 @@ class Host {
   // The multi-select open dialog. filter is "Text|pattern|Text|pattern...".
   // The chosen paths, or nothing when the user cancelled.
   virtual std::optional<std::vector<std::string>> ChooseFiles(std::string_view filter) = 0;
+  // The save dialog, starting with the path suggested; filter as above. The
+  // chosen path, or nothing when the user cancelled. A window's dialog asks
+  // before it lets the user choose an existing file.
+  virtual std::optional<std::string> ChooseSaveFile(std::string_view suggested, std::string_view filter) = 0;
 };
 
 }  // namespace vantrel

@@ -54,6 +54,21 @@ void ComboBox::AddItem(std::string_view item) {
   ++revision_;
 }
 
+void RecentBatches::Add(RecentBatch batch) {
+  Remove(batch.paths);
+  entries_.insert(entries_.begin(), std::move(batch));
+  if (entries_.size() > kMaxEntries) entries_.resize(kMaxEntries);
+  ++revision_;
+}
+
+void RecentBatches::Remove(const std::vector<std::string>& paths) {
+  const auto gone = std::remove_if(entries_.begin(), entries_.end(),
+                                   [&paths](const RecentBatch& entry) { return entry.paths == paths; });
+  if (gone == entries_.end()) return;
+  entries_.erase(gone, entries_.end());
+  ++revision_;
+}
+
 namespace {
 
 template <class Array>
@@ -89,7 +104,7 @@ std::uint64_t ViewState::Revision(ViewGroup group) const {
       return dayList.revision() + chosenDay.revision();
     case ViewGroup::Menus:
       return validOnly.revision() + barStyle.revision() + timeAxis.revision() + timeAxisAvailable.revision() +
-             screenshotButton.revision() + loadCommands.revision();
+             screenshotButton.revision() + loadCommands.revision() + recentMenu.revision();
     case ViewGroup::Busy:
       return busy.revision();
   }

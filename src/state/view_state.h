@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "state/channel_catalogue.h"
+#include "state/source_format.h"
 #include "state/tracked.h"
 
 namespace vantrel {
@@ -71,6 +72,31 @@ class ComboBox {
   std::uint64_t revision_ = 0;
 };
 
+// A batch as the "Recent files" submenu keeps it: its reader and its files,
+// in the order the batch loaded them.
+struct RecentBatch {
+  SourceFormat format = SourceFormat::Binary;
+  std::vector<std::string> paths;
+};
+
+// The "Recent files" submenu: the batches loaded last, newest first, one
+// entry per list of files, at most kMaxEntries.
+class RecentBatches {
+ public:
+  static constexpr std::size_t kMaxEntries = 8;
+  const std::vector<RecentBatch>& entries() const { return entries_; }
+  // The batch goes to the top with its reader; an entry of the same files
+  // leaves its place, and the oldest beyond kMaxEntries leaves the list.
+  void Add(RecentBatch batch);
+  // The entry of these files leaves the list.
+  void Remove(const std::vector<std::string>& paths);
+  std::uint64_t revision() const { return revision_; }
+
+ private:
+  std::vector<RecentBatch> entries_;
+  std::uint64_t revision_ = 0;
+};
+
 // Value boxes exist for the real-time slots and the WOD solar current; unit
 // labels for those and the two of the WOD tab.
 constexpr bool HasValueBox(int k) { return IsRealtimeSlot(k) || k == kWodSolarCurrentSlot; }
@@ -88,7 +114,7 @@ enum class ViewGroup {
   Lamp,        // validityLamp, validityText, timeLabel
   Messages,    // fitterMessages
   Combo,       // dayList, chosenDay
-  Menus,       // validOnly, barStyle, timeAxis, timeAxisAvailable, screenshotButton, loadCommands
+  Menus,       // validOnly, barStyle, timeAxis, timeAxisAvailable, screenshotButton, loadCommands, recentMenu
   Busy,        // busy pointer
 };
 inline constexpr int kViewGroupCount = 11;
@@ -124,6 +150,7 @@ struct ViewState {
   Tracked<bool> timeAxisAvailable = false;                     // every shown record has a time
   Tracked<bool> screenshotButton = true;                       // screenshot button visible
   Tracked<bool> loadCommands = true;  // the load commands are enabled (greyed while a load runs)
+  RecentBatches recentMenu;           // "Recent files" submenu
   Tracked<bool> busy = false;         // busy mouse pointer
 
   ViewState() {

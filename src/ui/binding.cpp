@@ -10,6 +10,7 @@
 #include <QInputEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -308,15 +309,52 @@ void Binding::RenderMenus() {
     form_.screenshotButton->setVisible(view.screenshotButton);
     touched_.push_back(form_.screenshotButton);
   }
-  if (Moved(view.loadCommands, seen_.loadCommands)) {
-    // Greyed while a load runs: the open commands, raw values, the day filter.
-    for (QAction* load : {form_.openBinaryAction, form_.openLogAction, form_.openSatnogsAction, form_.showRawAction}) {
-      load->setEnabled(view.loadCommands);
-      touched_.push_back(load);
-    }
-    form_.dayList->setEnabled(view.loadCommands);
-    touched_.push_back(form_.dayList);
+  const bool recentMoved = Moved(view.recentMenu, seen_.recentMenu);
+  if (recentMoved) RenderRecentMenu();
+  if (Moved(view.loadCommands, seen_.loadCommands) || recentMoved) RenderLoadCommands();
+  if (recentMoved && recentFilesChanged) recentFilesChanged();
+}
+
+// Greyed while a load runs: the open commands, raw values, the day filter,
+// the recent files (also while there are none) and "Reload" (also before the
+// first batch, which is loaded by a load command whose end moves
+// loadCommands).
+void Binding::RenderLoadCommands() {
+  const ViewState& view = session_.view;
+  for (QAction* load : {form_.openBinaryAction, form_.openLogAction, form_.openSatnogsAction, form_.showRawAction}) {
+    load->setEnabled(view.loadCommands);
+    touched_.push_back(load);
   }
+  form_.reloadAction->setEnabled(view.loadCommands && session_.batchFormat.has_value());
+  form_.recentMenu->setEnabled(view.loadCommands && !view.recentMenu.entries().empty());
+  form_.dayList->setEnabled(view.loadCommands);
+  for (QObject* widget : {static_cast<QObject*>(form_.reloadAction), static_cast<QObject*>(form_.recentMenu),
+                          static_cast<QObject*>(form_.dayList)})
+    touched_.push_back(widget);
+}
+
+// One entry per recent batch, newest first; its tool tip lists its files.
+// Entries are kept and rewritten: the one chosen may be running this.
+void Binding::RenderRecentMenu() {
+  const std::vector<RecentBatch>& entries = session_.view.recentMenu.entries();
+  const QList<QAction*> shown = form_.recentMenu->actions();
+  for (qsizetype i = static_cast<qsizetype>(entries.size()); i < shown.size(); ++i) {
+    form_.recentMenu->removeAction(shown[i]);
+    shown[i]->deleteLater();
+  }
+  for (std::size_t i = 0; i < entries.size(); ++i) {
+    QAction* entry = static_cast<qsizetype>(i) < shown.size() ? shown[static_cast<qsizetype>(i)] : nullptr;
+    if (!entry) {
+      entry = form_.recentMenu->addAction(QString());
+      entry->setObjectName(QString("recentAction_%1").arg(i));
+      QObject::connect(entry, &QAction::triggered, [this, i] { Run([i](Session& s) { cmd::OpenRecent(s, i); }); });
+    }
+    entry->setText(Text(cmd::RecentEntryText(entries[i])).replace("&", "&&"));
+    QStringList files;
+    for (const std::string& path : entries[i].paths) files << QFile::decodeName(path.c_str());
+    entry->setToolTip(files.join('\n'));
+  }
+  touched_.push_back(form_.recentMenu);
 }
 
 void Binding::RenderCharts() {
@@ -407,6 +445,7 @@ void Binding::Connect() {
   on(f.openBinaryAction, cmd::OpenBinaryFiles);
   on(f.openLogAction, cmd::OpenLogFiles);
   on(f.openSatnogsAction, cmd::OpenSatnogsFiles);
+  QObject::connect(f.reloadAction, &QAction::triggered, [this] { Run([](Session& s) { cmd::Reload(s); }); });
   QObject::connect(f.exitAction, &QAction::triggered, [this] { Exit(); });
   QObject::connect(f.exportCsvAction, &QAction::triggered,
                    [this] { Run([](Session& s) { cmd::ExportTelemetryCsv(s); }); });
@@ -414,6 +453,13 @@ void Binding::Connect() {
                    [this] { Run([](Session& s) { cmd::ExportReport(s); }); });
   QObject::connect(f.exportWodAction, &QAction::triggered, [this] { Run([](Session& s) { cmd::ExportWodCsv(s); }); });
   QObject::connect(f.exportHrdAction, &QAction::triggered, [this] { Run([](Session& s) { cmd::ExportHrdCsv(s); }); });
+  const std::pair<QAction*, cmd::Export> exportsTo[] = {{f.exportCsvToAction, cmd::Export::TelemetryCsv},
+                                                        {f.exportReportToAction, cmd::Export::Report},
+                                                        {f.exportWodToAction, cmd::Export::WodCsv},
+                                                        {f.exportHrdToAction, cmd::Export::HrdCsv}};
+  for (const auto& [action, what] : exportsTo)
+    QObject::connect(action, &QAction::triggered,
+                     [this, what] { Run([what](Session& s) { cmd::ExportTo(s, what); }); });
   on(f.validOnlyAction, cmd::ToggleValidOnly);
   QObject::connect(f.showRawAction, &QAction::triggered, [this] { Run([](Session& s) { cmd::ShowRawValues(s); }); });
   QObject::connect(f.aboutAction, &QAction::triggered, [this] { ShowAboutBox(&form_); });
@@ -430,6 +476,11 @@ void Binding::Connect() {
   });
   QObject::connect(f.frameSelector, &QScrollBar::valueChanged,
                    [this](int value) { Run([value](Session& s) { cmd::ChooseFrame(s, value); }); });
+  QObject::connect(f.frameGoTo, &QLineEdit::returnPressed, [this] {
+    const std::string text = form_.frameGoTo->text().toStdString();
+    Run([&text](Session& s) { cmd::GoToFrame(s, text); });
+    form_.frameGoTo->selectAll();  // the next number replaces this one
+  });
   QObject::connect(f.wodSetSelector, &QScrollBar::valueChanged,
                    [this](int value) { Run([value](Session& s) { cmd::ChooseWodSet(s, value); }); });
   QObject::connect(f.hrdSetSelector, &QScrollBar::valueChanged,

@@ -45,6 +45,9 @@ class Binding {
   // Copies the window for the screenshot button.
   WindowCamera camera;
 
+  // Runs when the recent files have changed, to keep them for the next start.
+  std::function<void()> recentFilesChanged;
+
  private:
   void Connect();
   void RenderValueBoxes();
@@ -57,6 +60,8 @@ class Binding {
   void RenderMessages();
   void RenderCombo();
   void RenderMenus();
+  void RenderLoadCommands();
+  void RenderRecentMenu();
   void RenderChosenButton();
   void RenderCharts();
   // The marker of the shown frame and the statistics under the history chart.
@@ -82,7 +87,7 @@ class Binding {
                   hrdChartCaption = kUnseen, hrdSetPosition = kUnseen, timeLabel = kUnseen, historyFrame = kUnseen,
                   frameSelector = kUnseen, wodSetSelector = kUnseen, hrdSetSelector = kUnseen, dayList = kUnseen,
                   validOnly = kUnseen, barStyle = kUnseen, timeAxis = kUnseen, timeAxisAvailable = kUnseen,
-                  screenshotButton = kUnseen, loadCommands = kUnseen;
+                  screenshotButton = kUnseen, loadCommands = kUnseen, recentMenu = kUnseen;
   } seen_;
   // The fitter messages shown: the text's generation and how much of it.
   std::uint64_t shownGeneration_ = kUnseen;

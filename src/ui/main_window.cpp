@@ -157,18 +157,29 @@ void MainWindow::BuildMenus() {
   add(fileMenu, openBinaryAction, "openBinaryAction", "Open Binary File");
   add(fileMenu, openLogAction, "openLogAction", "Open Log File");
   add(fileMenu, openSatnogsAction, "openSatnogsAction", "Open CSV (SatNOGS)");
+  add(fileMenu, reloadAction, "reloadAction", "Reload");
+  recentMenu = fileMenu->addMenu("Recent files");
+  recentMenu->setObjectName("recentMenu");
+  recentMenu->setToolTipsVisible(true);  // an entry's tool tip lists its files
   add(fileMenu, exitAction, "exitAction", "Exit");
   openBinaryAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
   openLogAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_L));
   openSatnogsAction->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_O));
+  reloadAction->setShortcut(QKeySequence(Qt::Key_F5));
+  reloadAction->setEnabled(false);  // until a batch is loaded
   exitAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
 
   exportMenu = bar->addMenu("&TLM File");
   exportMenu->setObjectName("exportMenu");
+  // Each export beside the input, then the same to a file chosen in a dialog.
   add(exportMenu, exportCsvAction, "exportCsvAction", "Write CSV File");
+  add(exportMenu, exportCsvToAction, "exportCsvToAction", "Write CSV File to...");
   add(exportMenu, exportReportAction, "exportReportAction", "Write TLM File");
+  add(exportMenu, exportReportToAction, "exportReportToAction", "Write TLM File to...");
   add(exportMenu, exportWodAction, "exportWodAction", "Write WOD CSV File");
+  add(exportMenu, exportWodToAction, "exportWodToAction", "Write WOD CSV File to...");
   add(exportMenu, exportHrdAction, "exportHrdAction", "Write HRD CSV File");
+  add(exportMenu, exportHrdToAction, "exportHrdToAction", "Write HRD CSV File to...");
 
   graphMenu = bar->addMenu("&Graph");
   graphMenu->setObjectName("graphMenu");
@@ -444,6 +455,13 @@ QLayout* MainWindow::BuildBottomRow() {
   dayList->setEditText("all days");
   dayList->setFixedWidth(kSelectorWidth);
   row->addWidget(dayList);
+  frameGoTo = new QLineEdit(client);
+  frameGoTo->setObjectName("frameGoTo");
+  frameGoTo->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  frameGoTo->setPlaceholderText("#");
+  frameGoTo->setToolTip("type a frame number and press Enter to show that frame");
+  frameGoTo->setFixedWidth(QFontMetrics(frameGoTo->font()).horizontalAdvance("50000") + 16);
+  row->addWidget(frameGoTo);
   frameCounter = MakeBorderlessBox(client, "frameCounter", Qt::AlignRight | Qt::AlignVCenter);
   frameCounter->setFixedWidth(QFontMetrics(frameCounter->font()).horizontalAdvance("#50000 / 50000") + 12);
   row->addWidget(frameCounter);

@@ -82,25 +82,32 @@ class MainWindow : public QMainWindow {
   QPushButton* screenshotButton = nullptr;  // screenshot
   StatusLine* statusLine = nullptr;         // status line
   QComboBox* dayList = nullptr;             // day filter
+  QLineEdit* frameGoTo = nullptr;           // frame number to go to, Enter goes there
   QLineEdit* frameCounter = nullptr;        // frame counter
   QScrollBar* frameSelector = nullptr;      // frame selector
 
-  QMenu* fileMenu = nullptr;              // "File"
-  QAction* openBinaryAction = nullptr;    // "Open Binary File"
-  QAction* openLogAction = nullptr;       // "Open Log File"
-  QAction* openSatnogsAction = nullptr;   // "Open CSV (SatNOGS)"
-  QAction* exitAction = nullptr;          // "Exit"
-  QMenu* exportMenu = nullptr;            // "TLM File"
-  QAction* exportCsvAction = nullptr;     // "Write CSV File"
-  QAction* exportReportAction = nullptr;  // "Write TLM File"
-  QAction* exportWodAction = nullptr;     // "Write WOD CSV File"
-  QAction* exportHrdAction = nullptr;     // "Write HRD CSV File"
-  QMenu* graphMenu = nullptr;             // "Graph"
-  QAction* validOnlyAction = nullptr;     // "Show only valid data", checkable
-  QAction* timeAxisAction = nullptr;      // the history chart over time (checkable)
-  QMenu* rawMenu = nullptr;               // "Raw"
-  QAction* showRawAction = nullptr;       // "Show Raw Values"
-  QAction* aboutAction = nullptr;         // "Info", on the menu bar itself
+  QMenu* fileMenu = nullptr;                // "File"
+  QAction* openBinaryAction = nullptr;      // "Open Binary File"
+  QAction* openLogAction = nullptr;         // "Open Log File"
+  QAction* openSatnogsAction = nullptr;     // "Open CSV (SatNOGS)"
+  QAction* reloadAction = nullptr;          // "Reload"
+  QMenu* recentMenu = nullptr;              // "Recent files", one entry per recent batch
+  QAction* exitAction = nullptr;            // "Exit"
+  QMenu* exportMenu = nullptr;              // "TLM File"
+  QAction* exportCsvAction = nullptr;       // "Write CSV File"
+  QAction* exportCsvToAction = nullptr;     // "Write CSV File to...": a save dialog first
+  QAction* exportReportAction = nullptr;    // "Write TLM File"
+  QAction* exportReportToAction = nullptr;  // "Write TLM File to..."
+  QAction* exportWodAction = nullptr;       // "Write WOD CSV File"
+  QAction* exportWodToAction = nullptr;     // "Write WOD CSV File to..."
+  QAction* exportHrdAction = nullptr;       // "Write HRD CSV File"
+  QAction* exportHrdToAction = nullptr;     // "Write HRD CSV File to..."
+  QMenu* graphMenu = nullptr;               // "Graph"
+  QAction* validOnlyAction = nullptr;       // "Show only valid data", checkable
+  QAction* timeAxisAction = nullptr;        // "Time axis": the history chart over time (checkable)
+  QMenu* rawMenu = nullptr;                 // "Raw"
+  QAction* showRawAction = nullptr;         // "Show Raw Values"
+  QAction* aboutAction = nullptr;           // "Info", on the menu bar itself
 
   // The statistics under the history chart, one line a channel. They are
   // shown while the chart keeps its least height beside them (a window of

@@ -1,10 +1,12 @@
 #include "ui/qt_host.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <QRegularExpression>
 #include <QTime>
 
 namespace vantrel::ui {
@@ -72,6 +74,15 @@ QtHost::QtHost() {
     if (chosen.isEmpty()) return std::nullopt;
     return chosen;
   };
+  saveDialog = [this](const QString& filter, const QString& suggested) -> std::optional<QString> {
+    QFileDialog dialog(window_, QString(), suggested, filter);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    // "CSV Files (*.csv)...": a name typed without an extension gets "csv".
+    const QRegularExpressionMatch first = QRegularExpression(R"(\(\*\.(\w+))").match(filter);
+    if (first.hasMatch()) dialog.setDefaultSuffix(first.captured(1));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+    return dialog.selectedFiles().front();
+  };
   messageBox = [this](const QString& text, const QString& title, MessageIcon icon) {
     QMessageBox box(ToQtIcon(icon), title, text, QMessageBox::Ok, window_);
     box.exec();
@@ -125,6 +136,18 @@ std::optional<std::vector<std::string>> QtHost::ChooseFiles(std::string_view fil
   paths.reserve(static_cast<std::size_t>(chosen->size()));
   for (const QString& path : *chosen) paths.push_back(QFile::encodeName(path).toStdString());
   return paths;
+}
+
+std::optional<std::string> QtHost::ChooseSaveFile(std::string_view suggested, std::string_view filter) {
+  QString start = QFile::decodeName(std::string(suggested).c_str());
+  if (!saveFolder.isEmpty()) start = QDir(saveFolder).filePath(QFileInfo(start).fileName());
+  const bool wasBusy = busy_;
+  SetBusy(false);
+  const std::optional<QString> chosen = saveDialog(QtFileFilter(filter), start);
+  SetBusy(wasBusy);
+  if (!chosen || chosen->isEmpty()) return std::nullopt;
+  saveFolder = QFileInfo(*chosen).absolutePath();
+  return QFile::encodeName(*chosen).toStdString();
 }
 
 }  // namespace vantrel::ui

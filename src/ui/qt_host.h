@@ -20,6 +20,9 @@ class QtHost : public Host {
   // The dialog that chooses files to open: the Qt filter ("Text (pattern);;...")
   // and the folder to start in; nothing when cancelled.
   using FileDialog = std::function<std::optional<QStringList>(const QString& filter, const QString& folder)>;
+  // The dialog that chooses where to save: the Qt filter and the path to
+  // start with; nothing when cancelled.
+  using SaveDialog = std::function<std::optional<QString>(const QString& filter, const QString& suggested)>;
   using MessageBox = std::function<void(const QString& text, const QString& title, MessageIcon icon)>;
 
   QtHost();
@@ -32,16 +35,25 @@ class QtHost : public Host {
   std::string FormatTimeOfDay(int hours, int minutes, int seconds) const override;
   std::string DecimalSeparator() const override;
   std::optional<std::vector<std::string>> ChooseFiles(std::string_view filter) override;
+  // Starts in the folder of the last save, when there was one, with the
+  // suggested file name.
+  std::optional<std::string> ChooseSaveFile(std::string_view suggested, std::string_view filter) override;
 
   // The window that dialogs and message boxes belong to.
   void SetWindow(QWidget* window) { window_ = window; }
   // Runs before pending events, so that the window shows the state first.
   std::function<void()> render;
-  // Replaceable in tests; by default a multi-select QFileDialog and a QMessageBox.
+  // Replaceable in tests; by default a multi-select QFileDialog, a save
+  // QFileDialog (which asks before an existing file is chosen, and adds the
+  // filter's extension to a name without one) and a QMessageBox.
   FileDialog fileDialog;
+  SaveDialog saveDialog;
   MessageBox messageBox;
   // The folder the next file dialog opens in: that of the last choice.
   QString dialogFolder;
+  // The folder the next save dialog opens in: that of the last save; empty
+  // before the first.
+  QString saveFolder;
 
   static constexpr int kPumpInterval = 30;  // milliseconds
 

@@ -70,6 +70,14 @@ TEST(Commands, EachMovesOnlyTheGroupsItChanges) {
        [](Fixture& f) { cmd::ChooseFrame(f.session, 2); },
        {G::ValueBoxes, G::Counter, G::Lamp},
        {G::ValueBoxes, G::Counter}},
+      {"frameGoTo",
+       [](Fixture& f) { EXPECT_TRUE(cmd::GoToFrame(f.session, "2")); },
+       {G::ValueBoxes, G::Counter, G::Lamp},
+       {G::ValueBoxes, G::Counter}},
+      {"frameGoTo refused",
+       [](Fixture& f) { EXPECT_FALSE(cmd::GoToFrame(f.session, "241")); },
+       {G::Status},
+       {G::Status}},
       {"wodSetSelector", [](Fixture& f) { cmd::ChooseWodSet(f.session, 2); }, {G::OrbitSets}, {G::OrbitSets}},
       {"hrdSetSelector", [](Fixture& f) { cmd::ChooseHrdSet(f.session, 2); }, {G::OrbitSets}, {G::OrbitSets}},
       {"chosenButton",
@@ -83,6 +91,15 @@ TEST(Commands, EachMovesOnlyTheGroupsItChanges) {
       {"WOD", [](Fixture& f) { EXPECT_TRUE(cmd::ExportWodCsv(f.session)); }, {G::Status}, {G::Status}},
       {"HRD", [](Fixture& f) { EXPECT_TRUE(cmd::ExportHrdCsv(f.session)); }, {G::Status}, {G::Status}},
       {"raw", [](Fixture& f) { EXPECT_TRUE(cmd::ShowRawValues(f.session)); }, allButCombo, {G::ValueBoxes, G::Counter}},
+      {"HRD to",
+       [](Fixture& f) {
+         f.host.saveResult = f.Path("hrd.csv");
+         EXPECT_TRUE(cmd::ExportTo(f.session, cmd::Export::HrdCsv));
+       },
+       {G::Status},
+       {G::Status}},
+      {"export to cancelled", [](Fixture& f) { cmd::ExportTo(f.session, cmd::Export::Report); }, {}, {}},
+      {"reload", [](Fixture& f) { EXPECT_TRUE(cmd::Reload(f.session)); }, allButCombo, {G::ValueBoxes, G::Busy}},
       {"open cancelled", [](Fixture& f) { cmd::OpenBinaryFiles(f.session); }, {}, {}},
       {"open binary",
        [](Fixture& f) {

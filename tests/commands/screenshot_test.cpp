@@ -39,9 +39,9 @@ struct ScreenshotCommand : ::testing::Test {
 
 TEST_F(ScreenshotCommand, BitmapIsReplacedByItsPng) {
   EXPECT_TRUE(cmd::TakeScreenshot(session, camera));
-  EXPECT_EQ(test::ReadFile(dir / "vantrel_pass1.png"), kPng);
-  EXPECT_FALSE(std::filesystem::exists(dir / "vantrel_pass1.bmp"));
-  EXPECT_EQ(session.view.statusLine.get(), (dir / "vantrel_pass1.bmp").string() + " converted and saved");
+  EXPECT_EQ(test::ReadFile(dir / "vantrel_pass1.vantrelbin.png"), kPng);
+  EXPECT_FALSE(std::filesystem::exists(dir / "vantrel_pass1.vantrelbin.bmp"));
+  EXPECT_EQ(session.view.statusLine.get(), (dir / "vantrel_pass1.vantrelbin.png").string() + " converted and saved");
   EXPECT_EQ(camera.refreshes, 1);  // the status "... saved" was shown before the conversion
   EXPECT_TRUE(host.messages.empty());
   // The same case again writes the same names.
@@ -52,8 +52,8 @@ TEST_F(ScreenshotCommand, BitmapIsReplacedByItsPng) {
 TEST_F(ScreenshotCommand, FailedConversionKeepsTheBitmap) {
   camera.png.clear();
   EXPECT_TRUE(cmd::TakeScreenshot(session, camera));
-  EXPECT_EQ(test::ReadFile(dir / "vantrel_pass1.bmp"), kBitmap);
-  EXPECT_EQ(session.view.statusLine.get(), (dir / "vantrel_pass1.bmp").string() + " saved");
+  EXPECT_EQ(test::ReadFile(dir / "vantrel_pass1.vantrelbin.bmp"), kBitmap);
+  EXPECT_EQ(session.view.statusLine.get(), (dir / "vantrel_pass1.vantrelbin.bmp").string() + " saved");
   ASSERT_EQ(host.messages.size(), 1u);
   EXPECT_EQ(host.messages[0].title, "Error");
   EXPECT_EQ(host.messages[0].icon, MessageIcon::Information);
@@ -61,25 +61,26 @@ TEST_F(ScreenshotCommand, FailedConversionKeepsTheBitmap) {
 }
 
 TEST_F(ScreenshotCommand, ForeignFilesOfTheNamesAreKept) {
-  test::WriteText(dir / "vantrel_pass1.bmp", "a recording that is no image");
-  test::WriteText(dir / "vantrel_pass1-2.png", "notes");
+  test::WriteText(dir / "vantrel_pass1.vantrelbin.bmp", "a file that is no image");
+  test::WriteText(dir / "vantrel_pass1.vantrelbin-2.png", "notes");
   EXPECT_TRUE(cmd::TakeScreenshot(session, camera));
-  EXPECT_EQ(test::ReadFile(dir / "vantrel_pass1.bmp"), "a recording that is no image");
-  EXPECT_EQ(test::ReadFile(dir / "vantrel_pass1-2.png"), "notes");
-  EXPECT_EQ(test::ReadFile(dir / "vantrel_pass1-2-2.png"), kPng);
-  EXPECT_FALSE(std::filesystem::exists(dir / "vantrel_pass1-2.bmp"));
+  EXPECT_EQ(test::ReadFile(dir / "vantrel_pass1.vantrelbin.bmp"), "a file that is no image");
+  EXPECT_EQ(test::ReadFile(dir / "vantrel_pass1.vantrelbin-2.png"), "notes");
+  EXPECT_EQ(test::ReadFile(dir / "vantrel_pass1.vantrelbin-2-2.png"), kPng);
+  EXPECT_FALSE(std::filesystem::exists(dir / "vantrel_pass1.vantrelbin-2.bmp"));
   const std::string status = session.view.statusLine;
-  EXPECT_NE(status.find("vantrel_pass1.bmp was not written by this program and has been kept"), std::string::npos);
-  EXPECT_TRUE(
-      status.ends_with("vantrel_pass1-2.bmp converted and saved as " + (dir / "vantrel_pass1-2-2.png").string()))
-      << status;
+  EXPECT_NE(status.find("vantrel_pass1.vantrelbin.bmp was not written by this program and has been kept; "),
+            std::string::npos);
+  EXPECT_NE(status.find("vantrel_pass1.vantrelbin-2.png was not written by this program and has been kept; "),
+            std::string::npos);
+  EXPECT_TRUE(status.ends_with((dir / "vantrel_pass1.vantrelbin-2-2.png").string() + " converted and saved")) << status;
 }
 
 TEST_F(ScreenshotCommand, NothingCopiedNothingWritten) {
   camera.bitmap.clear();
   EXPECT_FALSE(cmd::TakeScreenshot(session, camera));
   EXPECT_TRUE(std::filesystem::is_empty(dir));
-  EXPECT_EQ(session.view.statusLine.get(), (dir / "vantrel_pass1.bmp").string() + " could not be written");
+  EXPECT_EQ(session.view.statusLine.get(), (dir / "vantrel_pass1.vantrelbin.bmp").string() + " could not be written");
   EXPECT_EQ(host.messages.size(), 1u);
 }
 

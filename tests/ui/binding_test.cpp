@@ -130,6 +130,35 @@ TEST_F(BindingTest, FrameSelectorFollowsTheKeyboard) {
   }
 }
 
+TEST_F(BindingTest, GoToBoxMovesTheSelectorOrSaysWhyNot) {
+  LoadBinary(30);
+  form.frameSelector->setValue(4);
+  struct Case {
+    const char* typed;
+    int frame;           // where the selector stands then
+    const char* status;  // the status line then
+  };
+  const Case cases[] = {
+      {"17", 17, "before"},
+      {" 30 ", 30, "before"},
+      {"31", 30, "there is no frame 31; the loaded files hold 30 frames, numbered 1 to 30"},
+      {"0", 30, "there is no frame 0; the loaded files hold 30 frames, numbered 1 to 30"},
+      {"1x", 30, "1x is no frame number"},
+      {"", 30, "before"},
+      {"1", 1, "before"},
+  };
+  for (const Case& c : cases) {
+    session.view.statusLine = "before";
+    form.frameGoTo->setText(c.typed);
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QCoreApplication::sendEvent(form.frameGoTo, &enter);
+    EXPECT_EQ(form.frameSelector->value(), c.frame) << c.typed;
+    EXPECT_EQ(form.frameCounter->text(), QString("#%1 / 30").arg(c.frame)) << c.typed;
+    EXPECT_EQ(form.statusLine->fullText(), c.status) << c.typed;
+  }
+  EXPECT_TRUE(messages.empty());
+}
+
 TEST_F(BindingTest, ChoosingAChannelMovesCaptionHighlightAndButton) {
   LoadBinary(10);
   form.rows[16].channelButton->click();
@@ -262,6 +291,48 @@ TEST_F(BindingTest, RawValuesShowPlainIntegers) {
     form.rows[k].valueBox->text().toLongLong(&isInteger);
     EXPECT_TRUE(isInteger) << k << " " << form.rows[k].valueBox->text().toStdString();
   }
+}
+
+// A message at the end of a load stands over the finished window: when its
+// box opens, the counter, the value boxes and the chart show the load.
+TEST_F(BindingTest, MessageAtTheEndOfALoadOpensOverTheRenderedWindow) {
+  LoadBinary(40);
+  struct Seen {
+    QString text, counter;
+    bool valueBoxesShown;
+    int chartRows;
+  };
+  std::vector<Seen> seen;
+  host.messageBox = [&](const QString& text, const QString&, MessageIcon) {
+    bool shown = true;
+    for (int k = 0; k < kRealtimeSlots; ++k)
+      if (form.rows[k].valueBox)
+        shown = shown && form.rows[k].valueBox->text().toStdString() == session.view.valueBox[k].get();
+    const int rows = form.historyChart->graphCount() > 0 ? form.historyChart->graph(0)->dataCount() : 0;
+    seen.push_back({text, form.frameCounter->text(), shown, rows});
+  };
+  // A recording without a frame of the first satellite empties the window.
+  vantrel::test::WriteBytes(dir / "other.vantrelbin", {vantrel::test::MakeFrame(0x41)});
+  Choose({dir / "other.vantrelbin"});
+  form.openBinaryAction->trigger();
+  ASSERT_EQ(seen.size(), 1u);
+  EXPECT_EQ(seen[0].text, "no Vantrel-1 telemetry found");
+  EXPECT_TRUE(seen[0].counter.endsWith("/ 0")) << seen[0].counter.toStdString();
+  EXPECT_TRUE(seen[0].valueBoxesShown);
+  EXPECT_EQ(seen[0].chartRows, 0);
+
+  // A full store refuses the frames of a SatNOGS file added to it.
+  while (session.store.frameCount() < kMaxRecords) {
+    RealtimeRecord& record = session.store.AppendRecord();
+    record.values[kValidEpsSlot] = record.values[kValidPaSlot] = 1;  // charted under "Show only valid data"
+  }
+  Choose({WritePass("pass.csv", 3)});
+  form.openSatnogsAction->trigger();
+  ASSERT_EQ(seen.size(), 2u);
+  EXPECT_TRUE(seen[1].text.startsWith("The store holds no more frames")) << seen[1].text.toStdString();
+  EXPECT_EQ(seen[1].counter, "#1 / 50000");
+  EXPECT_TRUE(seen[1].valueBoxesShown);
+  EXPECT_EQ(seen[1].chartRows, kMaxRecords);
 }
 
 TEST(WindowTitle, NamesTheLastFileOfTheBatch) {

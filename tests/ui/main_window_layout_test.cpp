@@ -77,7 +77,14 @@ TEST_F(MenuBarTest, EveryMenuCommandRunsACommand) {
       continue;
     }
     EXPECT_FALSE(entry->menu()->title().isEmpty());
-    for (QAction* item : entry->menu()->actions()) commands.push_back(item);
+    for (QAction* item : entry->menu()->actions()) {
+      if (!item->menu()) {
+        commands.push_back(item);
+        continue;
+      }
+      EXPECT_FALSE(item->menu()->actions().isEmpty()) << item->text().toStdString();  // the recent files
+      for (QAction* subItem : item->menu()->actions()) commands.push_back(subItem);
+    }
   }
   ASSERT_GE(commands.size(), 11u);
   // Exit last: it closes the window.
@@ -123,7 +130,7 @@ TEST(MainWindowLayout, CaptionTabsAndStartingValues) {
 }
 
 // The menu bar's mnemonics underline a letter of the captions; the open
-// commands and Exit have shortcuts of their own.
+// commands, Reload and Exit have shortcuts of their own.
 TEST(MainWindowLayout, MenusHaveMnemonicsAndShortcuts) {
   MainWindow form;
   const std::vector<std::pair<QAction*, const char*>> mnemonics = {{form.fileMenu->menuAction(), "Alt+F"},
@@ -142,6 +149,7 @@ TEST(MainWindowLayout, MenusHaveMnemonicsAndShortcuts) {
   const std::vector<std::pair<QAction*, const char*>> shortcuts = {{form.openBinaryAction, "Ctrl+O"},
                                                                    {form.openLogAction, "Ctrl+L"},
                                                                    {form.openSatnogsAction, "Ctrl+Shift+O"},
+                                                                   {form.reloadAction, "F5"},
                                                                    {form.exitAction, "Ctrl+Q"}};
   std::set<QString> taken;
   for (QAction* entry : form.menuBar()->actions())

@@ -35,27 +35,26 @@ TEST_F(ScreenshotTest, NamesOfTheTwoCases) {
   struct Case {
     const char* input;
     const char* day;
-    const char* bitmap;  // under shots/, replaced by the PNG of its name
-    const char* png;
+    const char* png;  // under shots/; its bitmap is gone
   };
   const Case cases[] = {
-      {"pass1.vantrelbin", "all days", "vantrel_pass1.bmp", "vantrel_pass1.png"},
-      {"pass 2.log", "all days", "vantrel_pass2.log", "vantrel_pass2.png"},  // spaces go, the extension stays
-      {"pass 3.csv", "14.03.2026", "vt1_14032026.bmp", "vt1_14032026.png"},
-      {"pass 3.csv", "2026/03/14", "vt1_20260314.bmp", "vt1_20260314.png"},
-      {"pass1.vantrelbin", "ALL DAYS", "vt1_ALL DAYS.bmp", "vt1_ALL DAYS.png"},  // another letter case: one day
+      {"pass.vantrelbin", "all days", "vantrel_pass.vantrelbin.png"},
+      {"pass.log", "all days", "vantrel_pass.log.png"},  // the same pass: a name of its own
+      {"pass 2.log", "all days", "vantrel_pass2.log.png"},
+      {"pass 3.csv", "14.03.2026", "vt1_14032026_pass 3.csv.png"},
+      {"pass.log", "2026/03/14", "vt1_20260314_pass.log.png"},
+      {"pass.vantrelbin", "ALL DAYS", "vt1_ALL DAYS_pass.vantrelbin.png"},  // another letter case: one day
   };
   for (const Case& c : cases) {
     Loaded(c.input, c.day);
     Click();
-    EXPECT_EQ(Status(), (shots / c.bitmap).string() + " converted and saved") << c.day;
+    EXPECT_EQ(Status(), (shots / c.png).string() + " converted and saved") << c.day;
     EXPECT_TRUE(std::filesystem::exists(shots / c.png)) << c.png;
-    EXPECT_FALSE(std::filesystem::exists(shots / c.bitmap)) << c.bitmap;
   }
   EXPECT_TRUE(messages.empty());
-  // A second screenshot of the same case replaces its own PNG.
+  // Only the PNGs are left, one per case; a second screenshot of the same case replaces its own PNG.
   Click();
-  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(shots), {}), 5);
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(shots), {}), std::ssize(cases));
 }
 
 TEST_F(ScreenshotTest, FolderWithSpacesKeepsThemForOneDayOnly) {
@@ -65,10 +64,10 @@ TEST_F(ScreenshotTest, FolderWithSpacesKeepsThemForOneDayOnly) {
   session.imagePath = (spaced / "").string();
   Loaded("pass 1.vantrelbin", "14.03.2026");
   Click();
-  EXPECT_TRUE(std::filesystem::exists(spaced / "vt1_14032026.png"));
+  EXPECT_TRUE(std::filesystem::exists(spaced / "vt1_14032026_pass 1.vantrelbin.png"));
   Loaded("pass 1.vantrelbin");
   Click();
-  EXPECT_TRUE(std::filesystem::exists(dir / "myshots" / "vantrel_pass1.png"));
+  EXPECT_TRUE(std::filesystem::exists(dir / "myshots" / "vantrel_pass1.vantrelbin.png"));
   EXPECT_TRUE(messages.empty());
 }
 
@@ -83,7 +82,7 @@ TEST_F(ScreenshotTest, PngIsIndexedWithTheBackgroundTransparent) {
   EXPECT_TRUE(form.barStyle->isVisible());
   EXPECT_TRUE(form.screenshotButton->isVisible());
 
-  const QImage png(QString::fromStdString((shots / "vantrel_pass1.png").string()));
+  const QImage png(QString::fromStdString((shots / "vantrel_pass1.vantrelbin.png").string()));
   ASSERT_FALSE(png.isNull());
   EXPECT_EQ(png.size(), form.centralWidget()->size() * form.devicePixelRatio());
   EXPECT_EQ(png.format(), QImage::Format_Indexed8);
@@ -99,7 +98,7 @@ TEST_F(ScreenshotTest, PngIsIndexedWithTheBackgroundTransparent) {
   const QRect button = form.screenshotButton->geometry();
   for (int y = button.top(); y <= button.bottom(); ++y)
     for (int x = button.left(); x <= button.right(); ++x) ASSERT_EQ(qAlpha(png.pixel(x, y)), 0) << x << "," << y;
-  EXPECT_FALSE(std::filesystem::exists(shots / "vantrel_pass1.bmp"));
+  EXPECT_FALSE(std::filesystem::exists(shots / "vantrel_pass1.vantrelbin.bmp"));
   EXPECT_TRUE(messages.empty());
 }
 
@@ -166,15 +165,16 @@ TEST_F(ScreenshotTest, UnwritableFolderSaysSoAndShowsTheControls) {
   EXPECT_TRUE(std::filesystem::is_empty(dir / "with space"));
 }
 
-TEST_F(ScreenshotTest, ForeignFileOfTheBitmapsNameIsKept) {
-  const std::string recording = "2026-03-14 10:00:00,a line of another decoder\r\n";
-  vantrel::test::WriteText(shots / "vantrel_pass2.log", recording);
+TEST_F(ScreenshotTest, ForeignFileOfThePngsNameIsKept) {
+  const std::string notes = "notes of another program\r\n";
+  vantrel::test::WriteText(shots / "vantrel_pass2.log.png", notes);
   Loaded("pass2.log");
   Click();
-  EXPECT_EQ(vantrel::test::ReadFile(shots / "vantrel_pass2.log"), recording);
-  EXPECT_TRUE(std::filesystem::exists(shots / "vantrel_pass2-2.png"));
-  EXPECT_TRUE(Status().ends_with("vantrel_pass2-2.log converted and saved")) << Status();
-  EXPECT_TRUE(Status().starts_with((shots / "vantrel_pass2.log").string() + " was not written by this program"));
+  EXPECT_EQ(vantrel::test::ReadFile(shots / "vantrel_pass2.log.png"), notes);
+  EXPECT_TRUE(std::filesystem::exists(shots / "vantrel_pass2.log-2.png"));
+  EXPECT_EQ(Status(), (shots / "vantrel_pass2.log.png").string() +
+                          " was not written by this program and has been kept; " +
+                          (shots / "vantrel_pass2.log-2.png").string() + " converted and saved");
 }
 
 }  // namespace

@@ -97,6 +97,7 @@ TEST_F(StartupTest, NoTextIsClipped) {
     }
   }
   EXPECT_LE(body.horizontalAdvance("#50000 / 50000"), TextRoom(form.frameCounter));
+  EXPECT_LE(body.horizontalAdvance("50000"), TextRoom(form.frameGoTo));
   EXPECT_LE(QFontMetrics(form.validityText->font()).horizontalAdvance("telemetry invalid"), form.validityText->width());
   EXPECT_LE(QFontMetrics(form.wodSetPosition->font()).horizontalAdvance("50000/50000"), form.wodSetPosition->width());
   EXPECT_LE(QFontMetrics(form.hrdSetPosition->font()).horizontalAdvance("50000/50000"), form.hrdSetPosition->width());

@@ -1,5 +1,5 @@
 #pragma once
-// The real main window bound to a session, with the file dialog and the
+// The real main window bound to a session, with the file dialogs and the
 // message boxes replaced by recorders.
 #include <gtest/gtest.h>
 
@@ -45,6 +45,15 @@ class WindowTest : public ::testing::Test {
       if (answers.empty()) return std::nullopt;
       const QStringList answer = answers.front();  // empty: the user cancels
       answers.pop_front();
+      if (answer.isEmpty()) return std::nullopt;
+      return answer;
+    };
+    host.saveDialog = [this](const QString& filter, const QString& suggested) -> std::optional<QString> {
+      dialogFilters.push_back(filter);
+      saveSuggestions.push_back(suggested);
+      if (saveAnswers.empty()) return std::nullopt;
+      const QString answer = saveAnswers.front();  // empty: the user cancels
+      saveAnswers.pop_front();
       if (answer.isEmpty()) return std::nullopt;
       return answer;
     };
@@ -102,6 +111,8 @@ class WindowTest : public ::testing::Test {
   std::vector<ShownMessage> messages;
   std::vector<QString> dialogFilters, dialogFolders;
   std::deque<QStringList> answers;  // the dialog's next answers
+  std::vector<QString> saveSuggestions;
+  std::deque<QString> saveAnswers;  // the save dialog's next answers
   std::function<void()> onDialog;
 };
 
