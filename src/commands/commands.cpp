@@ -17,6 +17,7 @@
 #include "state/orbit_sets.h"
 #include "state/user_folders.h"
 #include "view/channel_chart.h"
+#include "view/chart_time.h"
 #include "view/frame_view.h"
 #include "view/load_presenter.h"
 
@@ -193,10 +194,40 @@ void ChooseFrame(Session& session, int value) {
   ShowCurrentFrame(session);
 }
 
+namespace {
+
+// The go-to box's time: "hh:mm:ss" counts from the first record's moment on,
+// a date and time is that moment; the frame view goes to the first record
+// (in time) at or after it.
+bool GoToTime(Session& session, const std::string& text) {
+  const TelemetryStore& store = session.store;
+  const std::optional<std::int64_t> start =
+      store.frameCount() > 0 ? RecordSeconds(store.Record(1)) : std::optional<std::int64_t>();
+  if (!start) {
+    session.view.statusLine = text + ": the loaded frames have no time; type a frame number";
+    return false;
+  }
+  const std::optional<std::int64_t> moment = ParseMoment(text, *start);
+  if (!moment) {
+    session.view.statusLine = text + " is no frame number and no time (hh:mm:ss or YYYY-MM-DD hh:mm:ss)";
+    return false;
+  }
+  const std::optional<int> record = FirstRecordAtOrAfter(store, *moment);
+  if (!record) {
+    session.view.statusLine = "no frame at or after " + MomentLabel(*moment, true);
+    return false;
+  }
+  ChooseFrame(session, *record);
+  return true;
+}
+
+}  // namespace
+
 bool GoToFrame(Session& session, std::string_view text) {
   while (!text.empty() && std::isspace(static_cast<unsigned char>(text.front()))) text.remove_prefix(1);
   while (!text.empty() && std::isspace(static_cast<unsigned char>(text.back()))) text.remove_suffix(1);
   if (text.empty()) return false;
+  if (text.find(':') != std::string_view::npos) return GoToTime(session, std::string(text));
   int number = 0;
   const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
   if (error != std::errc() || end != text.data() + text.size()) {

@@ -38,6 +38,18 @@ bool RecordsHaveTimes(const TelemetryStore& store, int first, int last) {
   return true;
 }
 
+std::optional<int> FirstRecordAtOrAfter(const TelemetryStore& store, std::int64_t moment) {
+  std::optional<int> best;
+  std::int64_t bestMoment = 0;
+  for (int n = 1; n <= store.frameCount(); ++n) {
+    const std::optional<std::int64_t> t = RecordSeconds(store.Record(n));
+    if (!t || *t < moment || (best && *t >= bestMoment)) continue;
+    best = n;
+    bestMoment = *t;
+  }
+  return best;
+}
+
 std::vector<std::size_t> TimeOrder(const std::vector<double>& x) {
   std::vector<std::size_t> order(x.size());
   std::iota(order.begin(), order.end(), std::size_t{0});

@@ -31,6 +31,10 @@ std::vector<std::size_t> TimeOrder(const std::vector<double>& x);
 // say nothing of the expected spacing).
 std::vector<std::size_t> GapsAfter(const std::vector<double>& sortedX);
 
+// The record with the least moment at or after moment (the lowest number of
+// equal ones); empty when none has one.
+std::optional<int> FirstRecordAtOrAfter(const TelemetryStore& store, std::int64_t moment);
+
 // An axis label: "hh:mm:ss", with the date ("YYYY-MM-DD hh:mm:ss") when the
 // shown data touch two calendar dates.
 std::string MomentLabel(std::int64_t utcSeconds, bool withDate);

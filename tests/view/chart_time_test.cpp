@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "commands/commands.h"
 #include "sources/reader_fixture.h"
 #include "state/calendar.h"
 #include "state/slots.h"
@@ -74,6 +75,25 @@ TEST(RecordSeconds, FromTheLinesOfEachFormat) {
     EXPECT_EQ(RecordSeconds(fx.Record(1)), std::nullopt);
     EXPECT_FALSE(RecordsHaveTimes(fx.session.store, 1, 1));
   }
+}
+
+TEST(GoToFrame, ATimeGoesToTheFirstRecordAtOrAfterIt) {
+  test::ReaderFixture fx("goto-time", SourceFormat::Log);
+  using test::LogLine;
+  ASSERT_EQ(fx.Load({fx.Write("p.log", test::LogText({LogLine("14.03.2026", "05 1204001 23:59:58").Text(),
+                                                      LogLine("15.03.2026", "05 1204002 00:00:03").Text(),
+                                                      LogLine("14.03.2026", "05 1204003 23:59:59").Text()}))}),
+            0);
+  struct Case {
+    const char* text;
+    int frame;  // 0: refused
+  } cases[] = {{"23:59:59", 3}, {"00:00:00", 2}, {"2026-03-14 23:59:58", 1}, {"2026-03-15 00:00:04", 0}, {"12:00", 0}};
+  for (const Case& c : cases) {
+    cmd::ChooseFrame(fx.session, 1);
+    EXPECT_EQ(cmd::GoToFrame(fx.session, c.text), c.frame != 0) << c.text;
+    EXPECT_EQ(fx.session.view.frameSelector.value(), c.frame ? c.frame : 1) << c.text;
+  }
+  EXPECT_EQ(fx.session.view.statusLine.get(), "12:00 is no frame number and no time (hh:mm:ss or YYYY-MM-DD hh:mm:ss)");
 }
 
 TEST(SampleSeconds, CountBackFromTheSetAcrossMidnight) {
