@@ -114,12 +114,14 @@ int main(int argc, char** argv) {
     std::string error;
     const OrbitSetKind* kind = KindOfSlot(options.stats[0]);
     const int set = kind ? SetCount(session.store, *kind) : 0;
-    const std::vector<std::string> lines =
-        StatisticsLines(session.store, options.stats, set, options.from, options.to, session.view.validOnly, error);
-    if (!error.empty()) {
+    const std::optional<ChartRange> range =
+        RangeOf(session.store, options.stats, set, /*preferTime=*/true, options.from, options.to, error);
+    if (!range) {
       std::fprintf(stderr, "vantrel-decode: %s\n", error.c_str());
       return 1;
     }
+    const std::vector<std::string> lines =
+        StatisticsLines(session.store, options.stats, set, *range, session.view.validOnly);
     for (const std::string& line : lines) std::printf("%s\n", line.c_str());
   } else if (options.days) {
     for (const std::string& day : session.view.dayList.items())

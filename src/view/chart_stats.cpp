@@ -141,9 +141,9 @@ std::string StatisticsLine(const ChannelStatistics& stats, ChartAxis axis) {
 
 namespace vantrel {
 
-std::vector<std::string> StatisticsLines(const TelemetryStore& store, const std::vector<int>& slots, int setNumber,
-                                         const std::optional<std::string>& from, const std::optional<std::string>& to,
-                                         bool validOnly, std::string& error) {
+std::optional<ChartRange> RangeOf(const TelemetryStore& store, const std::vector<int>& slots, int setNumber,
+                                  bool preferTime, const std::optional<std::string>& from,
+                                  const std::optional<std::string>& to, std::string& error) {
   error.clear();
   const bool realtime = std::ranges::all_of(slots, IsRealtimeSlot);
   const OrbitSetKind* kind = slots.empty() ? nullptr : KindOfSlot(slots[0]);
@@ -151,12 +151,12 @@ std::vector<std::string> StatisticsLines(const TelemetryStore& store, const std:
         return KindOfSlot(s) == kind && s - kind->firstSlot < kind->channels;
       })))) {
     error = "the channels must all be real-time slots (0 to 59) or channels of one kind of orbit set";
-    return {};
+    return std::nullopt;
   }
   // The axis and the first shown moment, from which "hh:mm:ss" counts.
-  ChartAxis axis = ChartAxis::Record;
+  ChartRange range{ChartAxis::Record, -std::numeric_limits<double>::infinity(),
+                   std::numeric_limits<double>::infinity()};
   std::int64_t first = std::numeric_limits<std::int64_t>::max();
-  const OrbitSetView<const double> set = realtime ? OrbitSetView<const double>{} : SetOf(store, *kind, setNumber);
   if (realtime) {
     bool allTimes = store.frameCount() > 0;
     for (int n = 1; n <= store.frameCount() && allTimes; ++n) {
@@ -164,29 +164,35 @@ std::vector<std::string> StatisticsLines(const TelemetryStore& store, const std:
       allTimes = t.has_value();
       if (t) first = std::min(first, *t);
     }
-    if (allTimes) axis = ChartAxis::Time;
-  } else if (const std::optional<std::int64_t> t = SampleSeconds(set, *kind, 1)) {
-    axis = ChartAxis::Time;
+    if (allTimes && preferTime) range.axis = ChartAxis::Time;
+  } else if (const std::optional<std::int64_t> t = SampleSeconds(SetOf(store, *kind, setNumber), *kind, 1)) {
+    if (preferTime) range.axis = ChartAxis::Time;
     first = *t;
   }
-  double bounds[2] = {-std::numeric_limits<double>::infinity(), std::numeric_limits<double>::infinity()};
+  double* bounds[2] = {&range.from, &range.to};
   const std::optional<std::string>* texts[2] = {&from, &to};
   for (int b = 0; b < 2; ++b) {
     if (!*texts[b]) continue;
-    const std::optional<double> bound = AxisBound(**texts[b], axis, first);
+    const std::optional<double> bound = AxisBound(**texts[b], range.axis, first);
     if (!bound) {
       error = (b == 0 ? "--from " : "--to ") + **texts[b] +
-              (axis == ChartAxis::Time ? ": not a time (hh:mm:ss or YYYY-MM-DD hh:mm:ss)"
-                                       : ": not a record number (the loaded records have no time)");
-      return {};
+              (range.axis == ChartAxis::Time ? ": not a time (hh:mm:ss or YYYY-MM-DD hh:mm:ss)"
+                                             : ": not a record number (the chart's axis counts records)");
+      return std::nullopt;
     }
-    bounds[b] = *bound;
+    *bounds[b] = *bound;
   }
+  return range;
+}
+
+std::vector<std::string> StatisticsLines(const TelemetryStore& store, const std::vector<int>& slots, int setNumber,
+                                         const ChartRange& range, bool validOnly) {
+  const OrbitSetKind* kind = KindOfSlot(slots.front());
   const std::vector<ChannelStatistics> stats =
-      realtime ? RecordStatistics(store, slots, axis, bounds[0], bounds[1], validOnly)
-               : SetStatistics(set, *kind, slots, axis, bounds[0], bounds[1]);
+      kind ? SetStatistics(SetOf(store, *kind, setNumber), *kind, slots, range.axis, range.from, range.to)
+           : RecordStatistics(store, slots, range.axis, range.from, range.to, validOnly);
   std::vector<std::string> lines;
-  for (const ChannelStatistics& s : stats) lines.push_back(StatisticsLine(s, axis));
+  for (const ChannelStatistics& s : stats) lines.push_back(StatisticsLine(s, range.axis));
   return lines;
 }
 

@@ -49,21 +49,29 @@ std::string StatisticsLine(const ChannelStatistics& stats, ChartAxis axis);
 std::string StatisticsText(const ChannelStatistics& stats, ChartAxis axis, bool withDate,
                            std::string_view decimalSeparator);
 
-// The statistics lines of channels of one range, as the chart would show
-// them: real-time slots over all records, or the channels of one kind of
-// orbit set over set number setNumber. The axis is time when every record (or
-// the set) has a moment, else the record (sample) number. from and to bound
-// the range: on the time axis "hh:mm:ss" (the first such moment at or after
-// the first shown one) or "YYYY-MM-DD hh:mm:ss", on the record axis a
-// number. Empty lines and the reason in error for slots of no or of two
-// ranges, or for a bound of the wrong form.
 class Session;
 // The statistics of the history chart's channels over the keys from..to of
 // its x axis, as the chart shows them (its axis, its set, the filter).
 std::vector<ChannelStatistics> ChartStatistics(const Session& session, double from, double to);
 
+// The x range of a chart of channels of one range (real-time slots over all
+// records, or the channels of one kind of orbit set over set setNumber). The
+// axis is time where preferTime and every record (or the set) has a moment,
+// else the record (sample) number. from and to bound the range: on the time
+// axis "hh:mm:ss" (the first such moment at or after the first shown one) or
+// "YYYY-MM-DD hh:mm:ss", on the record axis a number; unbounded without them.
+// Empty, with the reason in error, for slots of no or of two ranges, or for a
+// bound of the wrong form.
+struct ChartRange {
+  ChartAxis axis;
+  double from;
+  double to;
+};
+std::optional<ChartRange> RangeOf(const TelemetryStore& store, const std::vector<int>& slots, int setNumber,
+                                  bool preferTime, const std::optional<std::string>& from,
+                                  const std::optional<std::string>& to, std::string& error);
+// The statistics lines (StatisticsLine) of those channels over the range.
 std::vector<std::string> StatisticsLines(const TelemetryStore& store, const std::vector<int>& slots, int setNumber,
-                                         const std::optional<std::string>& from, const std::optional<std::string>& to,
-                                         bool validOnly, std::string& error);
+                                         const ChartRange& range, bool validOnly);
 
 }  // namespace vantrel
