@@ -90,6 +90,8 @@ charts: build
 	LC_ALL=C $(BUILD)/vantrel-decoder --chart 0 --style lines --png docs/chart-history.png $(CHART_PASS)
 	LC_ALL=C $(BUILD)/vantrel-decoder --chart 64 --set 3 --group-png docs/chart-wod.png $(CHART_PASS)
 	LC_ALL=C $(BUILD)/vantrel-decoder --chart 85 --set 8 --group-png docs/chart-hrd.png $(CHART_PASS)
+	LC_ALL=C $(BUILD)/vantrel-decoder --chart 19,20,21,22 --x time --style lines --size 900x340 \
+	  --png docs/chart-panel-temps.png --stats examples/pass-vantrel.log > docs/chart-panel-temps.txt
 
 clean:
 	rm -rf $(BUILD) $(SANITIZE_BUILD)

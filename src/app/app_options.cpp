@@ -10,8 +10,9 @@ namespace vantrel::app {
 
 const char* const kAppUsage =
     "usage: vantrel-decoder [FILE...]\n"
-    "       vantrel-decoder --chart SLOT [--png OUT] [--group-png OUT] [--size WxH]\n"
-    "                       [--style bars|lines] [--set N] FILE...\n"
+    "       vantrel-decoder --chart SLOT[,SLOT...] [--png OUT] [--svg OUT] [--group-png OUT]\n"
+    "                       [--size WxH] [--style bars|lines] [--set N] [--x time|record]\n"
+    "                       [--from T] [--to T] [--stats] FILE...\n"
     "  Opens the window and loads FILE... as one batch, the reader chosen by the\n"
     "  extension (.log, .csv, else binary).\n"
     "  --chart SLOT    instead of the window: load FILE..., choose the channel of\n"
@@ -19,11 +20,19 @@ const char* const kAppUsage =
     "                  the chart's caption. Slots: 0..59 the real-time channels\n"
     "                  (numbered as vantrel-decode --show lists them), 60..84 WOD,\n"
     "                  85..93 HRD\n"
+    "                  Several slots of one range (0..59, or the channels of one\n"
+    "                  kind of set) are overlaid on one chart\n"
     "  --png OUT       the channel's chart\n"
+    "  --svg OUT       the channel's chart as SVG\n"
     "  --group-png OUT the group chart of a WOD or HRD slot (60..70, 85..89)\n"
     "  --size WxH      size of each image in pixels (default 800x300)\n"
     "  --style S       bars or lines (default: bars, as the window starts)\n"
     "  --set N         the WOD or HRD set shown (default 1)\n"
+    "  --x A           the x axis: time (where every record has one) or record (default)\n"
+    "  --from T, --to T  the range drawn: hh:mm:ss (from the first record on) or\n"
+    "                  YYYY-MM-DD hh:mm:ss on the time axis, record numbers otherwise\n"
+    "  --stats         print the statistics of the range, a line per channel: name,\n"
+    "                  unit, min, time of min, max, time of max, mean (tab separated)\n"
     "  --version       print the version line\n"
     "  Exit status of --chart: 0 written, 1 a file could not be read or written,\n"
     "  2 wrong usage.\n";
@@ -75,15 +84,19 @@ AppOptions Error(std::string text) {
 
 // The checks of a complete chart command line.
 AppOptions CheckChart(ChartOptions chart) {
-  if (!chart.png && !chart.groupPng) return Error("--chart needs --png OUT or --group-png OUT");
+  if (!chart.png && !chart.svg && !chart.groupPng && !chart.stats)
+    return Error("--chart needs --png OUT, --svg OUT, --group-png OUT or --stats");
   if (chart.groupPng && !HasGroupChart(chart.slot))
     return Error("--group-png goes with the slot of a WOD or HRD group (60..70, 85..89)");
   if (chart.set && chart.slot < kFirstWodSlot) return Error("--set goes with a WOD or HRD slot (60..93)");
-  if (chart.png && chart.groupPng && SamePath(*chart.png, *chart.groupPng))
-    return Error("--png and --group-png name the same file");
+  const std::optional<std::string> outputs[] = {chart.png, chart.svg, chart.groupPng};
+  for (std::size_t a = 0; a < std::size(outputs); ++a)
+    for (std::size_t b = a + 1; b < std::size(outputs); ++b)
+      if (outputs[a] && outputs[b] && SamePath(*outputs[a], *outputs[b]))
+        return Error("--png, --svg and --group-png name the same file");
   if (chart.files.empty()) return Error("no input file");
   for (const std::string& file : chart.files)
-    for (const std::optional<std::string>& out : {chart.png, chart.groupPng})
+    for (const std::optional<std::string>& out : outputs)
       if (out && SamePath(*out, file)) return Error("the image would replace the input file " + file);
   const std::optional<SourceFormat> format = cmd::FormatFromExtensions(chart.files);
   if (!format) return Error("the files are of different kinds (.log, .csv, binary); give files of one kind");
@@ -128,14 +141,34 @@ AppOptions ParseAppOptions(const std::vector<std::string>& args, ForeignOptions 
       version.mode = AppOptions::Mode::Version;
       return version;
     } else if (arg == "--chart") {
-      std::optional<int> slot;
-      if (!value(v) || !(slot = ParseInt(v)) || *slot < 0 || *slot >= kChannelSlots)
-        return Error("--chart takes a slot number from 0 to " + std::to_string(kChannelSlots - 1));
-      chart.slot = *slot;
+      const std::string error =
+          "--chart takes slot numbers from 0 to " + std::to_string(kChannelSlots - 1) + ", e.g. 5 or 37,38";
+      if (!value(v)) return Error(error);
+      std::vector<int> slots;
+      for (std::size_t start = 0; start <= v.size();) {
+        const std::size_t comma = std::min(v.find(',', start), v.size());
+        const std::optional<int> slot = ParseInt(std::string_view(v).substr(start, comma - start));
+        if (!slot || *slot < 0 || *slot >= kChannelSlots) return Error(error);
+        slots.push_back(*slot);
+        start = comma + 1;
+      }
+      chart.slot = slots.front();
+      chart.overlaid.assign(slots.begin() + 1, slots.end());
       chartMode = true;
-    } else if (arg == "--png" || arg == "--group-png") {
+    } else if (arg == "--png" || arg == "--svg" || arg == "--group-png") {
       if (!value(v) || v.empty()) return Error(arg + " takes a file name");
-      (arg == "--png" ? chart.png : chart.groupPng) = v;
+      (arg == "--png" ? chart.png : arg == "--svg" ? chart.svg : chart.groupPng) = v;
+      chartOnly = true;
+    } else if (arg == "--x") {
+      if (!value(v) || (v != "time" && v != "record")) return Error("--x takes time or record");
+      chart.timeAxis = v == "time";
+      chartOnly = true;
+    } else if (arg == "--from" || arg == "--to") {
+      if (!value(v) || v.empty()) return Error(arg + " takes a time or a record number");
+      (arg == "--from" ? chart.from : chart.to) = v;
+      chartOnly = true;
+    } else if (arg == "--stats") {
+      chart.stats = true;
       chartOnly = true;
     } else if (arg == "--size") {
       if (!value(v) || !ParseSize(v, chart))
@@ -158,7 +191,8 @@ AppOptions ParseAppOptions(const std::vector<std::string>& args, ForeignOptions 
     chart.files = std::move(files);
     return CheckChart(std::move(chart));
   }
-  if (chartOnly) return Error("--png, --group-png, --size, --style and --set go with --chart");
+  if (chartOnly)
+    return Error("--png, --svg, --group-png, --size, --style, --set, --x, --from, --to and --stats go with --chart");
   if (!unknown.empty() && foreign == ForeignOptions::Refuse) return Error("unknown option " + unknown);
   AppOptions window;
   window.files = std::move(files);

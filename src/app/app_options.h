@@ -9,12 +9,19 @@
 
 namespace vantrel::app {
 
-// What the chart mode draws: the chart of one channel slot after loading the
-// files, and for a slot of a WOD or HRD group also that group's chart.
+// What the chart mode draws: the chart of one channel slot (or of several,
+// overlaid) after loading the files, and for a slot of a WOD or HRD group
+// also that group's chart; or the statistics of the chart's range.
 struct ChartOptions {
-  int slot = 0;
+  int slot = 0;                         // the first channel
+  std::vector<int> overlaid;            // the channels drawn with it
   std::optional<std::string> png;       // the channel chart
+  std::optional<std::string> svg;       // the channel chart as SVG
   std::optional<std::string> groupPng;  // the group chart (WOD or HRD slots of a group)
+  bool timeAxis = false;                // --x time: over the records' times
+  std::optional<std::string> from;      // the range drawn and counted
+  std::optional<std::string> to;
+  bool stats = false;  // print the statistics of the range
   int width = 800;
   int height = 300;
   std::optional<bool> bars;  // the chart style; by default the window's

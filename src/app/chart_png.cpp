@@ -6,13 +6,17 @@
 #include <QPixmap>
 #include <cstdio>
 #include <filesystem>
+#include <memory>
 #include <string>
 
 #include "commands/commands.h"
 #include "state/channel_catalogue.h"
+#include "state/orbit_sets.h"
 #include "state/output_file.h"
 #include "ui/chart_view.h"
 #include "ui/qt_host.h"
+#include "view/channel_chart.h"
+#include "view/chart_stats.h"
 
 namespace vantrel::app {
 namespace {
@@ -42,6 +46,15 @@ bool ShowSet(Session& session, int slot, int set) {
   return true;
 }
 
+bool WriteWhole(const QByteArray& bytes, const std::string& path) {
+  OutputFile out{std::filesystem::path(path)};
+  if (!out.Write(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size()))) || !out.Commit()) {
+    PrintError(path + " could not be written: " + out.error());
+    return false;
+  }
+  return true;
+}
+
 bool WritePng(const QImage& image, const std::string& path) {
   QByteArray bytes;
   QBuffer buffer(&bytes);
@@ -50,12 +63,7 @@ bool WritePng(const QImage& image, const std::string& path) {
     PrintError(path + " could not be written: the image could not be encoded");
     return false;
   }
-  OutputFile out{std::filesystem::path(path)};
-  if (!out.Write(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size()))) || !out.Commit()) {
-    PrintError(path + " could not be written: " + out.error());
-    return false;
-  }
-  return true;
+  return WriteWhole(bytes, path);
 }
 
 // The title of a chart of a WOD or HRD set: which set, and its time.
@@ -69,19 +77,34 @@ std::string SetNote(const ViewState& view, int slot) {
 
 }  // namespace
 
-QImage ChartImage(const Chart& chart, const QString& caption, int width, int height) {
-  ui::ChartView view;
-  view.SetZoomable(false);
-  view.resize(width, height);
+namespace {
+
+// The chart widget that draws the images: the chart, its title and its range.
+std::unique_ptr<ui::ChartView> DrawnChart(const Chart& chart, const QString& caption, int width, int height,
+                                          std::optional<std::pair<double, double>> keys) {
+  auto view = std::make_unique<ui::ChartView>();
+  view->SetZoomable(false);
+  view->resize(width, height);
   if (!caption.isEmpty()) {
-    view.plotLayout()->insertRow(0);
-    QFont font = view.font();
+    view->plotLayout()->insertRow(0);
+    QFont font = view->font();
     font.setBold(true);
     font.setPixelSize(15);
-    view.plotLayout()->addElement(0, 0, new QCPTextElement(&view, caption, font));
+    view->plotLayout()->addElement(0, 0, new QCPTextElement(view.get(), caption, font));
   }
-  view.Render(chart);
-  return view.toPixmap(width, height).toImage();
+  view->Render(chart);
+  if (keys) {
+    const QCPRange all = view->VisibleKeys();
+    view->xAxis->setRange(std::max(all.lower, keys->first), std::min(all.upper, keys->second));
+  }
+  return view;
+}
+
+}  // namespace
+
+QImage ChartImage(const Chart& chart, const QString& caption, int width, int height,
+                  std::optional<std::pair<double, double>> keys) {
+  return DrawnChart(chart, caption, width, height, keys)->toPixmap(width, height).toImage();
 }
 
 int WriteChartImages(const ChartOptions& options) {
@@ -96,19 +119,46 @@ int WriteChartImages(const ChartOptions& options) {
 
   if (cmd::OpenFiles(session, options.format, options.files) > 0) return 1;  // the load said which, and why
   if (options.bars) cmd::ChooseChartStyle(session, *options.bars);
+  if (options.timeAxis) cmd::ChooseTimeAxis(session, true);
   cmd::ChooseChannel(session, options.slot);
+  for (const int slot : options.overlaid) {
+    if (!SameChartRange(options.slot, slot)) {
+      PrintError("--chart " + std::to_string(slot) +
+                 ": the channels of one chart are all real-time slots (0 to 59) "
+                 "or channels of one kind of orbit set");
+      return 2;
+    }
+    cmd::ToggleChartChannel(session, slot);
+  }
   if (options.set && !ShowSet(session, options.slot, *options.set)) return 1;
 
   const ViewState& view = session.view;
+  const Chart& chart = session.charts.historyChart;
+  if (options.timeAxis && chart.x.empty()) PrintError("the records have no time: the chart counts records");
   const bool setSlot = options.slot >= kFirstWodSlot;
+  std::vector<int> channels = {options.slot};
+  channels.insert(channels.end(), options.overlaid.begin(), options.overlaid.end());
+  const OrbitSetKind* kind = KindOfSlot(options.slot);
+  const int set = kind ? SetSelector(view, *kind).value() : 0;
+  std::string error;
+  const std::optional<ChartRange> range =
+      RangeOf(session.store, channels, set, !chart.x.empty(), options.from, options.to, error);
+  if (!range) {
+    PrintError(error);
+    return 2;
+  }
   bool ok = true;
-  if (options.png) {
+  if (options.png || options.svg) {
     std::string caption = view.historyFrame;
     if (setSlot) caption += "   (" + SetNote(view, options.slot) + ")";
-    const QImage image =
-        ChartImage(session.charts.historyChart, QString::fromStdString(caption), options.width, options.height);
-    ok = WritePng(image, *options.png) && ok;
+    const std::unique_ptr<ui::ChartView> drawn = DrawnChart(chart, QString::fromStdString(caption), options.width,
+                                                            options.height, std::pair(range->from, range->to));
+    if (options.png) ok = WritePng(drawn->toPixmap(options.width, options.height).toImage(), *options.png) && ok;
+    if (options.svg) ok = WriteWhole(drawn->SvgImage(options.width, options.height), *options.svg) && ok;
   }
+  if (options.stats)
+    for (const std::string& line : StatisticsLines(session.store, channels, set, *range, view.validOnly))
+      std::printf("%s\n", line.c_str());
   if (options.groupPng) {
     const bool wod = options.slot <= kLastWodSlot;
     const std::string caption =

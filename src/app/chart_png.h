@@ -2,6 +2,8 @@
 // The chart mode of vantrel-decoder: charts to PNG images without a window.
 #include <QImage>
 #include <QString>
+#include <optional>
+#include <utility>
 
 #include "app/app_options.h"
 #include "state/chart_state.h"
@@ -16,7 +18,8 @@ namespace vantrel::app {
 int WriteChartImages(const ChartOptions& options);
 
 // A chart as the window draws it, width x height pixels, with the caption as
-// its title above the plot.
-QImage ChartImage(const Chart& chart, const QString& caption, int width, int height);
+// its title above the plot; the keys from..to in view where given.
+QImage ChartImage(const Chart& chart, const QString& caption, int width, int height,
+                  std::optional<std::pair<double, double>> keys = {});
 
 }  // namespace vantrel::app

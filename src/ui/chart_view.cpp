@@ -413,19 +413,28 @@ void ChartView::SaveImage() {
       path.endsWith(QStringLiteral(".svg"), Qt::CaseInsensitive) ||
       (!path.endsWith(QStringLiteral(".png"), Qt::CaseInsensitive) && filter.startsWith(QStringLiteral("SVG")));
   QByteArray bytes;
-  QBuffer buffer(&bytes);
-  buffer.open(QIODevice::WriteOnly);
   if (svg) {
-    QSvgGenerator generator;
-    generator.setOutputDevice(&buffer);
-    generator.setSize(size());
-    generator.setViewBox(rect());
-    QCPPainter painter(&generator);
-    toPainter(&painter, width(), height());
+    bytes = SvgImage(width(), height());
   } else {
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
     toPixmap().save(&buffer, "PNG");
   }
   WriteWhole(this, path, bytes);
+}
+
+QByteArray ChartView::SvgImage(int width, int height) {
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
+  buffer.open(QIODevice::WriteOnly);
+  QSvgGenerator generator;
+  generator.setOutputDevice(&buffer);
+  generator.setSize(QSize(width, height));
+  generator.setViewBox(QRect(0, 0, width, height));
+  QCPPainter painter(&generator);
+  toPainter(&painter, width, height);
+  painter.end();
+  return bytes;
 }
 
 void ChartView::SaveCsv() {

@@ -58,6 +58,8 @@ class ChartView : public QCustomPlot {
   void SetMarker(std::optional<double> x);
   // Where the marker line stands; empty while it is hidden.
   std::optional<double> markerKey() const;
+  // The chart as an SVG image of width x height.
+  QByteArray SvgImage(int width, int height);
   // The rows in view as CSV text (see ChartCsvText).
   std::string VisibleCsv() const;
   // The readout's text at key x; empty outside the rows.

@@ -13,8 +13,11 @@
 #include <fstream>
 #include <string>
 
+#include "cli/headless_host.h"
+#include "commands/commands.h"
 #include "test_support.h"
 #include "version.h"
+#include "view/chart_stats.h"
 
 namespace vantrel::app {
 namespace {
@@ -71,6 +74,32 @@ TEST_F(ChartPngTest, WritesTheChartsOfTheRequestedSize) {
   const Outcome history = RunDecoder("--chart 5 --style lines --png h.png pass.vantrelbin", dir);
   ASSERT_EQ(history.status, 0) << history.err;
   EXPECT_EQ(QImage(QString::fromStdString((dir / "h.png").string()), "PNG").size(), QSize(800, 300));
+}
+
+// Two channels overlaid over time, as PNG and SVG, and their statistics: the
+// same lines as vantrel-decode --stats prints for the range.
+TEST_F(ChartPngTest, OverlaidTimeAxisChartWithStatistics) {
+  fs::copy_file(fs::path(VANTREL_SOURCE_DIR) / "examples/pass-vantrel.log", dir / "pass.log");
+  const std::string range = " --from 23:40:00 --to '2026-03-15 00:10:00' ";
+  const Outcome run = RunDecoder("--chart 37,38 --x time --png c.png --svg c.svg --stats" + range + "pass.log", dir);
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(QImage(QString::fromStdString((dir / "c.png").string()), "PNG").size(), QSize(800, 300));
+  EXPECT_EQ(test::ReadFile(dir / "c.svg").rfind("<?xml", 0), 0u);
+  // The core's lines for the same channels and range, as vantrel-decode prints them.
+  HeadlessHost host;
+  Session session(host);
+  cmd::PresentLoads(session);
+  ASSERT_EQ(cmd::OpenFiles(session, SourceFormat::Log, {(dir / "pass.log").string()}), 0);
+  std::string error;
+  const std::optional<ChartRange> bounds =
+      RangeOf(session.store, {37, 38}, 0, true, "23:40:00", "2026-03-15 00:10:00", error);
+  ASSERT_TRUE(bounds) << error;
+  std::string expected;
+  for (const std::string& line : StatisticsLines(session.store, {37, 38}, 0, *bounds, session.view.validOnly))
+    expected += line + "\n";
+  EXPECT_EQ(std::count(run.out.begin(), run.out.end(), '\n'), 2) << run.out;
+  EXPECT_EQ(run.out, expected);
+  EXPECT_NE(run.out.find("\t2026-03-1"), std::string::npos) << run.out;  // times, not record numbers
 }
 
 TEST_F(ChartPngTest, FailuresWriteNothingAndSaySo) {
