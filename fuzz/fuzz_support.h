@@ -184,12 +184,12 @@ template <class View>
 auto ViewMembers(View& v) {
   auto& [valueBox, valueBoxBackground, channelLabel, unitLabel, chosenButton, frameCounter, fitterMessages, statusLine,
          validityLamp, validityText, wodSetPosition, wodChartCaption, hrdChartCaption, hrdSetPosition, timeLabel,
-         chosenDay, historyFrame, frameSelector, wodSetSelector, hrdSetSelector, dayList, batchPaths, validOnly,
-         barStyle, screenshotButton, loadCommands, busy] = v;
+         chosenDay, historyFrame, frameSelector, wodSetSelector, hrdSetSelector, dayList, batchPaths, loadNotes,
+         validOnly, rawValues, barStyle, screenshotButton, loadCommands, busy] = v;
   return std::tie(valueBox, valueBoxBackground, channelLabel, unitLabel, chosenButton, frameCounter, fitterMessages,
                   statusLine, validityLamp, validityText, wodSetPosition, wodChartCaption, hrdChartCaption,
                   hrdSetPosition, timeLabel, chosenDay, historyFrame, frameSelector, wodSetSelector, hrdSetSelector,
-                  dayList, batchPaths, validOnly, barStyle, screenshotButton, loadCommands, busy);
+                  dayList, batchPaths, loadNotes, validOnly, rawValues, barStyle, screenshotButton, loadCommands, busy);
 }
 
 // The same for the decoding fields.
@@ -237,6 +237,8 @@ inline void RenewSession(HostedSession& h, const FreshState& fresh) {
   s.charts = fresh.charts;  // empty vectors: assigning keeps their room
   Restore(s.programFolder, fresh.programFolder);
   s.currentPath.clear();
+  s.batchFormat.reset();
+  s.logBatch.clear();
   s.rawMode = false;
   s.selectedChannel = 0;
   Restore(s.imagePath, fresh.imagePath);
@@ -391,9 +393,9 @@ inline bool SameShown(const HeadlessHost& ha, const Session& a, const HeadlessHo
         x.hrdSetPosition == y.hrdSetPosition && x.timeLabel == y.timeLabel && x.chosenDay == y.chosenDay &&
         x.historyFrame == y.historyFrame && sameBar(x.frameSelector, y.frameSelector) &&
         sameBar(x.wodSetSelector, y.wodSetSelector) && sameBar(x.hrdSetSelector, y.hrdSetSelector) &&
-        x.dayList.text() == y.dayList.text() && x.batchPaths == y.batchPaths && x.validOnly == y.validOnly &&
-        x.barStyle == y.barStyle && x.screenshotButton == y.screenshotButton && x.loadCommands == y.loadCommands &&
-        x.busy == y.busy))
+        x.dayList.text() == y.dayList.text() && x.batchPaths == y.batchPaths && x.loadNotes == y.loadNotes &&
+        x.validOnly == y.validOnly && x.rawValues == y.rawValues && x.barStyle == y.barStyle &&
+        x.screenshotButton == y.screenshotButton && x.loadCommands == y.loadCommands && x.busy == y.busy))
     return false;
   if (!SameChart(a.charts.historyChart, b.charts.historyChart) || !SameChart(a.charts.wodChart, b.charts.wodChart) ||
       !SameChart(a.charts.hrdChart, b.charts.hrdChart))
@@ -403,8 +405,9 @@ inline bool SameShown(const HeadlessHost& ha, const Session& a, const HeadlessHo
   if (c.frameBytes != d.frameBytes || !(c.bitBuffer == d.bitBuffer) || c.frameType != d.frameType ||
       c.fitterText != d.fitterText || c.wodChunks != d.wodChunks || c.hrdChunks != d.hrdChunks)
     return false;
-  if (a.currentPath != b.currentPath || a.rawMode != b.rawMode || a.selectedChannel != b.selectedChannel ||
-      a.imagePath != b.imagePath || ha.messages.size() != hb.messages.size() || ha.busyCalls != hb.busyCalls)
+  if (a.currentPath != b.currentPath || a.batchFormat != b.batchFormat || a.logBatch != b.logBatch ||
+      a.rawMode != b.rawMode || a.selectedChannel != b.selectedChannel || a.imagePath != b.imagePath ||
+      ha.messages.size() != hb.messages.size() || ha.busyCalls != hb.busyCalls)
     return false;
   for (std::size_t i = 0; i < ha.messages.size(); ++i)
     if (ha.messages[i].text != hb.messages[i].text || ha.messages[i].title != hb.messages[i].title ||

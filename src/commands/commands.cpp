@@ -27,6 +27,7 @@ void OpenWithDialog(Session& session, SourceFormat format) {
     LoadCommand refused(session);  // no dialog while a load runs: the refusal's message
     return;
   }
+  if (RefusedInRawMode(session, format)) return;
   const std::optional<std::vector<std::string>> chosen = session.host.ChooseFiles(FileDialogFilter(format));
   if (!chosen) return;
   LoadFileBatch(session, format, *chosen);

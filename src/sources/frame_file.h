@@ -21,6 +21,8 @@ class FrameFile {
   // Reads the next whole frame; false at the end (a shorter remainder is
   // not a frame). Raises on a read failure.
   bool Next(std::array<std::uint8_t, kFrameBytes>& frame);
+  // Once Next gave false: the bytes of the file after its last whole frame.
+  std::size_t leftOver() const { return eof_ ? end_ - pos_ : 0; }
 
  private:
   bool Fill();

@@ -88,7 +88,8 @@ std::uint64_t ViewState::Revision(ViewGroup group) const {
     case ViewGroup::Combo:
       return dayList.revision() + chosenDay.revision();
     case ViewGroup::Menus:
-      return validOnly.revision() + barStyle.revision() + screenshotButton.revision() + loadCommands.revision();
+      return validOnly.revision() + rawValues.revision() + barStyle.revision() + screenshotButton.revision() +
+             loadCommands.revision();
     case ViewGroup::Busy:
       return busy.revision();
   }

@@ -77,7 +77,8 @@ class Binding {
                   validityText = kUnseen, wodSetPosition = kUnseen, wodChartCaption = kUnseen,
                   hrdChartCaption = kUnseen, hrdSetPosition = kUnseen, timeLabel = kUnseen, historyFrame = kUnseen,
                   frameSelector = kUnseen, wodSetSelector = kUnseen, hrdSetSelector = kUnseen, dayList = kUnseen,
-                  validOnly = kUnseen, barStyle = kUnseen, screenshotButton = kUnseen, loadCommands = kUnseen;
+                  validOnly = kUnseen, rawValues = kUnseen, barStyle = kUnseen, screenshotButton = kUnseen,
+                  loadCommands = kUnseen;
   } seen_;
   // The fitter messages shown: the text's generation and how much of it.
   std::uint64_t shownGeneration_ = kUnseen;

@@ -39,7 +39,7 @@ std::vector<double>& ChannelValues(Chart& chart) {
 
 void DrawHistory(Session& session, int slot, Chart& chart) {
   const TelemetryStore& store = session.store;
-  const bool validOnly = session.view.validOnly;
+  const bool validOnly = session.view.validOnly && !session.rawMode;  // raw records have no validity flags
   const int count = store.frameCount();
   chart.rowCount = count;
   std::vector<double>& values = ChannelValues(chart);

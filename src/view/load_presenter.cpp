@@ -1,6 +1,7 @@
 #include "view/load_presenter.h"
 
 #include <algorithm>
+#include <filesystem>
 
 #include "state/channel_catalogue.h"
 #include "state/orbit_sets.h"
@@ -33,8 +34,21 @@ void LoadPresenter::StoreClearedForDay(const std::string& day) {
   }
 }
 
+std::string BytesLeftOutNote(const std::string& path, std::size_t bytes) {
+  const std::string name = std::filesystem::path(path).filename().string();
+  if (bytes == 1) return "the last byte of " + name + " is not a whole frame and was left out";
+  return "the last " + std::to_string(bytes) + " bytes of " + name + " are not a whole frame and were left out";
+}
+
+void LoadPresenter::ShowStatus(std::string text) {
+  statusText_ = std::move(text);
+  std::string line = statusText_;
+  for (const std::string& note : session_.view.loadNotes) line.append("; ").append(note);
+  session_.view.statusLine = std::move(line);
+}
+
 void LoadPresenter::FileQueued(const std::string& path) {
-  session_.view.statusLine = path;
+  ShowStatus(path);
   session_.host.PumpEvents();
 }
 
@@ -49,7 +63,9 @@ void LoadPresenter::ShowBusy(bool busy) {
   session_.host.SetBusy(busy);
 }
 
-void LoadPresenter::ReadingFile(const std::string& path) { session_.view.statusLine = path; }
+void LoadPresenter::ReadingFile(const std::string& path) {
+  ShowStatus(session_.rawMode ? path + " (" + std::string(kRawValuesText) + ")" : path);
+}
 
 void LoadPresenter::MessagesExpected(std::size_t chars) {
   AppendOnlyText& messages = session_.view.fitterMessages;
@@ -93,6 +109,14 @@ void LoadPresenter::FramesCounted(int frameCount) {
   ViewState& view = session_.view;
   view.frameCounter = FrameCounterText(view, frameCount);
   view.frameSelector.SetMax(frameCount);
+}
+
+void LoadPresenter::BytesLeftOut(const std::string& path, std::size_t bytes) {
+  std::vector<std::string>& notes = session_.view.loadNotes;
+  std::string note = BytesLeftOutNote(path, bytes);
+  if (std::find(notes.begin(), notes.end(), note) != notes.end()) return;  // the same file read again
+  notes.push_back(std::move(note));
+  ShowStatus(statusText_);
 }
 
 void LoadPresenter::FirstLineRead() { session_.view.frameSelector.SetEnabled(true); }
