@@ -4,8 +4,8 @@
 #include <array>
 #include <cstdint>
 #include <string>
-#include <vector>
 
+#include "sources/read_buffer.h"
 #include "state/decode_context.h"
 #include "state/errors.h"
 
@@ -27,7 +27,7 @@ class FrameFile {
  private:
   bool Fill();
   int fd_ = -1;
-  std::vector<std::uint8_t> buffer_;
+  ReadBuffer buffer_;
   std::size_t pos_ = 0, end_ = 0;
   bool eof_ = false;
 };
