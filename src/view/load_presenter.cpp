@@ -1,7 +1,6 @@
 #include "view/load_presenter.h"
 
 #include <algorithm>
-#include <filesystem>
 
 #include "state/channel_catalogue.h"
 #include "state/orbit_sets.h"
@@ -34,16 +33,24 @@ void LoadPresenter::StoreClearedForDay(const std::string& day) {
   }
 }
 
-std::string BytesLeftOutNote(const std::string& path, std::size_t bytes) {
-  const std::string name = std::filesystem::path(path).filename().string();
-  if (bytes == 1) return "the last byte of " + name + " is not a whole frame and was left out";
-  return "the last " + std::to_string(bytes) + " bytes of " + name + " are not a whole frame and were left out";
+std::string BytesLeftOutNote(std::string_view path, std::size_t bytes) {
+  const std::string_view name = path.substr(path.find_last_of('/') + 1);
+  std::string note = bytes == 1 ? "the last byte of " : "the last " + std::to_string(bytes) + " bytes of ";
+  note.append(name).append(bytes == 1 ? " is not a whole frame and was left out"
+                                      : " are not a whole frame and were left out");
+  return note;
 }
 
-void LoadPresenter::ShowStatus(std::string text) {
-  statusText_ = std::move(text);
+void LoadPresenter::ShowStatus(std::string_view text) {
+  statusText_.assign(text);
+  ShowStatusWithNotes();
+}
+
+void LoadPresenter::ShowStatusWithNotes() {
+  const std::vector<std::string>& notes = session_.view.loadNotes;
+  if (notes.empty() && session_.view.statusLine.get() == statusText_) return;
   std::string line = statusText_;
-  for (const std::string& note : session_.view.loadNotes) line.append("; ").append(note);
+  for (const std::string& note : notes) line.append("; ").append(note);
   session_.view.statusLine = std::move(line);
 }
 
@@ -64,7 +71,8 @@ void LoadPresenter::ShowBusy(bool busy) {
 }
 
 void LoadPresenter::ReadingFile(const std::string& path) {
-  ShowStatus(session_.rawMode ? path + " (" + std::string(kRawValuesText) + ")" : path);
+  if (!session_.rawMode) return ShowStatus(path);
+  ShowStatus(path + " (" + std::string(kRawValuesText) + ")");
 }
 
 void LoadPresenter::MessagesExpected(std::size_t chars) {
@@ -116,7 +124,7 @@ void LoadPresenter::BytesLeftOut(const std::string& path, std::size_t bytes) {
   std::string note = BytesLeftOutNote(path, bytes);
   if (std::find(notes.begin(), notes.end(), note) != notes.end()) return;  // the same file read again
   notes.push_back(std::move(note));
-  ShowStatus(statusText_);
+  ShowStatusWithNotes();
 }
 
 void LoadPresenter::FirstLineRead() { session_.view.frameSelector.SetEnabled(true); }

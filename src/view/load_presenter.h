@@ -2,6 +2,7 @@
 // The sink of a session's load events: writes the controls the events
 // change and lets window events run where the store is consistent.
 #include <string>
+#include <string_view>
 
 #include "state/load_events.h"
 #include "state/session.h"
@@ -9,7 +10,7 @@
 namespace vantrel {
 
 // The note on a file whose last bytes are no whole frame.
-std::string BytesLeftOutNote(const std::string& path, std::size_t bytes);
+std::string BytesLeftOutNote(std::string_view path, std::size_t bytes);
 
 class LoadPresenter final : public LoadEvents {
  public:
@@ -60,7 +61,9 @@ class LoadPresenter final : public LoadEvents {
 
  private:
   void ShowBusy(bool busy);
-  void ShowStatus(std::string text);
+  // The status line: text, then the load's notes.
+  void ShowStatus(std::string_view text);
+  void ShowStatusWithNotes();
 
   Session& session_;
   std::string statusText_;  // the status line without the load's notes
