@@ -12,6 +12,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <deque>
 #include <fcntl.h>
 #include <filesystem>
 #include <fstream>
@@ -63,20 +64,48 @@ inline const std::filesystem::path& ScratchDir() {
   return *dir;
 }
 
+// The path of a file in a folder, made once: the same few paths would
+// otherwise be put together (and allocated) for every input.
+inline const std::string& FileIn(const std::filesystem::path& folder, std::string_view name) {
+  struct Made {
+    std::string folder, name, path;
+  };
+  static std::deque<Made>* const made = new std::deque<Made>;  // never moves what it holds
+  for (const Made& m : *made)
+    if (m.name == name && m.folder == folder.native()) return m.path;
+  return made->emplace_back(Made{folder.native(), std::string(name), (folder / name).string()}).path;
+}
+
 // Writes the parts one after the other into a file; returns its path. The
 // file stays open for the next input: writing over it, and cutting it where
 // the new content is shorter, spares the opening and closing of a file and
-// the freeing and taking of its pages.
-inline std::string WriteFile(const std::filesystem::path& path, std::initializer_list<std::string_view> parts) {
+// the freeing and taking of its pages. A first part that is the very memory
+// of the last write's first part is in the file already and is not written
+// again (a megabyte of padding otherwise costs more than reading it): pass
+// only memory that never changes as a first part more than once.
+inline const std::string& WriteFile(const std::string& path, std::initializer_list<std::string_view> parts) {
   struct Open {
     int fd = -1;
     off_t size = 0;
+    const char* firstData = nullptr;
+    std::size_t firstSize = 0;
   };
-  static std::map<std::string, Open>* const files = new std::map<std::string, Open>;
-  Open& file = (*files)[path.string()];
+  static std::map<std::string, Open, std::less<>>* const files = new std::map<std::string, Open, std::less<>>;
+  auto found = files->find(path);
+  if (found == files->end()) found = files->emplace(path, Open{}).first;
+  Open& file = found->second;
   if (file.fd < 0 && (file.fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644)) < 0) std::abort();
   off_t at = 0;
+  const std::string_view first = parts.size() > 0 ? *parts.begin() : std::string_view();
+  const bool firstKept = first.size() > 0 && first.data() == file.firstData && first.size() == file.firstSize &&
+                         static_cast<off_t>(first.size()) <= file.size;
+  file.firstData = first.data();
+  file.firstSize = first.size();
   for (std::string_view part : parts) {
+    if (firstKept && part.data() == first.data() && at == 0) {
+      at = static_cast<off_t>(part.size());
+      continue;
+    }
     for (std::size_t done = 0; done < part.size();) {
       const ssize_t n = ::pwrite(file.fd, part.data() + done, part.size() - done, at);
       if (n <= 0) std::abort();
@@ -86,12 +115,12 @@ inline std::string WriteFile(const std::filesystem::path& path, std::initializer
   }
   if (at < file.size && ::ftruncate(file.fd, at) != 0) std::abort();
   file.size = at;
-  return path.string();
+  return path;
 }
 
 // The same into the scratch folder.
-inline std::string WriteScratch(const std::string& name, std::initializer_list<std::string_view> parts) {
-  return WriteFile(ScratchDir() / name, parts);
+inline const std::string& WriteScratch(const std::string& name, std::initializer_list<std::string_view> parts) {
+  return WriteFile(FileIn(ScratchDir(), name), parts);
 }
 
 // A small number from the input, for choices that the fuzzer should vary.
