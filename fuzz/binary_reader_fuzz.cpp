@@ -6,11 +6,11 @@ namespace {
 using namespace vantrel;
 
 void Write(const std::filesystem::path& folder, const fuzz::Input& input, bool) {
-  fuzz::WriteFile(folder / "input.vantrelbin", {input.bytes});
+  fuzz::WriteFile(fuzz::FileIn(folder, "input.vantrelbin"), {input.bytes});
 }
 
 void Read(const std::filesystem::path& folder, const fuzz::Input&, fuzz::Sessions& s) {
-  cmd::OpenFiles(s[0], SourceFormat::Binary, {(folder / "input.vantrelbin").string()});
+  cmd::OpenFiles(s[0], SourceFormat::Binary, {fuzz::FileIn(folder, "input.vantrelbin")});
 }
 
 void After(const fuzz::Input& input, fuzz::Sessions& s) { fuzz::ShowAndExport(s[0], input.choice); }

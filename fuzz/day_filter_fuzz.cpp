@@ -7,11 +7,11 @@ namespace {
 using namespace vantrel;
 
 void Write(const std::filesystem::path& folder, const fuzz::Input& input, bool) {
-  fuzz::WriteFile(folder / "input.log", {"h\r\n", input.bytes});
+  fuzz::WriteFile(fuzz::FileIn(folder, "input.log"), {"h\r\n", input.bytes});
 }
 
 void Read(const std::filesystem::path& folder, const fuzz::Input& input, fuzz::Sessions& s) {
-  cmd::OpenFiles(s[0], SourceFormat::Log, {(folder / "input.log").string()});
+  cmd::OpenFiles(s[0], SourceFormat::Log, {fuzz::FileIn(folder, "input.log")});
   const std::vector<std::string>& days = s[0].view.dayList.items();
   cmd::ChooseDay(s[0], days.empty() ? "2026-03-14" : days[input.choice % days.size()]);
 }

@@ -12,6 +12,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <deque>
 #include <fcntl.h>
 #include <filesystem>
 #include <fstream>
@@ -63,20 +64,48 @@ inline const std::filesystem::path& ScratchDir() {
   return *dir;
 }
 
+// The path of a file in a folder, made once: the same few paths would
+// otherwise be put together (and allocated) for every input.
+inline const std::string& FileIn(const std::filesystem::path& folder, std::string_view name) {
+  struct Made {
+    std::string folder, name, path;
+  };
+  static std::deque<Made>* const made = new std::deque<Made>;  // never moves what it holds
+  for (const Made& m : *made)
+    if (m.name == name && m.folder == folder.native()) return m.path;
+  return made->emplace_back(Made{folder.native(), std::string(name), (folder / name).string()}).path;
+}
+
 // Writes the parts one after the other into a file; returns its path. The
 // file stays open for the next input: writing over it, and cutting it where
 // the new content is shorter, spares the opening and closing of a file and
-// the freeing and taking of its pages.
-inline std::string WriteFile(const std::filesystem::path& path, std::initializer_list<std::string_view> parts) {
+// the freeing and taking of its pages. A first part that is the very memory
+// of the last write's first part is in the file already and is not written
+// again (a megabyte of padding otherwise costs more than reading it): pass
+// only memory that never changes as a first part more than once.
+inline const std::string& WriteFile(const std::string& path, std::initializer_list<std::string_view> parts) {
   struct Open {
     int fd = -1;
     off_t size = 0;
+    const char* firstData = nullptr;
+    std::size_t firstSize = 0;
   };
-  static std::map<std::string, Open>* const files = new std::map<std::string, Open>;
-  Open& file = (*files)[path.string()];
+  static std::map<std::string, Open, std::less<>>* const files = new std::map<std::string, Open, std::less<>>;
+  auto found = files->find(path);
+  if (found == files->end()) found = files->emplace(path, Open{}).first;
+  Open& file = found->second;
   if (file.fd < 0 && (file.fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644)) < 0) std::abort();
   off_t at = 0;
+  const std::string_view first = parts.size() > 0 ? *parts.begin() : std::string_view();
+  const bool firstKept = first.size() > 0 && first.data() == file.firstData && first.size() == file.firstSize &&
+                         static_cast<off_t>(first.size()) <= file.size;
+  file.firstData = first.data();
+  file.firstSize = first.size();
   for (std::string_view part : parts) {
+    if (firstKept && part.data() == first.data() && at == 0) {
+      at = static_cast<off_t>(part.size());
+      continue;
+    }
     for (std::size_t done = 0; done < part.size();) {
       const ssize_t n = ::pwrite(file.fd, part.data() + done, part.size() - done, at);
       if (n <= 0) std::abort();
@@ -86,12 +115,12 @@ inline std::string WriteFile(const std::filesystem::path& path, std::initializer
   }
   if (at < file.size && ::ftruncate(file.fd, at) != 0) std::abort();
   file.size = at;
-  return path.string();
+  return path;
 }
 
 // The same into the scratch folder.
-inline std::string WriteScratch(const std::string& name, std::initializer_list<std::string_view> parts) {
-  return WriteFile(ScratchDir() / name, parts);
+inline const std::string& WriteScratch(const std::string& name, std::initializer_list<std::string_view> parts) {
+  return WriteFile(FileIn(ScratchDir(), name), parts);
 }
 
 // A small number from the input, for choices that the fuzzer should vary.
@@ -184,12 +213,12 @@ template <class View>
 auto ViewMembers(View& v) {
   auto& [valueBox, valueBoxBackground, channelLabel, unitLabel, chosenButton, frameCounter, fitterMessages, statusLine,
          validityLamp, validityText, wodSetPosition, wodChartCaption, hrdChartCaption, hrdSetPosition, timeLabel,
-         chosenDay, historyFrame, frameSelector, wodSetSelector, hrdSetSelector, dayList, batchPaths, validOnly,
-         barStyle, screenshotButton, loadCommands, busy] = v;
+         chosenDay, historyFrame, frameSelector, wodSetSelector, hrdSetSelector, dayList, batchPaths, loadNotes,
+         validOnly, rawValues, barStyle, screenshotButton, loadCommands, busy] = v;
   return std::tie(valueBox, valueBoxBackground, channelLabel, unitLabel, chosenButton, frameCounter, fitterMessages,
                   statusLine, validityLamp, validityText, wodSetPosition, wodChartCaption, hrdChartCaption,
                   hrdSetPosition, timeLabel, chosenDay, historyFrame, frameSelector, wodSetSelector, hrdSetSelector,
-                  dayList, batchPaths, validOnly, barStyle, screenshotButton, loadCommands, busy);
+                  dayList, batchPaths, loadNotes, validOnly, rawValues, barStyle, screenshotButton, loadCommands, busy);
 }
 
 // The same for the decoding fields.
@@ -237,6 +266,8 @@ inline void RenewSession(HostedSession& h, const FreshState& fresh) {
   s.charts = fresh.charts;  // empty vectors: assigning keeps their room
   Restore(s.programFolder, fresh.programFolder);
   s.currentPath.clear();
+  s.batchFormat.reset();
+  s.logBatch.clear();
   s.rawMode = false;
   s.selectedChannel = 0;
   Restore(s.imagePath, fresh.imagePath);
@@ -391,9 +422,9 @@ inline bool SameShown(const HeadlessHost& ha, const Session& a, const HeadlessHo
         x.hrdSetPosition == y.hrdSetPosition && x.timeLabel == y.timeLabel && x.chosenDay == y.chosenDay &&
         x.historyFrame == y.historyFrame && sameBar(x.frameSelector, y.frameSelector) &&
         sameBar(x.wodSetSelector, y.wodSetSelector) && sameBar(x.hrdSetSelector, y.hrdSetSelector) &&
-        x.dayList.text() == y.dayList.text() && x.batchPaths == y.batchPaths && x.validOnly == y.validOnly &&
-        x.barStyle == y.barStyle && x.screenshotButton == y.screenshotButton && x.loadCommands == y.loadCommands &&
-        x.busy == y.busy))
+        x.dayList.text() == y.dayList.text() && x.batchPaths == y.batchPaths && x.loadNotes == y.loadNotes &&
+        x.validOnly == y.validOnly && x.rawValues == y.rawValues && x.barStyle == y.barStyle &&
+        x.screenshotButton == y.screenshotButton && x.loadCommands == y.loadCommands && x.busy == y.busy))
     return false;
   if (!SameChart(a.charts.historyChart, b.charts.historyChart) || !SameChart(a.charts.wodChart, b.charts.wodChart) ||
       !SameChart(a.charts.hrdChart, b.charts.hrdChart))
@@ -403,8 +434,9 @@ inline bool SameShown(const HeadlessHost& ha, const Session& a, const HeadlessHo
   if (c.frameBytes != d.frameBytes || !(c.bitBuffer == d.bitBuffer) || c.frameType != d.frameType ||
       c.fitterText != d.fitterText || c.wodChunks != d.wodChunks || c.hrdChunks != d.hrdChunks)
     return false;
-  if (a.currentPath != b.currentPath || a.rawMode != b.rawMode || a.selectedChannel != b.selectedChannel ||
-      a.imagePath != b.imagePath || ha.messages.size() != hb.messages.size() || ha.busyCalls != hb.busyCalls)
+  if (a.currentPath != b.currentPath || a.batchFormat != b.batchFormat || a.logBatch != b.logBatch ||
+      a.rawMode != b.rawMode || a.selectedChannel != b.selectedChannel || a.imagePath != b.imagePath ||
+      ha.messages.size() != hb.messages.size() || ha.busyCalls != hb.busyCalls)
     return false;
   for (std::size_t i = 0; i < ha.messages.size(); ++i)
     if (ha.messages[i].text != hb.messages[i].text || ha.messages[i].title != hb.messages[i].title ||

@@ -12,17 +12,20 @@ using namespace vantrel;
 bool Padded(const fuzz::Input& input) { return input.choice % 4 == 0; }
 
 void Write(const std::filesystem::path& folder, const fuzz::Input& input, bool all) {
-  fuzz::WriteFile(folder / "input.log", {"h\r\n", input.bytes});
+  fuzz::WriteFile(fuzz::FileIn(folder, "input.log"), {"h\r\n", input.bytes});
   if (!all && !Padded(input)) return;
   // The header line fills the first block but for `shift` bytes of the input.
+  // Its first part is the same from input to input and stays in the file.
   const std::size_t shift = input.choice / 4 % 4096;
   static const std::string filler(fuzz::kReadBlock, 'h');
-  fuzz::WriteFile(folder / "padded.log", {std::string_view(filler).substr(shift + 2), "\r\n", input.bytes});
+  const std::string_view kept = std::string_view(filler).substr(0, fuzz::kReadBlock - 4098);
+  fuzz::WriteFile(fuzz::FileIn(folder, "padded.log"),
+                  {kept, std::string_view(filler).substr(0, 4096 - shift), "\r\n", input.bytes});
 }
 
 void Read(const std::filesystem::path& folder, const fuzz::Input& input, fuzz::Sessions& s) {
-  cmd::OpenFiles(s[0], SourceFormat::Log, {(folder / "input.log").string()});
-  if (Padded(input)) cmd::OpenFiles(s[1], SourceFormat::Log, {(folder / "padded.log").string()});
+  cmd::OpenFiles(s[0], SourceFormat::Log, {fuzz::FileIn(folder, "input.log")});
+  if (Padded(input)) cmd::OpenFiles(s[1], SourceFormat::Log, {fuzz::FileIn(folder, "padded.log")});
 }
 
 void After(const fuzz::Input& input, fuzz::Sessions& s) {

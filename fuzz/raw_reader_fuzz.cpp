@@ -7,11 +7,11 @@ namespace {
 using namespace vantrel;
 
 void Write(const std::filesystem::path& folder, const fuzz::Input& input, bool) {
-  fuzz::WriteFile(folder / "input.vantrelbin", {input.bytes});
+  fuzz::WriteFile(fuzz::FileIn(folder, "input.vantrelbin"), {input.bytes});
 }
 
 void Read(const std::filesystem::path& folder, const fuzz::Input&, fuzz::Sessions& s) {
-  cmd::OpenFiles(s[0], SourceFormat::Binary, {(folder / "input.vantrelbin").string()});
+  cmd::OpenFiles(s[0], SourceFormat::Binary, {fuzz::FileIn(folder, "input.vantrelbin")});
   cmd::ShowRawValues(s[0]);
 }
 

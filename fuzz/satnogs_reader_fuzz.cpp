@@ -14,17 +14,18 @@ bool Padded(const fuzz::Input& input) { return input.choice % 4 == 0; }
 
 void Write(const std::filesystem::path& folder, const fuzz::Input& input, bool all) {
   static const std::string shortLine(24, 'x');
-  fuzz::WriteFile(folder / "input.csv", {input.bytes, "\r\n", shortLine, "\r\n"});
+  fuzz::WriteFile(fuzz::FileIn(folder, "input.csv"), {input.bytes, "\r\n", shortLine, "\r\n"});
   if (!all && !Padded(input)) return;
   // The last line and its line end fill the first block but for `shift` bytes.
   const std::size_t shift = input.choice / 4 % 4096;
   static const std::string filler(fuzz::kReadBlock, 'x');
-  fuzz::WriteFile(folder / "padded.csv", {input.bytes, "\r\n", std::string_view(filler).substr(shift + 1), "\r\n"});
+  fuzz::WriteFile(fuzz::FileIn(folder, "padded.csv"),
+                  {input.bytes, "\r\n", std::string_view(filler).substr(shift + 1), "\r\n"});
 }
 
 void Read(const std::filesystem::path& folder, const fuzz::Input& input, fuzz::Sessions& s) {
-  cmd::OpenFiles(s[0], SourceFormat::Satnogs, {(folder / "input.csv").string()});
-  if (Padded(input)) cmd::OpenFiles(s[1], SourceFormat::Satnogs, {(folder / "padded.csv").string()});
+  cmd::OpenFiles(s[0], SourceFormat::Satnogs, {fuzz::FileIn(folder, "input.csv")});
+  if (Padded(input)) cmd::OpenFiles(s[1], SourceFormat::Satnogs, {fuzz::FileIn(folder, "padded.csv")});
 }
 
 void After(const fuzz::Input& input, fuzz::Sessions& s) {

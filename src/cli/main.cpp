@@ -62,8 +62,22 @@ int main(int argc, char** argv) {
   session.programFolder = ProgramFolder();
   InitChannelLabels(session.view);
 
+  // The notes of a load on its files (the window shows them in its status
+  // line), each once: --raw reads the last file again.
+  std::vector<std::string> notes;
+  const auto printNotes = [&] {
+    for (const std::string& note : session.view.loadNotes) {
+      if (std::ranges::find(notes, note) != notes.end()) continue;
+      std::fprintf(stderr, "vantrel-decode: %s\n", note.c_str());
+      notes.push_back(note);
+    }
+  };
   int failed = cmd::OpenFiles(session, *options.format, options.files);
-  if (options.raw && !cmd::ShowRawValues(session)) ++failed;
+  printNotes();
+  if (options.raw) {
+    if (!cmd::ShowRawValues(session)) ++failed;
+    printNotes();
+  }
 
   // Day filter.
   if (options.day && !cmd::ChooseDay(session, *options.day)) {

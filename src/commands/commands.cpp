@@ -47,6 +47,7 @@ bool AllThere(Session& session, const std::vector<std::string>& paths, const std
 void OpenWithDialog(Session& session, SourceFormat format) {
   PresentLoads(session);
   if (RefusedWhileLoading(session)) return;  // no dialog while a load runs
+  if (RefusedInRawMode(session, format)) return;
   const std::optional<std::vector<std::string>> chosen = session.host.ChooseFiles(FileDialogFilter(format));
   if (!chosen) return;
   LoadFileBatch(session, format, *chosen);

@@ -27,7 +27,8 @@ void PresentLoads(Session& session);
 
 // The three open commands of the "File" menu: the command's file dialog
 // through the host, then the chosen files as one batch. A cancel changes
-// nothing. While a load runs the command is refused with a message.
+// nothing. While a load runs the command is refused with a message, and so
+// is "Open CSV (SatNOGS)" while raw values are shown.
 void OpenBinaryFiles(Session& session);   // "Open Binary File"
 void OpenLogFiles(Session& session);      // "Open Log File"
 void OpenSatnogsFiles(Session& session);  // "Open CSV (SatNOGS)"
@@ -81,8 +82,10 @@ bool ExportTo(Session& session, Export what);
 // "Show only valid data": toggles its check mark and draws the chart of the
 // chosen channel again, leaving out (or putting back) the invalid records.
 void ToggleValidOnly(Session& session);
-// "Show Raw Values": the second satellite's frames of the last loaded file.
-// Returns false when the load failed or was refused.
+// "Show Raw Values": the second satellite's frames of the last loaded file,
+// read with the frame reader of its format; refused with a message after a
+// decoder log or before any load. Returns false when the load failed or was
+// refused.
 bool ShowRawValues(Session& session);
 
 // The frame selector moved: counter and frame view of that record.

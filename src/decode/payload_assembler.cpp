@@ -1,5 +1,8 @@
 #include "decode/payload_assembler.h"
 
+#include <array>
+#include <cstring>
+
 #include "decode/curves.h"
 #include "state/errors.h"
 
@@ -31,19 +34,36 @@ bool CompleteSet(Session& session, const OrbitSetKind& kind) {
 
 }  // namespace
 
-BitSeq JoinChunks(const DecodeContext& context, const OrbitSetKind& kind) {
-  BitSeq joined;
+const BitSeq& JoinChunks(const DecodeContext& context, const OrbitSetKind& kind) {
+  thread_local BitSeq joined;  // keeps its memory from set to set
+  joined.clear();
   for (const BitSeq& chunk : SetChunks(context, kind)) joined.Append(chunk);
   return joined;
 }
 
 void UnpackSamples(const OrbitSetKind& kind, const BitSeq& joined, const OrbitSetView<double>& set, bool calibrated) {
-  for (int s = 0; s < kind.samples; ++s) {
-    const std::size_t start = static_cast<std::size_t>(s) * kind.sampleBits;
-    for (int c = 0; c < kind.channels; ++c) {
-      const SampleField& f = kind.fields[c];
-      const std::uint32_t raw = joined.Read(start + f.offset, f.width);
-      set.channel[c][s] = calibrated ? Calibrated(f, raw) : static_cast<double>(raw);
+  // The joined bits copied with eight zero bytes after them: every field is
+  // then read from an eight-byte window without a check of where it lies (a
+  // set has hundreds of fields, read on every completion).
+  std::array<std::uint8_t, kWodChunkCount * kChunkBits / 8 + 8> padded;
+  const std::vector<std::uint8_t>& bytes = joined.bytes();
+  const bool whole =
+      joined.size() >= static_cast<std::size_t>(kind.samples) * kind.sampleBits && bytes.size() + 8 <= padded.size();
+  if (whole) {
+    std::memcpy(padded.data(), bytes.data(), bytes.size());
+    std::memset(padded.data() + bytes.size(), 0, 8);
+  }
+  for (int c = 0; c < kind.channels; ++c) {
+    const SampleField& f = kind.fields[c];
+    const bool windowed = whole && f.width > 0 && f.width <= 32;
+    double* const out = set.channel[c].data();
+    for (int s = 0; s < kind.samples; ++s) {
+      const std::size_t pos = static_cast<std::size_t>(s) * kind.sampleBits + f.offset;
+      const std::uint32_t raw =
+          windowed
+              ? static_cast<std::uint32_t>((LoadBigEndian64(padded.data() + pos / 8) << (pos % 8)) >> (64 - f.width))
+              : joined.Read(pos, f.width);
+      out[s] = calibrated ? Calibrated(f, raw) : static_cast<double>(raw);
     }
   }
 }

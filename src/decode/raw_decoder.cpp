@@ -89,7 +89,6 @@ bool AssembleRawPayload(Session& session) {
   const int type = context.frameType;
   for (const OrbitSetKind* kind : kOrbitSetKinds)
     if (type == kind->rawCompletingType && !CanAppendSet(store, *kind)) return false;
-  const BitSeq bits = BitSeq::FromBytes(PayloadBytes(context));
   if (const OrbitSetKind* kind = KindOfChunkType(type)) {
     if (type == kind->rawCompletingType) {
       // The set of the chunks gathered so far, without a time.
@@ -97,7 +96,7 @@ bool AssembleRawPayload(Session& session) {
       ResetSetChunks(context, *kind);
       session.events().SetCompleted(*kind, SetCount(store, *kind), true);
     }
-    SetChunks(context, *kind)[ChunkIndex(*kind, type)] = bits;
+    SetChunks(context, *kind)[ChunkIndex(*kind, type)].AssignBytes(PayloadBytes(context));
     return true;
   }
   if (const std::string_view prefix = FitterPrefix(type); !prefix.empty()) {

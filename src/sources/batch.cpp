@@ -84,6 +84,15 @@ std::vector<std::string> SortBatchPaths(std::vector<std::string> paths) {
   return paths;
 }
 
+bool RefusedInRawMode(Session& session, SourceFormat format) {
+  if (!session.rawMode || FormatOf(format).resetsStore) return false;
+  session.host.ShowMessage(
+      "Raw values are shown: the frames of SatNOGS files are added to decoded frames only. Open a binary or log "
+      "file first; nothing changed.",
+      "Confirm", MessageIcon::Information);
+  return true;
+}
+
 void ResetForBatch(Session& session) {
   ClearForLoad(session);
   ResetStore(session);
@@ -92,8 +101,6 @@ void ResetForBatch(Session& session) {
 
 int LoadFileBatch(Session& session, SourceFormat format, const FileDialogResult& choice) {
   if (std::holds_alternative<DialogCancelled>(choice)) return 0;
-  LoadCommand command(session);
-  if (!command) return -1;
   std::vector<std::string> paths;
   std::size_t length = 0;
   if (const auto* text = std::get_if<DialogNameText>(&choice)) {
@@ -108,10 +115,11 @@ int LoadFileBatch(Session& session, SourceFormat format, const FileDialogResult&
     return 0;
   }
   if (paths.empty()) return 0;  // nothing chosen: as a cancel
-  return LoadPaths(session, format, std::move(paths), false);
+  return LoadChosenFiles(session, format, std::move(paths));
 }
 
 int LoadChosenFiles(Session& session, SourceFormat format, std::vector<std::string> paths) {
+  if (RefusedInRawMode(session, format)) return -1;
   LoadCommand command(session);
   if (!command) return -1;
   return LoadPaths(session, format, std::move(paths), false);

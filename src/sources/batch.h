@@ -42,15 +42,19 @@ std::vector<std::string> SortBatchPaths(std::vector<std::string> paths);
 // One of the three open commands, after the dialog. A cancel, or a choice too
 // long for the name buffer (with its message), changes nothing; otherwise as
 // LoadChosenFiles. Returns the number of files that could not be read, 0 when
-// nothing was loaded, -1 when another load is running.
+// nothing was loaded, -1 when the command was refused.
 int LoadFileBatch(Session& session, SourceFormat format, const FileDialogResult& choice);
 
 // Loads chosen files as one load command: the command's reset (binary and
 // log files only), batchPaths with the sorted paths, then each file with its
 // reader; the batch goes to the top of the recent files when a file of it
 // could be read. Returns the number of files that could not be read; -1 when the
-// command was refused because another load is running.
+// command was refused (another load is running, or RefusedInRawMode).
 int LoadChosenFiles(Session& session, SourceFormat format, std::vector<std::string> paths);
+
+// Files of a format that adds to the store (SatNOGS) are refused while raw
+// values are shown, with a message: true then, and nothing changes.
+bool RefusedInRawMode(Session& session, SourceFormat format);
 
 // The last batch again as one load command, with its reader and from an
 // emptied store, whatever its format (a SatNOGS batch too). Returns as

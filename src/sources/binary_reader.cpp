@@ -33,6 +33,7 @@ bool LoadBinaryFile(Session& session, const std::string& path) {
     ReserveFitterMessages(session, path);
     const ProgressStep progress = [&] { session.events().FrameDone(session.store.frameCount()); };
     while (file.Next(context.frameBytes)) DecodeFrame(session, progress);
+    if (file.leftOver() > 0) session.events().BytesLeftOut(path, file.leftOver());
   });
 }
 

@@ -4,8 +4,8 @@
 #include <array>
 #include <cstdint>
 #include <string>
-#include <vector>
 
+#include "sources/read_buffer.h"
 #include "state/decode_context.h"
 #include "state/errors.h"
 
@@ -21,11 +21,13 @@ class FrameFile {
   // Reads the next whole frame; false at the end (a shorter remainder is
   // not a frame). Raises on a read failure.
   bool Next(std::array<std::uint8_t, kFrameBytes>& frame);
+  // Once Next gave false: the bytes of the file after its last whole frame.
+  std::size_t leftOver() const { return eof_ ? end_ - pos_ : 0; }
 
  private:
   bool Fill();
   int fd_ = -1;
-  std::vector<std::uint8_t> buffer_;
+  ReadBuffer buffer_;
   std::size_t pos_ = 0, end_ = 0;
   bool eof_ = false;
 };

@@ -1,13 +1,53 @@
 #include "sources/raw_reader.h"
 
+#include <filesystem>
+#include <string_view>
+
 #include "decode/frame_decoder.h"
 #include "decode/raw_decoder.h"
 #include "sources/frame_file.h"
 #include "sources/reader_steps.h"
+#include "sources/satnogs_reader.h"
+#include "sources/text_file.h"
 
 namespace vantrel {
+namespace {
+
+// Why the last load has no frames to read raw values from; empty when it has.
+std::string NoRawValuesText(const Session& session) {
+  if (session.currentPath.empty() || !session.batchFormat)
+    return "Nothing is loaded: raw values are read from the frames of the last file loaded.";
+  if (*session.batchFormat == SourceFormat::Log)
+    return std::filesystem::path(session.currentPath).filename().string() +
+           " is a decoder log: it holds decoded values, not frames, so it has no raw values. They are read from "
+           "binary and SatNOGS files.";
+  return {};
+}
+
+// Puts each frame of the file into frameBytes and runs step, in the order the
+// format's reader takes them: a SatNOGS file from its last line to its first.
+template <class Step>
+void ForEachFrame(Session& session, SourceFormat format, const std::string& path, const Step& step) {
+  std::array<std::uint8_t, kFrameBytes>& frame = session.decode.frameBytes;
+  if (format == SourceFormat::Satnogs) {
+    ReverseTextLines lines(path);
+    std::string_view line;
+    while (lines.Previous(line))
+      if (ReadSatnogsFrame(line, frame)) step();
+    return;
+  }
+  FrameFile file(path);
+  while (file.Next(frame)) step();
+  if (file.leftOver() > 0) session.events().BytesLeftOut(path, file.leftOver());
+}
+
+}  // namespace
 
 bool LoadRawFrames(Session& session) {
+  if (const std::string refusal = NoRawValuesText(session); !refusal.empty()) {
+    session.host.ShowMessage(refusal, "Confirm", MessageIcon::Information);
+    return false;
+  }
   LoadCommand command(session);
   if (!command) return false;
   TelemetryStore& store = session.store;
@@ -15,19 +55,18 @@ bool LoadRawFrames(Session& session) {
   const std::string path = session.currentPath;
   SetReaderPath(session, path);
 
-  session.rawMode = true;
+  SetRawMode(session, true);
   session.events().ReadingFile(path);
   ClearForLoad(session);  // the chunks and fitter messages stay
 
   try {
-    FrameFile file(path);
-    while (file.Next(context.frameBytes)) {
+    ForEachFrame(session, *session.batchFormat, path, [&] {
       const std::uint8_t header = context.frameBytes[0];
       context.frameType = static_cast<std::int16_t>(header & 0x3F);
-      if (!IsSecondSatelliteHeader(header)) continue;
+      if (!IsSecondSatelliteHeader(header)) return;
       if (!AssembleRawPayload(session)) NoteSetRefused(session);
       DecodeRawRealtimeBlock(context, store.AppendRecord());
-    }
+    });
   } catch (const VantrelError& error) {
     ShowOpenError(session, path, error);
     ReportRefusedRecords(session);

@@ -16,18 +16,15 @@ namespace {
 constexpr std::size_t kTimeChars = 19;
 constexpr std::size_t kHexStart = 20;  // character 21: character 20 is a separator
 
-// frameBytes from the line's hex text, two digits a byte, a last single digit
-// as its own pair; false when the line holds fewer than 256 pairs.
-bool ReadFrameBytes(DecodeContext& context, std::string_view line) {
+}  // namespace
+
+bool ReadSatnogsFrame(std::string_view line, std::array<std::uint8_t, kFrameBytes>& frame) {
   const std::string_view hex = line.size() > kHexStart ? line.substr(kHexStart) : std::string_view();
   if ((hex.size() + 1) / 2 < static_cast<std::size_t>(kFrameBytes)) return false;
   for (std::size_t k = 0; k < static_cast<std::size_t>(kFrameBytes); ++k)
-    context.frameBytes[k] =
-        2 * k + 1 < hex.size() ? HexPairByte(hex[2 * k], hex[2 * k + 1]) : HexSingleByte(hex[2 * k]);
+    frame[k] = 2 * k + 1 < hex.size() ? HexPairByte(hex[2 * k], hex[2 * k + 1]) : HexSingleByte(hex[2 * k]);
   return true;
 }
-
-}  // namespace
 
 bool LoadSatnogsFile(Session& session, const std::string& path) {
   return ReadFileWith(session, path, std::string(FormatOf(SourceFormat::Satnogs).noTelemetryText), [&] {
@@ -48,7 +45,7 @@ bool LoadSatnogsFile(Session& session, const std::string& path) {
       context.frameDay = DayOfIsoDate(context.frameTimeText);
       // Window events run once a line: in the progress step of a decoded
       // frame, here for a line passed over.
-      if (!ReadFrameBytes(context, line)) {
+      if (!ReadSatnogsFrame(line, context.frameBytes)) {
         events.LinePassedOver();
         continue;
       }

@@ -1,7 +1,10 @@
 #pragma once
 // CSV files exported from SatNOGS: per line a 19-character time stamp, a
 // separator and the whole 256-byte frame in hexadecimal.
+#include <array>
+#include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "state/session.h"
 
@@ -12,5 +15,9 @@ namespace vantrel {
 // 256 byte pairs is passed over. A file that cannot be read shows
 // "Open Error" and gives false.
 bool LoadSatnogsFile(Session& session, const std::string& path);
+
+// The frame of a line from its hex text, two digits a byte, a last single
+// digit as its own pair; false when the line holds fewer than 256 pairs.
+bool ReadSatnogsFrame(std::string_view line, std::array<std::uint8_t, kFrameBytes>& frame);
 
 }  // namespace vantrel

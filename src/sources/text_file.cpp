@@ -17,6 +17,17 @@ std::string_view WithoutCr(std::string_view line) {
   return line;
 }
 
+// Line feeds of a block, found with memchr: a loop of our own over every
+// byte costs many times more in the fuzzing build, where each comparison is
+// traced.
+std::size_t CountLineFeeds(const char* data, std::size_t size) {
+  std::size_t count = 0;
+  for (const char* end = data + size; const void* lf = std::memchr(data, '\n', static_cast<std::size_t>(end - data));
+       data = static_cast<const char*>(lf) + 1)
+    ++count;
+  return count;
+}
+
 }  // namespace
 
 TextLines::TextLines(const std::string& path) : fd_(OpenForReading(path)), buffer_(kTextBlockBytes) {}
@@ -32,7 +43,7 @@ bool TextLines::Fill() {
     end_ -= pos_;
     pos_ = 0;
   }
-  if (end_ == buffer_.size()) buffer_.resize(buffer_.size() * 2);  // a line longer than a block
+  if (end_ == buffer_.size()) buffer_.Resize(buffer_.size() * 2, end_);  // a line longer than a block
   const std::size_t n = ReadSome(fd_, buffer_.data() + end_, buffer_.size() - end_);
   if (n == 0) eof_ = true;
   end_ += n;
@@ -63,13 +74,14 @@ bool TextLines::Next(std::string_view& line) {
 
 ReverseTextLines::ReverseTextLines(const std::string& path) : fd_(OpenForReading(path)), buffer_(kTextBlockBytes) {
   // A first pass counts the lines and finds the end of the file.
-  std::size_t size = 0, lineFeeds = 0;
+  std::size_t size = 0, lineFeeds = 0, reads = 0;
   char last = '\n';
   try {
     while (const std::size_t n = ReadSome(fd_, buffer_.data(), buffer_.size())) {
-      lineFeeds += static_cast<std::size_t>(std::count(buffer_.data(), buffer_.data() + n, '\n'));
-      last = buffer_[n - 1];
+      lineFeeds += CountLineFeeds(buffer_.data(), n);
+      last = buffer_.data()[n - 1];
       size += n;
+      ++reads;
     }
   } catch (...) {
     ::close(fd_);
@@ -78,7 +90,8 @@ ReverseTextLines::ReverseTextLines(const std::string& path) : fd_(OpenForReading
   // The empty piece after a final line end is no line.
   count_ = lineFeeds + (last == '\n' ? 0 : 1);
   lineEnd_ = last == '\n' && size > 0 ? size - 1 : size;
-  bufferStart_ = lineEnd_;
+  // A file that came in one read is in the buffer whole: it is not read again.
+  bufferStart_ = reads == 1 ? 0 : lineEnd_;
   done_ = size == 0;
 }
 
@@ -90,7 +103,7 @@ bool ReverseTextLines::Fill() {
   if (bufferStart_ == 0) return false;
   const std::size_t pending = lineEnd_ - bufferStart_;
   const std::size_t more = std::min(bufferStart_, std::max(kTextBlockBytes, pending));
-  if (buffer_.size() < pending + more) buffer_.resize(pending + more);
+  if (buffer_.size() < pending + more) buffer_.Resize(pending + more, pending);
   std::memmove(buffer_.data() + more, buffer_.data(), pending);
   const std::size_t start = bufferStart_ - more;
   for (std::size_t got = 0; got < more;) {

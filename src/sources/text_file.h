@@ -6,9 +6,9 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "decode/bit_text.h"
+#include "sources/read_buffer.h"
 
 namespace vantrel {
 
@@ -30,7 +30,7 @@ class TextLines {
  private:
   bool Fill();
   int fd_ = -1;
-  std::vector<char> buffer_;
+  ReadBuffer buffer_;
   std::size_t pos_ = 0, end_ = 0;
   bool eof_ = false;
 };
@@ -54,7 +54,7 @@ class ReverseTextLines {
  private:
   bool Fill();
   int fd_ = -1;
-  std::vector<char> buffer_;  // buffer_[0] holds the byte at bufferStart_
+  ReadBuffer buffer_;  // buffer_.data()[0] holds the byte at bufferStart_
   std::size_t bufferStart_ = 0;
   std::size_t lineEnd_ = 0;  // the next line ends here (its LF, or the end of the file)
   std::size_t count_ = 0;

@@ -8,9 +8,13 @@ namespace vantrel {
 
 BitSeq BitSeq::Zeros(std::size_t bits) {
   BitSeq seq;
-  seq.bytes_.assign((bits + 7) / 8, 0);
-  seq.bits_ = bits;
+  seq.AssignZeros(bits);
   return seq;
+}
+
+void BitSeq::AssignZeros(std::size_t bits) {
+  bytes_.assign((bits + 7) / 8, 0);
+  bits_ = bits;
 }
 
 BitSeq BitSeq::FromBytes(std::span<const std::uint8_t> bytes) {

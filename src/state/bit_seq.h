@@ -36,6 +36,8 @@ class BitSeq {
     bits_ = 0;
   }
   void AssignBytes(std::span<const std::uint8_t> bytes);
+  // `bits` zero bits, in the memory the sequence holds already.
+  void AssignZeros(std::size_t bits);
   void AppendByte(std::uint8_t byte) { AppendBits(byte, 8); }
   // Appends the low `count` bits of value (count <= 32), most significant first.
   void AppendBits(std::uint32_t value, unsigned count);

@@ -131,9 +131,14 @@ bool CatalogueNamesSlot(int slot) {
 bool CatalogueUnitsSlot(int slot) { return slot >= 0 && slot <= kLastNamedRealtimeSlot; }
 
 void InitChannelLabels(ViewState& view) {
+  // Compared before a copy is made: after the first load the labels are
+  // those of the catalogue already.
+  const auto set = [](Tracked<std::string>& label, std::string_view text) {
+    if (label.get() != text) label = std::string(text);
+  };
   for (int slot = 0; slot < kChannelSlots; ++slot) {
-    if (CatalogueNamesSlot(slot)) view.channelLabel[slot] = std::string(ChannelName(slot));
-    if (CatalogueUnitsSlot(slot) && HasUnitLabel(slot)) view.unitLabel[slot] = std::string(ChannelUnit(slot));
+    if (CatalogueNamesSlot(slot)) set(view.channelLabel[slot], ChannelName(slot));
+    if (CatalogueUnitsSlot(slot) && HasUnitLabel(slot)) set(view.unitLabel[slot], ChannelUnit(slot));
   }
 }
 

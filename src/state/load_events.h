@@ -46,9 +46,11 @@ class LoadEvents {
 
   // The end of a file.
   virtual void FramesCounted(int frameCount) = 0;  // the count once, by a reader without FrameDone
-  virtual void FirstLineRead() = 0;                // a reader going backwards has come to the first line
-  virtual void ReaderStopped() = 0;                // the reader has ended, whether it read through or not
-  virtual void FileFinished() = 0;                 // the file has been read through
+  // The file ends in a piece shorter than a frame: that many bytes were left out.
+  virtual void BytesLeftOut(const std::string& path, std::size_t bytes) = 0;
+  virtual void FirstLineRead() = 0;  // a reader going backwards has come to the first line
+  virtual void ReaderStopped() = 0;  // the reader has ended, whether it read through or not
+  virtual void FileFinished() = 0;   // the file has been read through
 };
 
 }  // namespace vantrel

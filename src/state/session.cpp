@@ -13,8 +13,17 @@ LoadEvents& Session::events() {
 
 void ResetStore(Session& session) {
   session.store.ClearAll();
-  session.rawMode = false;
+  if (session.rawMode) {
+    session.view.validityLamp = kLampSilver;
+    session.view.validityText = std::string();
+  }
+  SetRawMode(session, false);
   ResetAllChunks(session.decode);
+}
+
+void SetRawMode(Session& session, bool raw) {
+  session.rawMode = raw;
+  session.view.rawValues = raw;
 }
 
 bool BeginLoadCommand(Session& session) {
@@ -28,6 +37,7 @@ bool BeginLoadCommand(Session& session) {
   session.setsRefusedPath_.clear();
   session.recordsRefusedPath_.clear();
   session.recordsRefusedReported_ = false;
+  session.view.loadNotes.clear();
   return true;
 }
 

@@ -36,7 +36,7 @@ class Session {
   std::string currentPath;                  // file being loaded or last loaded
   std::optional<SourceFormat> batchFormat;  // the reader of the last batch; empty before the first
   std::vector<std::string> logBatch;        // the log files of the last batch, for the day filter
-  bool rawMode = false;                     // the store holds raw second-satellite values
+  bool rawMode = false;                     // the store holds raw second-satellite values (SetRawMode)
   std::int16_t selectedChannel = 0;         // slot chosen with chosenButton
   std::vector<int> chartChannels;           // the history chart's channels, selectedChannel first
   std::string imagePath;                    // folder prefix of screenshots
@@ -70,12 +70,16 @@ class Session {
   std::unique_ptr<LoadEvents> events_;
 };
 
-// Counters 0, record and set slots emptied, rawMode false, chunk slots
-// refilled; the other working fields and the session's settings stay.
+// Counters 0, record and set slots emptied, raw mode left (the lamp then
+// shows nothing), chunk slots refilled; the other working fields and the
+// session's settings stay.
 void ResetStore(Session& session);
+// rawMode and the view's rawValues together.
+void SetRawMode(Session& session, bool raw);
 
-// Starts a load command: clears the once-per-command notices. Returns false
-// (and changes nothing but a message) when another load is running.
+// Starts a load command: clears the once-per-command notices and the notes
+// of the last load. Returns false (and changes nothing but a message) when
+// another load is running.
 bool BeginLoadCommand(Session& session);
 // Ends it: the note of refused sets, if any, goes to the status line, where
 // no later file of the command can replace it.

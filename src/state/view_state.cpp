@@ -103,8 +103,9 @@ std::uint64_t ViewState::Revision(ViewGroup group) const {
     case ViewGroup::Combo:
       return dayList.revision() + chosenDay.revision();
     case ViewGroup::Menus:
-      return validOnly.revision() + barStyle.revision() + timeAxis.revision() + timeAxisAvailable.revision() +
-             screenshotButton.revision() + loadCommands.revision() + recentMenu.revision();
+      return validOnly.revision() + rawValues.revision() + barStyle.revision() + timeAxis.revision() +
+             timeAxisAvailable.revision() + screenshotButton.revision() + loadCommands.revision() +
+             recentMenu.revision();
     case ViewGroup::Busy:
       return busy.revision();
   }

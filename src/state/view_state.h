@@ -48,6 +48,9 @@ class ScrollBar {
 
 // The day filter's first entry: the whole current file.
 inline constexpr std::string_view kAllDays = "all days";
+// The validity text while raw values are shown: their records hold other
+// fields in the validity slots.
+inline constexpr std::string_view kRawValuesText = "raw values";
 
 // A combo box: the shown text and the list to choose from. The list starts
 // with the text shown at first, grows, and starts again with a new batch.
@@ -114,7 +117,8 @@ enum class ViewGroup {
   Lamp,        // validityLamp, validityText, timeLabel
   Messages,    // fitterMessages
   Combo,       // dayList, chosenDay
-  Menus,       // validOnly, barStyle, timeAxis, timeAxisAvailable, screenshotButton, loadCommands, recentMenu
+  Menus,       // validOnly, rawValues, barStyle, timeAxis, timeAxisAvailable, screenshotButton, loadCommands,
+               // recentMenu
   Busy,        // busy pointer
 };
 inline constexpr int kViewGroupCount = 11;
@@ -144,7 +148,9 @@ struct ViewState {
   ScrollBar hrdSetSelector;                                    // HRD set selector
   ComboBox dayList{kAllDays};                                  // day filter
   std::vector<std::string> batchPaths;                         // sorted paths of the last batch (never shown)
+  std::vector<std::string> loadNotes;                          // the last load's notes on its files, in statusLine
   Tracked<bool> validOnly = true;                              // valid-only filter's check mark
+  Tracked<bool> rawValues = false;                             // raw values shown: validOnly greyed and ignored
   Tracked<bool> barStyle = true;                               // bar (ticked) or line chart
   Tracked<bool> timeAxis = false;                              // the history chart's x axis is time
   Tracked<bool> timeAxisAvailable = false;                     // every shown record has a time

@@ -292,6 +292,10 @@ void Binding::RenderMenus() {
     form_.validOnlyAction->setChecked(view.validOnly);
     touched_.push_back(form_.validOnlyAction);
   }
+  if (Moved(view.rawValues, seen_.rawValues)) {
+    form_.validOnlyAction->setEnabled(!view.rawValues);  // raw records have no validity flags
+    touched_.push_back(form_.validOnlyAction);
+  }
   if (Moved(view.barStyle, seen_.barStyle)) {
     const QSignalBlocker blocker(form_.barStyle);
     form_.barStyle->setChecked(view.barStyle);

@@ -86,8 +86,8 @@ class Binding {
                   validityText = kUnseen, wodSetPosition = kUnseen, wodChartCaption = kUnseen,
                   hrdChartCaption = kUnseen, hrdSetPosition = kUnseen, timeLabel = kUnseen, historyFrame = kUnseen,
                   frameSelector = kUnseen, wodSetSelector = kUnseen, hrdSetSelector = kUnseen, dayList = kUnseen,
-                  validOnly = kUnseen, barStyle = kUnseen, timeAxis = kUnseen, timeAxisAvailable = kUnseen,
-                  screenshotButton = kUnseen, loadCommands = kUnseen, recentMenu = kUnseen;
+                  validOnly = kUnseen, rawValues = kUnseen, barStyle = kUnseen, timeAxis = kUnseen,
+                  timeAxisAvailable = kUnseen, screenshotButton = kUnseen, loadCommands = kUnseen, recentMenu = kUnseen;
   } seen_;
   // The fitter messages shown: the text's generation and how much of it.
   std::uint64_t shownGeneration_ = kUnseen;

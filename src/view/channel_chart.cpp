@@ -82,7 +82,7 @@ void OrderByTime(Chart& chart, const std::vector<double>& moments) {
 
 void DrawHistory(Session& session, const std::vector<int>& slots, Chart& chart) {
   const TelemetryStore& store = session.store;
-  const bool validOnly = session.view.validOnly;
+  const bool validOnly = session.view.validOnly && !session.rawMode;  // raw records have no validity flags
   const int count = store.frameCount();
   const bool timed = count > 0 && RecordsHaveTimes(store, 1, count);
   session.view.timeAxisAvailable = timed;

@@ -57,9 +57,15 @@ void ShowFrame(Session& session, int n) {
   const std::string sep = session.host.DecimalSeparator();
   for (int k = 0; k < kRealtimeSlots; ++k)
     view.valueBox[k] = ChannelDisplayText(k, record.values[k], session.rawMode, sep);
-  const bool valid = IsValidRecord(record);
-  view.validityLamp = valid ? kLampGreen : kLampRed;
-  view.validityText = valid ? "telemetry valid" : "telemetry invalid";
+  if (session.rawMode) {
+    // Raw records hold other fields in the validity slots.
+    view.validityLamp = kLampSilver;
+    view.validityText = std::string(kRawValuesText);
+  } else {
+    const bool valid = IsValidRecord(record);
+    view.validityLamp = valid ? kLampGreen : kLampRed;
+    view.validityText = valid ? "telemetry valid" : "telemetry invalid";
+  }
   view.timeLabel = record.time;
 }
 

@@ -12,7 +12,8 @@ namespace vantrel {
 std::string ChannelDisplayText(int k, double v, bool rawMode, std::string_view decimalSeparator = ".");
 // Values 47 ("valid EPS") and 48 ("valid PA") both exactly 1.
 bool IsValidRecord(const RealtimeRecord& record);
-// Value boxes, lamp, validity text and time label from record n.
+// Value boxes, lamp, validity text and time label from record n; in raw mode
+// the lamp is silver and the text says raw values.
 void ShowFrame(Session& session, int n);
 // Frame counter text, then ShowFrame at the position of frameSelector.
 void ShowCurrentFrame(Session& session);

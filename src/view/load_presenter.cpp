@@ -33,8 +33,29 @@ void LoadPresenter::StoreClearedForDay(const std::string& day) {
   }
 }
 
+std::string BytesLeftOutNote(std::string_view path, std::size_t bytes) {
+  const std::string_view name = path.substr(path.find_last_of('/') + 1);
+  std::string note = bytes == 1 ? "the last byte of " : "the last " + std::to_string(bytes) + " bytes of ";
+  note.append(name).append(bytes == 1 ? " is not a whole frame and was left out"
+                                      : " are not a whole frame and were left out");
+  return note;
+}
+
+void LoadPresenter::ShowStatus(std::string_view text) {
+  statusText_.assign(text);
+  ShowStatusWithNotes();
+}
+
+void LoadPresenter::ShowStatusWithNotes() {
+  const std::vector<std::string>& notes = session_.view.loadNotes;
+  if (notes.empty() && session_.view.statusLine.get() == statusText_) return;
+  std::string line = statusText_;
+  for (const std::string& note : notes) line.append("; ").append(note);
+  session_.view.statusLine = std::move(line);
+}
+
 void LoadPresenter::FileQueued(const std::string& path) {
-  session_.view.statusLine = path;
+  ShowStatus(path);
   session_.host.PumpEvents();
 }
 
@@ -49,7 +70,10 @@ void LoadPresenter::ShowBusy(bool busy) {
   session_.host.SetBusy(busy);
 }
 
-void LoadPresenter::ReadingFile(const std::string& path) { session_.view.statusLine = path; }
+void LoadPresenter::ReadingFile(const std::string& path) {
+  if (!session_.rawMode) return ShowStatus(path);
+  ShowStatus(path + " (" + std::string(kRawValuesText) + ")");
+}
 
 void LoadPresenter::MessagesExpected(std::size_t chars) {
   AppendOnlyText& messages = session_.view.fitterMessages;
@@ -93,6 +117,14 @@ void LoadPresenter::FramesCounted(int frameCount) {
   ViewState& view = session_.view;
   view.frameCounter = FrameCounterText(view, frameCount);
   view.frameSelector.SetMax(frameCount);
+}
+
+void LoadPresenter::BytesLeftOut(const std::string& path, std::size_t bytes) {
+  std::vector<std::string>& notes = session_.view.loadNotes;
+  std::string note = BytesLeftOutNote(path, bytes);
+  if (std::find(notes.begin(), notes.end(), note) != notes.end()) return;  // the same file read again
+  notes.push_back(std::move(note));
+  ShowStatusWithNotes();
 }
 
 void LoadPresenter::FirstLineRead() { session_.view.frameSelector.SetEnabled(true); }

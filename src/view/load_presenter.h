@@ -1,10 +1,16 @@
 #pragma once
 // The sink of a session's load events: writes the controls the events
 // change and lets window events run where the store is consistent.
+#include <string>
+#include <string_view>
+
 #include "state/load_events.h"
 #include "state/session.h"
 
 namespace vantrel {
+
+// The note on a file whose last bytes are no whole frame.
+std::string BytesLeftOutNote(std::string_view path, std::size_t bytes);
 
 class LoadPresenter final : public LoadEvents {
  public:
@@ -17,14 +23,15 @@ class LoadPresenter final : public LoadEvents {
   // chosenDay, fitter messages emptied, both set selectors back to 1 with
   // their position labels.
   void StoreClearedForDay(const std::string& day) override;
-  // Status line naming the file, then pending events.
+  // Status line naming the file, then pending events. The status line ends
+  // with the notes of the load so far.
   void FileQueued(const std::string& path) override;
   // The valid-only filter goes off.
   void LogFileStarting() override;
   // The busy pointer, on the view state and the host.
   void ReaderStarted() override;
   void ReaderStopped() override;
-  // The status line names the file.
+  // The status line names the file, and says when its raw values are read.
   void ReadingFile(const std::string& path) override;
   // Room for that much more fitter message text.
   void MessagesExpected(std::size_t chars) override;
@@ -45,6 +52,8 @@ class LoadPresenter final : public LoadEvents {
   void LinePassedOver() override;
   // Frame counter text, frameSelector's maximum to frameCount.
   void FramesCounted(int frameCount) override;
+  // A note of the load (once per file), shown after the status text.
+  void BytesLeftOut(const std::string& path, std::size_t bytes) override;
   // The frame selector is enabled.
   void FirstLineRead() override;
   // The end of every load: channel 5 chosen, current frame shown.
@@ -52,9 +61,13 @@ class LoadPresenter final : public LoadEvents {
 
  private:
   void ShowBusy(bool busy);
+  // The status line: text, then the load's notes.
+  void ShowStatus(std::string_view text);
+  void ShowStatusWithNotes();
 
   Session& session_;
-  int lastDay_ = -1;  // index in dayList's list of the day read last
+  std::string statusText_;  // the status line without the load's notes
+  int lastDay_ = -1;        // index in dayList's list of the day read last
 };
 
 }  // namespace vantrel

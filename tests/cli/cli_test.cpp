@@ -2,6 +2,7 @@
 #include <sys/stat.h>
 
 #include "cli/cli_support.h"
+#include "sources/log_text.h"
 #include "version.h"
 
 namespace vantrel {
@@ -97,6 +98,25 @@ TEST(Cli, RawValuesAfterMoreThanAHundredSets) {
   const auto raw = RunCli("--raw --show 1 '" + path + "'");
   EXPECT_EQ(raw.status, 0) << raw.err;
   EXPECT_NE(raw.out.find("01 | Solar voltage Y                 777"), std::string::npos) << raw.out;
+}
+
+// Bytes after the last whole frame are noted once per file, the load counts
+// as done; raw values of a log are refused.
+TEST(Cli, NotesBytesLeftOutAndRefusesRawValuesOfALog) {
+  const auto dir = test::FreshDir("cli-notes");
+  test::WriteBytes(dir / "cut.vantrelbin", {MakeFrame(0x80), MakeFrame(0x41)}, 100);
+  const std::string note =
+      "vantrel-decode: the last 100 bytes of cut.vantrelbin are not a whole frame and were left out\n";
+  for (const char* raw : {"", "--raw "}) {
+    const auto r = RunCli(raw + ("'" + (dir / "cut.vantrelbin").string() + "'"));
+    EXPECT_EQ(r.status, 0) << raw;
+    EXPECT_EQ(r.out, "1 frames, 0 WOD sets, 0 HRD sets\n") << raw;
+    EXPECT_EQ(r.err, note) << raw;
+  }
+  test::WriteText(dir / "pass.log", test::LogText({test::LogLine().Text()}));
+  const auto r = RunCli("--raw '" + (dir / "pass.log").string() + "'");
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(r.err.rfind("Confirm: pass.log is a decoder log", 0), 0u) << r.err;
 }
 
 // A device never ends and a FIFO blocks its reader: neither is read, with a

@@ -225,7 +225,8 @@ const std::vector<Row>& Rows() {
       {"UnreadableSatnogsFile", Between(kCsv, Unreadable()), "Open Error", "Device I/O error", kAround},
       {"UnreadableFileAsRawFrames",
        [](Case& c) {
-         c.session.currentPath = Unreadable()(c, "raw.vantrelbin");
+         c.session.currentPath = Unreadable()(c, "raw.vantrelbin");  // as a binary load leaves it
+         c.session.batchFormat = SourceFormat::Binary;
          cmd::ShowRawValues(c.session);
        },
        "Open Error", "Device I/O error", 0},

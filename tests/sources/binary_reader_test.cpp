@@ -40,14 +40,38 @@ TEST(LoadBinaryFile, WholeFramesOnly) {
   EXPECT_EQ(fx.host.messages[0].text, "no Vantrel-1 telemetry found");
   EXPECT_EQ(fx.host.messages[0].title, "Confirm");
 
-  const auto one = fx.Write("one.vantrelbin", {MakeFrame(0x80)}, 44);  // 300 bytes
+  const auto one = fx.Write("one.vantrelbin", {MakeFrame(0x80)});
   fx.host.messages.clear();
   EXPECT_EQ(fx.Load({one}), 0);
   EXPECT_EQ(fx.session.store.frameCount(), 1);
   EXPECT_TRUE(fx.host.messages.empty());
   EXPECT_EQ(fx.session.view.statusLine, one);
+  EXPECT_TRUE(fx.session.view.loadNotes.empty());
   EXPECT_EQ(fx.session.view.chosenButton, 5);
   EXPECT_EQ(fx.session.view.historyFrame, "Total system Curr (mA)");
+}
+
+// A piece shorter than a frame at the end is left out with a note, once per
+// file, after the status text; the raw values of the file say so too.
+TEST(LoadBinaryFile, NotesBytesAfterTheLastWholeFrame) {
+  Fixture fx;
+  const auto three = fx.Write("three.vantrelbin", {MakeFrame(0x80), MakeFrame(0x40), MakeFrame(0x81)}, 100);
+  const auto tiny = fx.Write("tiny.vantrelbin", {}, 1);
+  const auto whole = fx.Write("whole.vantrelbin", {MakeFrame(0x82)});
+  const std::string threeNote = "the last 100 bytes of three.vantrelbin are not a whole frame and were left out";
+  const std::string tinyNote = "the last byte of tiny.vantrelbin is not a whole frame and was left out";
+  EXPECT_EQ(fx.Load({whole, three, tiny, three}), 0);
+  EXPECT_EQ(fx.session.store.frameCount(), 2 + 2 + 1);
+  EXPECT_EQ(fx.session.view.loadNotes, (std::vector<std::string>{threeNote, tinyNote}));
+  EXPECT_EQ(fx.session.view.statusLine, whole + "; " + threeNote + "; " + tinyNote);
+  EXPECT_TRUE(fx.host.messages.empty());
+
+  EXPECT_EQ(fx.Load({three}), 0);  // a new load starts without notes
+  EXPECT_EQ(fx.session.view.statusLine, three + "; " + threeNote);
+  EXPECT_TRUE(LoadRawFrames(fx.session));
+  EXPECT_EQ(fx.session.store.frameCount(), 1);
+  EXPECT_EQ(fx.session.view.loadNotes, std::vector<std::string>{threeNote});
+  EXPECT_EQ(fx.session.view.statusLine, three + " (raw values); " + threeNote);
 }
 
 TEST(LoadBinaryFile, DecodesOnlyFirstSatelliteFramesInFileOrder) {
@@ -162,7 +186,7 @@ TEST(LoadRawFrames, NoSecondSatelliteFramesAndErrors) {
   EXPECT_EQ(fx.host.messages[0].text, "no Vantrel-2 telemetry found");
 
   fx.host.messages.clear();
-  fx.session.currentPath.clear();  // nothing loaded
+  std::filesystem::remove(path);
   EXPECT_FALSE(LoadRawFrames(fx.session));
   EXPECT_EQ(fx.Titles(), std::vector<std::string>{"Open Error"});
 }

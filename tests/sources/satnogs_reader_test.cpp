@@ -89,15 +89,13 @@ TEST(LoadSatnogsFile, PairsReadAsHexToLongDoes) {
   EXPECT_EQ(fx.Record(1).values[0], 0x0500);
 }
 
-TEST(LoadSatnogsFile, AppendsToTheStoreAndKeepsRawMode) {
+TEST(LoadSatnogsFile, AppendsToTheStore) {
   Fixture fx;
   const auto path = fx.Write("a.csv", SatnogsLine(Time(1), Numbered(7)) + "\r\n");
   ASSERT_EQ(fx.Load({path}), 0);
-  fx.session.rawMode = true;
   fx.session.view.fitterMessages.Append("kept");
   ASSERT_EQ(fx.Load({path}), 0);
   EXPECT_EQ(fx.session.store.frameCount(), 2);
-  EXPECT_TRUE(fx.session.rawMode);
   EXPECT_EQ(fx.session.view.fitterMessages.text(), "kept");
 }
 

@@ -335,6 +335,26 @@ TEST_F(BindingTest, MessageAtTheEndOfALoadOpensOverTheRenderedWindow) {
   EXPECT_EQ(seen[1].chartRows, kMaxRecords);
 }
 
+// Raw records have no validity flags: the lamp and the filter say so until
+// an open command ends raw mode.
+TEST_F(BindingTest, RawModeIsShownUntilAnotherFileIsOpened) {
+  LoadBinary(30, 3);
+  form.showRawAction->trigger();
+  EXPECT_EQ(form.validityLamp->palette().color(QPalette::Window), Colour(kLampSilver));
+  EXPECT_EQ(form.validityText->text(), "raw values");
+  EXPECT_FALSE(form.validOnlyAction->isEnabled());
+  EXPECT_TRUE(form.statusLine->fullText().endsWith("pass.vantrelbin (raw values)"));
+  EXPECT_TRUE(form.windowTitle().startsWith("pass.vantrelbin (raw values) - "));
+
+  Choose({WritePass("pass.log", 30)});
+  form.openLogAction->trigger();
+  ASSERT_FALSE(session.rawMode);
+  EXPECT_NE(form.validityLamp->palette().color(QPalette::Window), Colour(kLampSilver));
+  EXPECT_TRUE(form.validityText->text().startsWith("telemetry "));
+  EXPECT_TRUE(form.validOnlyAction->isEnabled());
+  EXPECT_EQ(form.windowTitle(), "pass.log - VANTrel-1 Telemetry Decoder");
+}
+
 TEST(WindowTitle, NamesTheLastFileOfTheBatch) {
   struct Case {
     std::vector<std::string> batch;
