@@ -34,9 +34,10 @@ cat "$BIN" "$LOG" "$CSV" >/dev/null  # in the page cache for both sides of each 
 
 # Each row: figure | target ratio | programs it needs (the row says "not
 # built" while one is missing) | command printing the result line
-# "ratio=R ... [maxrss_kib=K] [exit=S]". `pair PROGRAM... -- BASELINE...`
-# times a program against its baseline; a program that pairs its own rounds
-# prints the line itself.
+# "ratio=R ... [maxrss_kib=K] [command_ms=M baseline_ms=M] [exit=S]" (the
+# milliseconds, where given, follow the peak memory). `pair PROGRAM... --
+# BASELINE...` times a program against its baseline; a program that pairs its
+# own rounds prints the line itself.
 ROWS=(
   "binary decode|4|vantrel-decode|pair $BUILD/vantrel-decode --format binary $BIN -- cat $BIN"
   "log decode|10|vantrel-decode|pair $BUILD/vantrel-decode --format log $LOG -- cat $LOG"
@@ -45,6 +46,9 @@ ROWS=(
   "chart, bars|3|chart_bench|$BUILD/chart_bench bars"
   "chart, lines|3|chart_bench|$BUILD/chart_bench lines"
   "window load|3|window_load_bench|$BUILD/window_load_bench $BIN $PAIRS"
+  "overlay redraw|2|overlay_bench|$BUILD/overlay_bench redraw"
+  "overlay pan|2|overlay_bench|$BUILD/overlay_bench pan"
+  "statistics|3|chart_stats_bench|$BUILD/chart_stats_bench"
 )
 
 pair() { "$BUILD/pair_timed" "$PAIRS" "$@"; }
@@ -75,6 +79,8 @@ for row in "${ROWS[@]}"; do
   result=$(awk -v r="$ratio" -v t="$target" 'BEGIN { print (r <= t) ? "pass" : "MISS" }')
   [ "$result" = pass ] || missed=$((missed + 1))
   memory=$([ -n "$rss" ] && awk -v k="$rss" 'BEGIN { printf "%.1f MiB", k / 1024 }' || echo -)
+  ms=$(field command_ms "$line")
+  [ -z "$ms" ] || memory="$memory  ($ms ms against $(field baseline_ms "$line") ms)"
   printf '%-16s %8.2fx %8s  %-10s %s\n' "$figure" "$ratio" "<= ${target}x" "$result" "$memory"
 done
 

@@ -7,26 +7,21 @@
 //
 // prints the result line "ratio=R command_s=S baseline_s=S maxrss_kib=K"
 // (medians of the rounds) on standard output, the details on standard error.
-#include <QApplication>
-#include <sys/resource.h>
-
-#include <algorithm>
-#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <string>
 #include <vector>
 
 #include "../bench_records.h"
-#include "cli/headless_host.h"
-#include "state/channel_catalogue.h"
+#include "../bench_timing.h"
+#include "chart_session.h"
 #include "ui/chart_view.h"
 #include "view/channel_chart.h"
 
 namespace {
 
 using namespace vantrel;
-using Clock = std::chrono::steady_clock;
+using namespace vantrel::bench;
 
 constexpr int kWidth = 800;
 constexpr int kHeight = 300;
@@ -35,26 +30,9 @@ constexpr int kSlot = 5;
 
 // A battery voltage in millivolts over a day of records four seconds apart.
 void FillStore(TelemetryStore& store) {
-  for (int n = 1; n <= kMaxRecords; ++n) {
-    RealtimeRecord& record = store.AppendRecord();
-    record.time = bench::RecordTime(n);
+  bench::FillRecords(store, [](int n, RealtimeRecord& record) {
     record.values[kSlot] = std::round(3800 + 200 * std::sin(n / 700.0) + n % 37);
-    record.values[47] = record.values[48] = n % 50 != 0;
-  }
-}
-
-double Seconds(Clock::duration d) { return std::chrono::duration<double>(d).count(); }
-
-double Median(std::vector<double> v) {
-  std::sort(v.begin(), v.end());
-  return v[v.size() / 2];
-}
-
-template <class F>
-double Timed(F&& f) {
-  const auto start = Clock::now();
-  f();
-  return Seconds(Clock::now() - start);
+  });
 }
 
 }  // namespace
@@ -66,12 +44,8 @@ int main(int argc, char** argv) {
     return 2;
   }
   const bool bars = style == "bars";
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
-
-  HeadlessHost host;
-  Session session(host);
-  InitChannelLabels(session.view);
+  ChartSession chartSession(argc, argv);
+  Session& session = chartSession.session;
   FillStore(session.store);
   session.view.barStyle = bars;
 
@@ -107,17 +81,14 @@ int main(int argc, char** argv) {
   };
   plainRedraw();
 
-  std::vector<double> chartS, plainS, ratios;
+  PairedRounds rounds;
   for (int round = 0; round < kRounds; ++round) {
-    chartS.push_back(Timed(redraw));
-    plainS.push_back(Timed(plainRedraw));
-    ratios.push_back(chartS.back() / plainS.back());
+    const double chartS = Timed(redraw);
+    rounds.Add(chartS, Timed(plainRedraw));
   }
-  rusage usage{};
-  getrusage(RUSAGE_SELF, &usage);
   std::fprintf(stderr, "history chart of %d records in %s, %dx%d pixels: %.2f ms, plain line graph %.2f ms\n",
-               kMaxRecords, style.c_str(), kWidth, kHeight, Median(chartS) * 1e3, Median(plainS) * 1e3);
-  std::printf("ratio=%.3f command_s=%.6f baseline_s=%.6f maxrss_kib=%ld\n", Median(ratios), Median(chartS),
-              Median(plainS), usage.ru_maxrss);
+               kMaxRecords, style.c_str(), kWidth, kHeight, Median(rounds.command) * 1e3,
+               Median(rounds.baseline) * 1e3);
+  rounds.PrintResult();
   return 0;
 }
