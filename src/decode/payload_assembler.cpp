@@ -1,21 +1,29 @@
 #include "decode/payload_assembler.h"
 
+#include <array>
+#include <span>
+
 #include "decode/curves.h"
 #include "state/errors.h"
 
 namespace vantrel {
 namespace {
 
-double Calibrated(const SampleField& field, std::uint32_t raw) {
+// The values of one channel from its raw integers, by the field's curve.
+// The field is a copy: as far as the compiler knows, a store into values
+// could change a field of the description.
+void Calibrate(const SampleField field, std::span<const std::uint32_t> raw, std::span<double> values) {
   switch (field.curve) {
     case SampleCurve::MseTemperature:
-      return raw == 0 ? 0.0 : -0.024 * raw + field.base;
+      for (std::size_t s = 0; s < raw.size(); ++s) values[s] = raw[s] == 0 ? 0.0 : -0.024 * raw[s] + field.base;
+      return;
     case SampleCurve::Lux:
-      return LuxFromRaw10(raw);
+      for (std::size_t s = 0; s < raw.size(); ++s) values[s] = LuxFromRaw10(raw[s]);
+      return;
     case SampleCurve::None:
       break;
   }
-  return raw;
+  for (std::size_t s = 0; s < raw.size(); ++s) values[s] = raw[s];
 }
 
 bool CompleteSet(Session& session, const OrbitSetKind& kind) {
@@ -31,19 +39,23 @@ bool CompleteSet(Session& session, const OrbitSetKind& kind) {
 }  // namespace
 
 BitSeq JoinChunks(const DecodeContext& context, const OrbitSetKind& kind) {
+  const std::span<const BitSeq> chunks = SetChunks(context, kind);
+  std::size_t bits = 0;
+  for (const BitSeq& chunk : chunks) bits += chunk.size();
   BitSeq joined;
-  for (const BitSeq& chunk : SetChunks(context, kind)) joined.Append(chunk);
+  joined.Reserve(bits);  // one allocation for the whole set
+  for (const BitSeq& chunk : chunks) joined.Append(chunk);
   return joined;
 }
 
 void UnpackSamples(const OrbitSetKind& kind, const BitSeq& joined, const OrbitSetView<double>& set, bool calibrated) {
-  for (int s = 0; s < kind.samples; ++s) {
-    const std::size_t start = static_cast<std::size_t>(s) * kind.sampleBits;
-    for (int c = 0; c < kind.channels; ++c) {
-      const SampleField& f = kind.fields[c];
-      const std::uint32_t raw = joined.Read(start + f.offset, f.width);
-      set.channel[c][s] = calibrated ? Calibrated(f, raw) : static_cast<double>(raw);
-    }
+  std::array<std::uint32_t, kMaxOrbitSamples> buffer;
+  const std::span<std::uint32_t> raw = std::span(buffer).first(kind.samples);
+  for (int c = 0; c < kind.channels; ++c) {
+    SampleField field = kind.fields[c];
+    joined.ReadEvery(field.offset, kind.sampleBits, field.width, raw);  // channel c of every sample
+    if (!calibrated) field.curve = SampleCurve::None;
+    Calibrate(field, raw, set.channel[c]);
   }
 }
 

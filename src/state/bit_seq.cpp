@@ -8,8 +8,7 @@ namespace vantrel {
 
 BitSeq BitSeq::Zeros(std::size_t bits) {
   BitSeq seq;
-  seq.bytes_.assign((bits + 7) / 8, 0);
-  seq.bits_ = bits;
+  seq.AssignZeros(bits);
   return seq;
 }
 
@@ -33,6 +32,11 @@ void BitSeq::AssignBytes(std::span<const std::uint8_t> bytes) {
   bits_ = bytes.size() * 8;
 }
 
+void BitSeq::AssignZeros(std::size_t bits) {
+  bytes_.assign((bits + 7) / 8, 0);
+  bits_ = bits;
+}
+
 void BitSeq::AppendBits(std::uint32_t value, unsigned count) {
   for (unsigned i = count; i-- > 0;) {
     const std::size_t bit = bits_ % 8;
@@ -54,13 +58,25 @@ void BitSeq::Append(const BitSeq& other) {
   if (rest) AppendBits(other.bytes_[whole] >> (8 - rest), rest);
 }
 
+namespace {
+
+// The `width` bits at position pos of bytes, read from the eight-byte
+// big-endian window that starts in pos's byte.
+std::uint32_t ReadWindow(const std::uint8_t* bytes, std::size_t pos, unsigned width) {
+  const std::uint64_t window = LoadBigEndian64(bytes + pos / 8);
+  return static_cast<std::uint32_t>((window << (pos % 8)) >> (64 - width));
+}
+
+}  // namespace
+
+std::size_t BitSeq::WindowedEnd(unsigned width) const {
+  if (bytes_.size() < 8 || bits_ < width) return 0;
+  return std::min((bytes_.size() - 7) * 8, bits_ - width + 1);
+}
+
 std::uint32_t BitSeq::Read(std::size_t pos, unsigned width) const {
   if (width == 0) return 0;
-  if (pos + width <= bits_ && pos / 8 + 8 <= bytes_.size()) {
-    // The usual case: an eight-byte big-endian window holds the whole field.
-    const std::uint64_t window = LoadBigEndian64(bytes_.data() + pos / 8);
-    return static_cast<std::uint32_t>((window << (pos % 8)) >> (64 - width));
-  }
+  if (pos < WindowedEnd(width)) return ReadWindow(bytes_.data(), pos, width);  // the usual case
   if (pos >= bits_) return 0;
   const std::size_t avail = std::min<std::size_t>(width, bits_ - pos);
   const std::size_t first = pos / 8;
@@ -70,6 +86,15 @@ std::uint32_t BitSeq::Read(std::size_t pos, unsigned width) const {
   const std::size_t shift = (last - first + 1) * 8 - (pos % 8) - avail;
   const std::uint64_t mask = (std::uint64_t{1} << avail) - 1;
   return static_cast<std::uint32_t>((acc >> shift) & mask);
+}
+
+void BitSeq::ReadEvery(std::size_t pos, std::size_t step, unsigned width, std::span<std::uint32_t> out) const {
+  std::size_t i = 0;
+  if (width != 0) {
+    const std::size_t end = WindowedEnd(width);
+    for (; i < out.size() && pos < end; ++i, pos += step) out[i] = ReadWindow(bytes_.data(), pos, width);
+  }
+  for (; i < out.size(); ++i, pos += step) out[i] = Read(pos, width);  // the fields near the end
 }
 
 std::string BitSeq::ToText() const {

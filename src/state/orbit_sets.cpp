@@ -42,7 +42,7 @@ std::span<const BitSeq> SetChunks(const DecodeContext& context, const OrbitSetKi
 }
 
 void ResetSetChunks(DecodeContext& context, const OrbitSetKind& kind) {
-  for (BitSeq& chunk : SetChunks(context, kind)) chunk = BitSeq::Zeros(kChunkBits);
+  for (BitSeq& chunk : SetChunks(context, kind)) chunk.AssignZeros(kChunkBits);
 }
 
 void ResetAllChunks(DecodeContext& context) {
