@@ -89,12 +89,22 @@ std::uint32_t BitSeq::Read(std::size_t pos, unsigned width) const {
 }
 
 void BitSeq::ReadEvery(std::size_t pos, std::size_t step, unsigned width, std::span<std::uint32_t> out) const {
-  std::size_t i = 0;
-  if (width != 0) {
-    const std::size_t end = WindowedEnd(width);
-    for (; i < out.size() && pos < end; ++i, pos += step) out[i] = ReadWindow(bytes_.data(), pos, width);
+  // The fields that start before WindowedEnd, the first `windowed` ones, are
+  // read from their eight-byte windows without further checks.
+  const std::size_t end = width == 0 ? 0 : WindowedEnd(width);
+  std::size_t windowed = 0;
+  if (pos < end) windowed = step == 0 ? out.size() : std::min(out.size(), (end - pos - 1) / step + 1);
+  if (step % 8 == 0 && windowed > 0) {
+    // Every field sits at the same bits of its window: one shift and a mask.
+    const std::uint8_t* window = bytes_.data() + pos / 8;
+    const unsigned right = 64 - pos % 8 - width;
+    const std::uint64_t mask = (std::uint64_t{1} << width) - 1;
+    for (std::size_t i = 0; i < windowed; ++i, window += step / 8)
+      out[i] = static_cast<std::uint32_t>((LoadBigEndian64(window) >> right) & mask);
+  } else {
+    for (std::size_t i = 0; i < windowed; ++i) out[i] = ReadWindow(bytes_.data(), pos + i * step, width);
   }
-  for (; i < out.size(); ++i, pos += step) out[i] = Read(pos, width);  // the fields near the end
+  for (std::size_t i = windowed; i < out.size(); ++i) out[i] = Read(pos + i * step, width);  // those near the end
 }
 
 std::string BitSeq::ToText() const {
