@@ -116,6 +116,15 @@ double ReadFieldWithWords(std::string_view field) {
   return ReadLogNumber(ReplaceLogWords(field));
 }
 
+// The value of a value field. Most fields are a number and nothing else:
+// a field read whole holds no letter of the words.
+double ReadField(std::string_view field) {
+  std::size_t read = 0;
+  const double number = ReadLogNumber(field, read);
+  if (read == field.size() || !MayHoldWord(field)) return number;
+  return ReadFieldWithWords(field);
+}
+
 // Two characters of field 4, blanks trimmed, read as a number and rounded
 // to a whole number (halves to the even neighbour).
 void ReadFrameType(DecodeContext& context, std::string_view timeField) {
@@ -173,7 +182,7 @@ void ReadFrameLine(Session& session, std::string_view line, LineScratch& scratch
       const int channel = kChannelOfField[f];
       if (channel < 0) continue;
       const std::string_view field = fields[f];
-      record->values[channel] = MayHoldWord(field) ? ReadFieldWithWords(field) : ReadLogNumber(field);
+      record->values[channel] = ReadField(field);
     }
   }
 
