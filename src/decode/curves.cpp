@@ -18,8 +18,7 @@ double PowerFromRaw(double x) { return 0.005 * std::pow(x, 2.0629); }
 
 }  // namespace vantrel
 
-namespace vantrel {
-namespace {
+namespace vantrel::curves_detail {
 
 const std::array<double, 1024> kLuxTable = [] {
   std::array<double, 1024> table{};
@@ -27,8 +26,4 @@ const std::array<double, 1024> kLuxTable = [] {
   return table;
 }();
 
-}  // namespace
-
-double LuxFromRaw10(std::uint32_t raw) { return kLuxTable[raw & 1023u]; }
-
-}  // namespace vantrel
+}  // namespace vantrel::curves_detail

@@ -117,8 +117,14 @@ bool DecodeFrame(Session& session, const ProgressStep& progress) {
   DecodeContext& context = session.decode;
   const std::uint8_t header = context.frameBytes[0];
   if (!IsFirstSatelliteHeader(header)) return false;
-  PreparePayload(context);
   context.frameType = static_cast<std::int16_t>(header & 0x3F);
+  if (IsMessageFrameType(context.frameType)) {
+    PreparePayload(context);
+  } else {
+    // Only a message's payload is read as text: two frames in three carry none.
+    context.fitterText.clear();
+    context.bitBuffer.AssignBytes(PayloadBytes(context));
+  }
   AssemblePayloadKeepingRecords(session);
   RealtimeRecord& record = session.store.AppendRecord();
   record.time = context.frameTimeText;

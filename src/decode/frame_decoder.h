@@ -19,7 +19,8 @@ void PreparePayload(DecodeContext& context);
 // bitBuffer := the 440 real-time bits; values 0..57 of the record by the table.
 void DecodeRealtimeBlock(DecodeContext& context, RealtimeRecord& record);
 // Decodes frameBytes. Frames that are not of the first satellite change
-// nothing. A set refused by the full store skips only the payload assembly;
+// nothing. The payload of a message frame is prepared whole; that of any
+// other type only as bits, with fitterText left empty. A set refused by the full store skips only the payload assembly;
 // a record refused by the full store raises the store-full error. Returns
 // whether a record was added.
 bool DecodeFrame(Session& session, const ProgressStep& progress);

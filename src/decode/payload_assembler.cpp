@@ -1,7 +1,7 @@
 #include "decode/payload_assembler.h"
 
 #include <array>
-#include <cstring>
+#include <span>
 
 #include "decode/curves.h"
 #include "state/errors.h"
@@ -9,16 +9,21 @@
 namespace vantrel {
 namespace {
 
-double Calibrated(const SampleField& field, std::uint32_t raw) {
+// The values of one channel from its raw integers, by the field's curve.
+// The field is a copy: as far as the compiler knows, a store into values
+// could change a field of the description.
+void Calibrate(const SampleField field, std::span<const std::uint32_t> raw, std::span<double> values) {
   switch (field.curve) {
     case SampleCurve::MseTemperature:
-      return raw == 0 ? 0.0 : -0.024 * raw + field.base;
+      for (std::size_t s = 0; s < raw.size(); ++s) values[s] = raw[s] == 0 ? 0.0 : -0.024 * raw[s] + field.base;
+      return;
     case SampleCurve::Lux:
-      return LuxFromRaw10(raw);
+      for (std::size_t s = 0; s < raw.size(); ++s) values[s] = LuxFromRaw10(raw[s]);
+      return;
     case SampleCurve::None:
       break;
   }
-  return raw;
+  for (std::size_t s = 0; s < raw.size(); ++s) values[s] = raw[s];
 }
 
 bool CompleteSet(Session& session, const OrbitSetKind& kind) {
@@ -34,37 +39,24 @@ bool CompleteSet(Session& session, const OrbitSetKind& kind) {
 
 }  // namespace
 
-const BitSeq& JoinChunks(const DecodeContext& context, const OrbitSetKind& kind) {
-  thread_local BitSeq joined;  // keeps its memory from set to set
-  joined.clear();
-  for (const BitSeq& chunk : SetChunks(context, kind)) joined.Append(chunk);
+BitSeq JoinChunks(const DecodeContext& context, const OrbitSetKind& kind) {
+  const std::span<const BitSeq> chunks = SetChunks(context, kind);
+  std::size_t bits = 0;
+  for (const BitSeq& chunk : chunks) bits += chunk.size();
+  BitSeq joined;
+  joined.Reserve(bits);  // one allocation for the whole set
+  for (const BitSeq& chunk : chunks) joined.Append(chunk);
   return joined;
 }
 
 void UnpackSamples(const OrbitSetKind& kind, const BitSeq& joined, const OrbitSetView<double>& set, bool calibrated) {
-  // The joined bits copied with eight zero bytes after them: every field is
-  // then read from an eight-byte window without a check of where it lies (a
-  // set has hundreds of fields, read on every completion).
-  std::array<std::uint8_t, kWodChunkCount * kChunkBits / 8 + 8> padded;
-  const std::vector<std::uint8_t>& bytes = joined.bytes();
-  const bool whole =
-      joined.size() >= static_cast<std::size_t>(kind.samples) * kind.sampleBits && bytes.size() + 8 <= padded.size();
-  if (whole) {
-    std::memcpy(padded.data(), bytes.data(), bytes.size());
-    std::memset(padded.data() + bytes.size(), 0, 8);
-  }
+  std::array<std::uint32_t, kMaxOrbitSamples> buffer;
+  const std::span<std::uint32_t> raw = std::span(buffer).first(kind.samples);
   for (int c = 0; c < kind.channels; ++c) {
-    const SampleField& f = kind.fields[c];
-    const bool windowed = whole && f.width > 0 && f.width <= 32;
-    double* const out = set.channel[c].data();
-    for (int s = 0; s < kind.samples; ++s) {
-      const std::size_t pos = static_cast<std::size_t>(s) * kind.sampleBits + f.offset;
-      const std::uint32_t raw =
-          windowed
-              ? static_cast<std::uint32_t>((LoadBigEndian64(padded.data() + pos / 8) << (pos % 8)) >> (64 - f.width))
-              : joined.Read(pos, f.width);
-      out[s] = calibrated ? Calibrated(f, raw) : static_cast<double>(raw);
-    }
+    SampleField field = kind.fields[c];
+    joined.ReadEvery(field.offset, kind.sampleBits, field.width, raw);  // channel c of every sample
+    if (!calibrated) field.curve = SampleCurve::None;
+    Calibrate(field, raw, set.channel[c]);
   }
 }
 

@@ -27,7 +27,7 @@ inline bool IsMessageFrameType(int frameType) { return FrameTypeOf(frameType).co
 
 // The chunks of the kind's set under assembly joined in their order, valid
 // until the next call on the thread.
-const BitSeq& JoinChunks(const DecodeContext& context, const OrbitSetKind& kind);
+BitSeq JoinChunks(const DecodeContext& context, const OrbitSetKind& kind);
 // The samples of a complete set from its joined chunks by the kind's fields.
 // Calibrated sets apply the fields' curves; raw sets keep the integers.
 void UnpackSamples(const OrbitSetKind& kind, const BitSeq& joined, const OrbitSetView<double>& set, bool calibrated);

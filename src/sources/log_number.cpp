@@ -18,6 +18,13 @@ constexpr bool IsIgnoredInNumber(char c) { return c == ' ' || c == '\t' || c == 
 constexpr std::array<double, 23> kPow10 = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
                                            1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
 
+// The exactly rounded number of the characters; 0 beyond the range of a double.
+double FromChars(const char* first, const char* last) {
+  double value = 0;
+  const auto result = std::from_chars(first, last, value);
+  return result.ec == std::errc() ? value : 0.0;
+}
+
 // The number's characters without the ignored ones, for the exact conversion.
 double ReadNumberExactly(const char* p, const char* expEnd) {
   char small[64];
@@ -30,24 +37,35 @@ double ReadNumberExactly(const char* p, const char* expEnd) {
   char* const first = out;
   for (; p < expEnd; ++p)
     if (!IsIgnoredInNumber(*p) && *p != '+') *out++ = *p;
-  double value = 0;
-  const auto result = std::from_chars(first, out, value);
-  return result.ec == std::errc() ? value : 0.0;
+  return FromChars(first, out);
 }
 
 }  // namespace
 
 double ReadLogNumber(std::string_view text) {
+  std::size_t read = 0;
+  return ReadLogNumber(text, read);
+}
+
+double ReadLogNumber(std::string_view text, std::size_t& read) {
   const char* p = text.data();
   const char* const end = p + text.size();
-  const auto skip = [&] {
-    while (p < end && IsIgnoredInNumber(*p)) ++p;
+  const auto finish = [&](double value) {
+    read = static_cast<std::size_t>(p - text.data());
+    return value;
   };
-  skip();
+  // plain: the number's characters hold no ignored ones and no "+", so that
+  // the exact conversion can read them where they stand.
+  bool plain = true;
+  const auto skip = [&] {
+    for (; p < end && IsIgnoredInNumber(*p); ++p) plain = false;
+  };
+  while (p < end && IsIgnoredInNumber(*p)) ++p;
   const char* const start = p;
   bool negative = false;
   if (p < end && (*p == '+' || *p == '-')) {
     negative = *p == '-';
+    if (*p == '+') plain = false;
     ++p;
   }
   std::uint64_t mantissa = 0;
@@ -66,11 +84,13 @@ double ReadLogNumber(std::string_view text) {
       }
     } else if (*p == '.' && !point) {
       point = 1;
-    } else if (!IsIgnoredInNumber(*p)) {
+    } else if (IsIgnoredInNumber(*p)) {
+      plain = false;
+    } else {
       break;
     }
   }
-  if (!anyDigit) return 0.0;
+  if (!anyDigit) return finish(0.0);
 
   // Exponent: only when digits follow the marker.
   const char* expEnd = p;
@@ -81,6 +101,7 @@ double ReadLogNumber(std::string_view text) {
     bool expNegative = false;
     if (p < end && (*p == '+' || *p == '-')) {
       expNegative = *p == '-';
+      if (*p == '+') plain = false;
       ++p;
     }
     bool expDigits = false;
@@ -97,15 +118,15 @@ double ReadLogNumber(std::string_view text) {
     }
   }
 
-  if (mantissa == 0 && exact) return 0.0;
+  if (mantissa == 0 && exact) return finish(0.0);
   const long total = exp10 + exponent;
   if (exact && mantissa <= kExactMantissa && total >= -22 && total <= 22) {
     // Both factors are exact doubles, so one operation rounds correctly.
     const double m = static_cast<double>(mantissa);
     const double value = total >= 0 ? m * kPow10[total] : m / kPow10[-total];
-    return negative ? -value : value;
+    return finish(negative ? -value : value);
   }
-  return ReadNumberExactly(start, expEnd);
+  return finish(plain ? FromChars(start, expEnd) : ReadNumberExactly(start, expEnd));
 }
 
 }  // namespace vantrel

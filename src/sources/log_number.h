@@ -1,6 +1,7 @@
 #pragma once
 // The numbers of a decoder log's value fields, read the same whatever the
 // locale and exactly rounded.
+#include <cstddef>
 #include <string_view>
 
 namespace vantrel {
@@ -10,5 +11,9 @@ namespace vantrel {
 // as the decimal point (whatever the locale) and an optional exponent; no
 // number gives 0, and so does a number beyond the range of a double.
 double ReadLogNumber(std::string_view text);
+// ReadLogNumber that also gives the count of characters read, up to the
+// first that is neither part of the number nor ignored: a text read whole
+// holds nothing but a number.
+double ReadLogNumber(std::string_view text, std::size_t& read);
 
 }  // namespace vantrel

@@ -117,6 +117,15 @@ double ReadFieldWithWords(std::string_view field) {
   return ReadLogNumber(ReplaceLogWords(field));
 }
 
+// The value of a value field. Most fields are a number and nothing else:
+// a field read whole holds no letter of the words.
+double ReadField(std::string_view field) {
+  std::size_t read = 0;
+  const double number = ReadLogNumber(field, read);
+  if (read == field.size() || !MayHoldWord(field)) return number;
+  return ReadFieldWithWords(field);
+}
+
 // Two characters of field 4, blanks trimmed, read as a number and rounded
 // to a whole number (halves to the even neighbour).
 void ReadFrameType(DecodeContext& context, std::string_view timeField) {
@@ -127,18 +136,16 @@ void ReadFrameType(DecodeContext& context, std::string_view timeField) {
 }
 
 void ReadPayloadField(DecodeContext& context, std::string_view hex, LineScratch& scratch) {
-  if (IsFitterType(context.frameType)) {
-    context.fitterText.clear();
-    for (std::size_t i = 0; i + 1 < hex.size(); i += 2) {
-      const std::uint8_t code = HexPairByte(hex[i], hex[i + 1]);
-      if (code >= 20 && code <= 126) context.fitterText.push_back(static_cast<char>(code));
-    }
-    return;
-  }
   std::vector<std::uint8_t>& bytes = scratch.payload;
   bytes.resize((hex.size() + 1) / 2);
   const std::size_t pairs = hex.size() / 2;
-  for (std::size_t k = 0; k < pairs; ++k) bytes[k] = HexPairByte(hex[2 * k], hex[2 * k + 1]);
+  HexPairBytes(hex, bytes.data());
+  if (IsFitterType(context.frameType)) {
+    context.fitterText.clear();
+    for (std::size_t k = 0; k < pairs; ++k)
+      if (bytes[k] >= 20 && bytes[k] <= 126) context.fitterText.push_back(static_cast<char>(bytes[k]));
+    return;
+  }
   if (hex.size() % 2) bytes[pairs] = HexSingleByte(hex.back());
   context.bitBuffer.AssignBytes(bytes);
 }
@@ -178,7 +185,7 @@ void ReadFrameLine(Session& session, std::string_view line, LineScratch& scratch
       const int channel = kChannelOfField[f];
       if (channel < 0) continue;
       const std::string_view field = fields[f];
-      record->values[channel] = MayHoldWord(field) ? ReadFieldWithWords(field) : ReadLogNumber(field);
+      record->values[channel] = ReadField(field);
     }
   }
 
@@ -212,6 +219,29 @@ std::string ReplaceLogWords(std::string_view field) {
     }
   }
   return text;
+}
+
+void HexPairBytes(std::string_view hex, std::uint8_t* out) {
+  const std::size_t pairs = hex.size() / 2;
+  std::size_t k = 0;
+#if defined(__SSE2__)
+  // Sixteen characters at a time while all of them are hexadecimal digits.
+  const auto bytes = [](char c) { return _mm_set1_epi8(c); };
+  for (; k + 8 <= pairs; k += 8) {
+    const __m128i c = _mm_loadu_si128(reinterpret_cast<const __m128i*>(hex.data() + 2 * k));
+    const __m128i lower = _mm_or_si128(c, bytes(0x20));  // "A".."F" become "a".."f", digits stay
+    const __m128i digit = _mm_and_si128(_mm_cmpgt_epi8(c, bytes('0' - 1)), _mm_cmplt_epi8(c, bytes('9' + 1)));
+    const __m128i letter = _mm_and_si128(_mm_cmpgt_epi8(lower, bytes('a' - 1)), _mm_cmplt_epi8(lower, bytes('f' + 1)));
+    if (_mm_movemask_epi8(_mm_or_si128(digit, letter)) != 0xFFFF) break;
+    const __m128i value = _mm_or_si128(_mm_and_si128(digit, _mm_sub_epi8(c, bytes('0'))),
+                                       _mm_andnot_si128(digit, _mm_sub_epi8(lower, bytes('a' - 10))));
+    // A 16-bit lane holds a pair, its first digit in the low byte: first * 16 + second.
+    const __m128i pair =
+        _mm_or_si128(_mm_slli_epi16(_mm_and_si128(value, _mm_set1_epi16(0xFF)), 4), _mm_srli_epi16(value, 8));
+    _mm_storel_epi64(reinterpret_cast<__m128i*>(out + k), _mm_packus_epi16(pair, pair));
+  }
+#endif
+  for (; k < pairs; ++k) out[k] = HexPairByte(hex[2 * k], hex[2 * k + 1]);
 }
 
 bool DayOfLogLine(std::string_view line, std::string_view& day) {

@@ -1,6 +1,7 @@
 #pragma once
 // Log files of another ground-station decoder: one comma-separated line per
 // frame, values already decoded, the payload in hexadecimal.
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -21,5 +22,10 @@ bool DayOfLogLine(std::string_view line, std::string_view& day);
 
 // The words the log writes for some values, replaced by their digits.
 std::string ReplaceLogWords(std::string_view field);
+
+// The bytes of the pairs of characters of a hexadecimal text, as HexPairByte
+// reads each pair, into out[0 .. hex.size() / 2 - 1]; an odd last character
+// is left alone.
+void HexPairBytes(std::string_view hex, std::uint8_t* out);
 
 }  // namespace vantrel

@@ -58,13 +58,25 @@ void BitSeq::Append(const BitSeq& other) {
   if (rest) AppendBits(other.bytes_[whole] >> (8 - rest), rest);
 }
 
+namespace {
+
+// The `width` bits at position pos of bytes, read from the eight-byte
+// big-endian window that starts in pos's byte.
+std::uint32_t ReadWindow(const std::uint8_t* bytes, std::size_t pos, unsigned width) {
+  const std::uint64_t window = LoadBigEndian64(bytes + pos / 8);
+  return static_cast<std::uint32_t>((window << (pos % 8)) >> (64 - width));
+}
+
+}  // namespace
+
+std::size_t BitSeq::WindowedEnd(unsigned width) const {
+  if (bytes_.size() < 8 || bits_ < width) return 0;
+  return std::min((bytes_.size() - 7) * 8, bits_ - width + 1);
+}
+
 std::uint32_t BitSeq::Read(std::size_t pos, unsigned width) const {
   if (width == 0) return 0;
-  if (pos + width <= bits_ && pos / 8 + 8 <= bytes_.size()) {
-    // The usual case: an eight-byte big-endian window holds the whole field.
-    const std::uint64_t window = LoadBigEndian64(bytes_.data() + pos / 8);
-    return static_cast<std::uint32_t>((window << (pos % 8)) >> (64 - width));
-  }
+  if (pos < WindowedEnd(width)) return ReadWindow(bytes_.data(), pos, width);  // the usual case
   if (pos >= bits_) return 0;
   const std::size_t avail = std::min<std::size_t>(width, bits_ - pos);
   const std::size_t first = pos / 8;
@@ -74,6 +86,25 @@ std::uint32_t BitSeq::Read(std::size_t pos, unsigned width) const {
   const std::size_t shift = (last - first + 1) * 8 - (pos % 8) - avail;
   const std::uint64_t mask = (std::uint64_t{1} << avail) - 1;
   return static_cast<std::uint32_t>((acc >> shift) & mask);
+}
+
+void BitSeq::ReadEvery(std::size_t pos, std::size_t step, unsigned width, std::span<std::uint32_t> out) const {
+  // The fields that start before WindowedEnd, the first `windowed` ones, are
+  // read from their eight-byte windows without further checks.
+  const std::size_t end = width == 0 ? 0 : WindowedEnd(width);
+  std::size_t windowed = 0;
+  if (pos < end) windowed = step == 0 ? out.size() : std::min(out.size(), (end - pos - 1) / step + 1);
+  if (step % 8 == 0 && windowed > 0) {
+    // Every field sits at the same bits of its window: one shift and a mask.
+    const std::uint8_t* window = bytes_.data() + pos / 8;
+    const unsigned right = 64 - pos % 8 - width;
+    const std::uint64_t mask = (std::uint64_t{1} << width) - 1;
+    for (std::size_t i = 0; i < windowed; ++i, window += step / 8)
+      out[i] = static_cast<std::uint32_t>((LoadBigEndian64(window) >> right) & mask);
+  } else {
+    for (std::size_t i = 0; i < windowed; ++i) out[i] = ReadWindow(bytes_.data(), pos + i * step, width);
+  }
+  for (std::size_t i = windowed; i < out.size(); ++i) out[i] = Read(pos + i * step, width);  // those near the end
 }
 
 std::string BitSeq::ToText() const {

@@ -36,8 +36,9 @@ class BitSeq {
     bits_ = 0;
   }
   void AssignBytes(std::span<const std::uint8_t> bytes);
-  // `bits` zero bits, in the memory the sequence holds already.
+  // `bits` zero bits, in the memory already held where it suffices.
   void AssignZeros(std::size_t bits);
+  void Reserve(std::size_t bits) { bytes_.reserve((bits + 7) / 8); }
   void AppendByte(std::uint8_t byte) { AppendBits(byte, 8); }
   // Appends the low `count` bits of value (count <= 32), most significant first.
   void AppendBits(std::uint32_t value, unsigned count);
@@ -47,12 +48,19 @@ class BitSeq {
   // A field reaching past the end is read from the bits that are there (as
   // a shorter number); a field with no bits reads 0.
   std::uint32_t Read(std::size_t pos, unsigned width) const;
+  // out[i] = Read(pos + i * step, width) for each i: one field of consecutive
+  // samples, read a word at a time.
+  void ReadEvery(std::size_t pos, std::size_t step, unsigned width, std::span<std::uint32_t> out) const;
 
   std::string ToText() const;
   const std::vector<std::uint8_t>& bytes() const { return bytes_; }
   bool operator==(const BitSeq& other) const = default;
 
  private:
+  // Fields of `width` bits that start before this position lie within the
+  // bits, and an eight-byte window within the bytes holds each of them.
+  std::size_t WindowedEnd(unsigned width) const;
+
   std::vector<std::uint8_t> bytes_;  // bits beyond bits_ in the last byte are 0
   std::size_t bits_ = 0;
 };

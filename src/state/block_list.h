@@ -26,11 +26,14 @@ class BlockList {
 
   // Appends a value-initialised item.
   T& emplace_back() {
-    if (size_ == static_cast<int>(blocks_.size()) * kPerBlock) {
-      blocks_.reserve(blocks_.size() + 1);  // the push_back below cannot throw and lose the block
-      blocks_.push_back(static_cast<T*>(AllocateLargeBlock(kBlockBytes)));
-    }
-    T* item = ::new (static_cast<void*>(blocks_[size_ / kPerBlock] + size_ % kPerBlock)) T();
+    T* item = ::new (NextSlot()) T();
+    ++size_;
+    return *item;
+  }
+  // Appends a default-initialised item: members without an initialiser are
+  // left unwritten, for an item that its caller fills at once.
+  T& emplace_back_for_overwrite() {
+    T* item = ::new (NextSlot()) T;
     ++size_;
     return *item;
   }
@@ -44,6 +47,15 @@ class BlockList {
   }
 
  private:
+  // The memory of the next item, in a new block when the last one is full.
+  void* NextSlot() {
+    if (size_ == static_cast<int>(blocks_.size()) * kPerBlock) {
+      blocks_.reserve(blocks_.size() + 1);  // the push_back below cannot throw and lose the block
+      blocks_.push_back(static_cast<T*>(AllocateLargeBlock(kBlockBytes)));
+    }
+    return blocks_[size_ / kPerBlock] + size_ % kPerBlock;
+  }
+
   static constexpr std::size_t kBlockBytes = std::size_t{2} << 20;
   static constexpr int kPerBlock = static_cast<int>(kBlockBytes / sizeof(T));
   static_assert(kPerBlock >= 1, "an item larger than a block");

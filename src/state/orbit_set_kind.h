@@ -19,6 +19,7 @@ namespace vantrel {
 enum class OrbitSetId : std::uint8_t { Wod, Hrd };
 
 inline constexpr int kMaxOrbitChannels = kWodChannels;
+inline constexpr int kMaxOrbitSamples = kWodSamples;
 
 // What a calibrated set makes of a field's raw integer; raw sets keep it.
 enum class SampleCurve : std::uint8_t {
@@ -182,6 +183,7 @@ constexpr int ChunkIndex(const OrbitSetKind& kind, int frameType) {
 // the groups within the channels, and both completing types are chunk types.
 constexpr bool IsConsistent(const OrbitSetKind& kind) {
   if (static_cast<int>(kind.fields.size()) != kind.channels || kind.channels > kMaxOrbitChannels) return false;
+  if (kind.samples > kMaxOrbitSamples) return false;
   for (const SampleField& f : kind.fields)
     if (f.offset + f.width > kind.sampleBits) return false;
   if (kind.samples * kind.sampleBits > static_cast<int>(kind.chunkTypes.size()) * kChunkBits) return false;

@@ -25,8 +25,14 @@ bool CanAppendSet(const TelemetryStore& store, const OrbitSetKind& kind) {
   return IsWod(kind) ? store.CanAppendWodSet() : store.CanAppendHrdSet();
 }
 
+// The callers of AppendSet unpack kind.channels x kind.samples values: every
+// sample of the set.
+static_assert(kWod.channels == kWodChannels && kWod.samples == kWodSamples);
+static_assert(kHrd.channels == kHrdChannels && kHrd.samples == kHrdSamples);
+
 OrbitSetView<double> AppendSet(TelemetryStore& store, const OrbitSetKind& kind) {
-  return IsWod(kind) ? ViewOf<double>(store.AppendWodSet()) : ViewOf<double>(store.AppendHrdSet());
+  return IsWod(kind) ? ViewOf<double>(store.AppendWodSetForOverwrite())
+                     : ViewOf<double>(store.AppendHrdSetForOverwrite());
 }
 
 OrbitSetView<const double> SetOf(const TelemetryStore& store, const OrbitSetKind& kind, int n) {

@@ -30,7 +30,9 @@ struct OrbitSetView {
 
 int SetCount(const TelemetryStore& store, const OrbitSetKind& kind);
 bool CanAppendSet(const TelemetryStore& store, const OrbitSetKind& kind);
-// Appends an empty set; raises the store-full error when the store holds no more.
+// Appends a set with an empty time and its samples left unwritten, for a
+// caller that writes all of them at once; raises the store-full error when
+// the store holds no more.
 OrbitSetView<double> AppendSet(TelemetryStore& store, const OrbitSetKind& kind);
 // Set n; an empty set for a number above the count.
 OrbitSetView<const double> SetOf(const TelemetryStore& store, const OrbitSetKind& kind, int n);

@@ -22,12 +22,12 @@ const RealtimeRecord& TelemetryStore::Record(int n) const {
 }
 
 const WodSet& TelemetryStore::Wod(int n) const {
-  static const WodSet kEmpty;
+  static const WodSet kEmpty{};
   return n >= 1 && n <= wodCount() ? wodSets_[n - 1] : kEmpty;
 }
 
 const HrdSet& TelemetryStore::Hrd(int n) const {
-  static const HrdSet kEmpty;
+  static const HrdSet kEmpty{};
   return n >= 1 && n <= hrdCount() ? hrdSets_[n - 1] : kEmpty;
 }
 
@@ -38,14 +38,15 @@ RealtimeRecord& TelemetryStore::AppendRecord() {
   return realtimeRecords_.emplace_back();
 }
 
-WodSet& TelemetryStore::AppendWodSet() {
-  if (!CanAppendWodSet()) ThrowFull("WOD sets (" + std::to_string(setCapacity_) + " held)");
-  return wodSets_.emplace_back();
-}
+WodSet& TelemetryStore::AppendWodSet() { return AppendSetTo(wodSets_, "WOD", true); }
+HrdSet& TelemetryStore::AppendHrdSet() { return AppendSetTo(hrdSets_, "HRD", true); }
+WodSet& TelemetryStore::AppendWodSetForOverwrite() { return AppendSetTo(wodSets_, "WOD", false); }
+HrdSet& TelemetryStore::AppendHrdSetForOverwrite() { return AppendSetTo(hrdSets_, "HRD", false); }
 
-HrdSet& TelemetryStore::AppendHrdSet() {
-  if (!CanAppendHrdSet()) ThrowFull("HRD sets (" + std::to_string(setCapacity_) + " held)");
-  return hrdSets_.emplace_back();
+template <class Set>
+Set& TelemetryStore::AppendSetTo(BlockList<Set>& sets, const char* kind, bool zeroed) {
+  if (sets.size() >= setCapacity_) ThrowFull(std::string(kind) + " sets (" + std::to_string(setCapacity_) + " held)");
+  return zeroed ? sets.emplace_back() : sets.emplace_back_for_overwrite();
 }
 
 void TelemetryStore::ClearAll() {

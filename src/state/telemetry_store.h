@@ -27,18 +27,21 @@ struct RealtimeRecord {
   std::array<double, kRealtimeSlots> values{};
 };
 
+// The samples of a set have no initialiser, so that the payload assembly,
+// which writes every one of them, need not zero them first: the store's
+// AppendWodSet and AppendHrdSet, and WodSet{} and HrdSet{}, zero them.
 struct WodSet {
   std::string time;
   std::int32_t day = kNoDay;  // the date of the record that completed the set
   // samples[channel][sample - 1], channel 0..13, sample 1..104
-  std::array<std::array<double, kWodSamples>, kWodChannels> samples{};
+  std::array<std::array<double, kWodSamples>, kWodChannels> samples;
 };
 
 struct HrdSet {
   std::string time;
   std::int32_t day = kNoDay;  // the date of the record that completed the set
   // samples[channel][sample - 1], channel 0..6, sample 1..60
-  std::array<std::array<double, kHrdSamples>, kHrdChannels> samples{};
+  std::array<std::array<double, kHrdSamples>, kHrdChannels> samples;
 };
 
 class TelemetryStore {
@@ -67,6 +70,10 @@ class TelemetryStore {
   bool CanAppendHrdSet() const { return hrdCount() < setCapacity_; }
   WodSet& AppendWodSet();
   HrdSet& AppendHrdSet();
+  // As AppendWodSet and AppendHrdSet, but the samples are left unwritten:
+  // for a caller that writes every one of them at once.
+  WodSet& AppendWodSetForOverwrite();
+  HrdSet& AppendHrdSetForOverwrite();
 
   // Sets frameCount to 0 and nothing else (the day filter's re-read).
   void ClearRecords() { realtimeRecords_.clear(); }
@@ -75,6 +82,10 @@ class TelemetryStore {
   void ClearSets();
 
  private:
+  // Appends to a kind's sets (kind names it in the store-full error).
+  template <class Set>
+  Set& AppendSetTo(BlockList<Set>& sets, const char* kind, bool zeroed);
+
   std::vector<RealtimeRecord, LargeBlockAllocator<RealtimeRecord>> realtimeRecords_;
   // Sets are allocated as they arrive: a full store of them would take
   // three quarters of a gigabyte.

@@ -1,0 +1,71 @@
+// Seeded random checks of the log reader's fast paths against plain readings.
+#include <gtest/gtest.h>
+
+#include <random>
+#include <string>
+#include <vector>
+
+#include "sources/log_number.h"
+#include "sources/log_reader.h"
+#include "sources/text_file.h"
+
+namespace vantrel {
+namespace {
+
+// Numbers without blanks and "+" are converted where they stand, the others
+// from a copy without them: both must give the same value.
+TEST(ReadLogNumber, BlanksAndPlusSignsChangeNoValueOnRandomNumbers) {
+  std::mt19937 rng(20260314);
+  auto below = [&rng](unsigned n) { return static_cast<unsigned>(rng() % n); };
+  auto digits = [&](unsigned count) {
+    std::string d;
+    for (unsigned i = 0; i < count; ++i) d += static_cast<char>('0' + below(10));
+    return d;
+  };
+  for (int round = 0; round < 3000; ++round) {
+    std::string number = below(4) == 0 ? "-" : "";
+    number += digits(1 + below(25));
+    if (below(2)) number += "." + digits(below(20));
+    if (below(3) == 0) number += std::string(below(2) ? "e-" : "E") + digits(1 + below(3));
+    std::size_t read = 0;
+    const double value = ReadLogNumber(number, read);
+    ASSERT_EQ(read, number.size()) << number;
+    std::string spaced = number;
+    spaced.insert(below(static_cast<unsigned>(number.size()) + 1), below(2) ? " " : "\t");
+    ASSERT_EQ(ReadLogNumber(spaced), value) << number << " / " << spaced;
+    if (number[0] != '-') ASSERT_EQ(ReadLogNumber("+" + number), value) << number;
+  }
+}
+
+// A text read whole holds nothing but a number: no letter of the log's words.
+TEST(ReadLogNumber, ATextReadWholeHoldsOnlyANumberOnRandomTexts) {
+  std::mt19937 rng(20260315);
+  const std::string alphabet = "0123456789.+-eE \tWMODKx";
+  for (int round = 0; round < 20000; ++round) {
+    std::string text;
+    for (unsigned i = rng() % 8; i > 0; --i) text += alphabet[rng() % alphabet.size()];
+    std::size_t read = 0;
+    const double value = ReadLogNumber(text, read);
+    ASSERT_LE(read, text.size()) << text;
+    ASSERT_EQ(value, ReadLogNumber(text)) << text;
+    if (read == text.size()) ASSERT_EQ(text.find_first_not_of("0123456789.+-eE \t"), std::string::npos) << text;
+  }
+}
+
+// HexPairBytes reads sixteen characters at a time where it can; it must read
+// what HexPairByte reads pair by pair, also around characters of no digit.
+TEST(HexPairBytes, EqualsHexPairByteOnRandomTexts) {
+  std::mt19937 rng(20260316);
+  const std::string digits = "0123456789abcdefABCDEF";
+  for (int round = 0; round < 3000; ++round) {
+    std::string hex(rng() % 70, ' ');
+    for (char& c : hex) c = rng() % 50 ? digits[rng() % digits.size()] : static_cast<char>(rng() % 256);
+    std::vector<std::uint8_t> got(hex.size() / 2 + 1, 0x5A);
+    HexPairBytes(hex, got.data());
+    for (std::size_t k = 0; k < hex.size() / 2; ++k) ASSERT_EQ(got[k], HexPairByte(hex[2 * k], hex[2 * k + 1])) << hex;
+    ASSERT_EQ(got[hex.size() / 2], 0x5A) << "written past the pairs: " << hex;
+  }
+}
+
+}  // namespace
+}  // namespace vantrel
