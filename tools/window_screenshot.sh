@@ -1,18 +1,32 @@
 #!/bin/sh
-# A screenshot of the window on the example recording, for the README.
-# Usage: tools/window_screenshot.sh [BUILD_DIR] [OUT.png]
-# Needs xvfb-run and ImageMagick (make deps installs both).
+# A screenshot of the window on the example log under a window manager, for
+# the README: at its first size on a laptop screen, or maximised.
+# Usage: tools/window_screenshot.sh [BUILD_DIR] [WIDTHxHEIGHT] [OUT.png] [max]
+# Needs xvfb-run, openbox and ImageMagick (make deps installs them).
 set -eu
 cd "$(dirname "$0")/.."
 build=${1:-build}
-out=${2:-docs/window.png}
-shot=$(mktemp --suffix=.png)
-trap 'rm -f "$shot"' EXIT
-xvfb-run -a -s "-screen 0 1280x1024x24" sh -c "
-  '$build/vantrel-decoder' examples/pass-vantrel.vantrelbin & pid=\$!
-  sleep 3
-  import -window root '$shot'
+size=${2:-1366x768}
+out=${3:-docs/window-1366.png}
+maximise=${4:-}
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+# A settings folder of its own: no placement or recent files of the user's.
+mkdir -p "$work/config/openbox"
+if [ -n "$maximise" ]; then
+  cat >"$work/config/openbox/rc.xml" <<'XML'
+<?xml version="1.0"?>
+<openbox_config xmlns="http://openbox.org/3.4/rc">
+  <applications><application class="*"><maximized>yes</maximized></application></applications>
+</openbox_config>
+XML
+fi
+XDG_CONFIG_HOME="$work/config" xvfb-run -a -s "-screen 0 ${size}x24" sh -c "
+  openbox --config-file '$work/config/openbox/rc.xml' >/dev/null 2>&1 &
+  sleep 1
+  '$build/vantrel-decoder' examples/pass-vantrel.log >/dev/null 2>&1 & pid=\$!
+  sleep 5
+  import -window root '$work/shot.png'
   kill \$pid"
-# The virtual screen is black around the window, which has no frame there.
-convert "$shot" -trim +repage -colors 64 "$out"
+convert "$work/shot.png" -colors 128 "$out"
 echo "$out"
