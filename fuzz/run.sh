@@ -120,7 +120,9 @@ for target in "${targets[@]}"; do
   fi
 
   # -timeout: an input that takes this long counts as a finding (a hang).
-  if ! run "$target" -max_total_time="$SECONDS_EACH" -timeout=20 -rss_limit_mb=4096 -print_final_stats=1 \
+  # -reload=0: no other process adds to the corpus, and listing and reading
+  # it again every second costs a large corpus a tenth of its time.
+  if ! run "$target" -max_total_time="$SECONDS_EACH" -timeout=20 -rss_limit_mb=4096 -print_final_stats=1 -reload=0 \
       -artifact_prefix="$BUILD/fuzz-findings/$name-" "$corpus" ${seeds:+"$seeds"} >"$log" 2>&1; then
     echo "   FINDING (log: $log)"
     grep -E 'ERROR|SUMMARY|finding:|Test unit written' "$log" | head -n 8 | sed 's/^/   /'

@@ -1,7 +1,6 @@
 #include "sources/binary_reader.h"
 
 #include <algorithm>
-#include <filesystem>
 
 #include "decode/frame_decoder.h"
 #include "sources/frame_file.h"
@@ -13,12 +12,10 @@ namespace {
 
 // Room for a fitter message of every frame of the file at once: a text that
 // grows step by step is copied to fresh memory again and again.
-void ReserveFitterMessages(Session& session, const std::string& path) {
-  constexpr std::uintmax_t kMessageChars = 5 + (kFrameBytes - kPayloadOffset) + 4;  // "FMn: ", payload, two line ends
-  std::error_code ec;
-  const std::uintmax_t frames =
-      std::min<std::uintmax_t>(std::filesystem::file_size(path, ec) / kFrameBytes, kMaxRecords);
-  if (!ec) session.events().MessagesExpected(frames * kMessageChars);
+void ReserveFitterMessages(Session& session, std::uint64_t fileSize) {
+  constexpr std::uint64_t kMessageChars = 5 + (kFrameBytes - kPayloadOffset) + 4;  // "FMn: ", payload, two line ends
+  const std::uint64_t frames = std::min<std::uint64_t>(fileSize / kFrameBytes, kMaxRecords);
+  session.events().MessagesExpected(frames * kMessageChars);
 }
 
 }  // namespace
@@ -30,7 +27,7 @@ bool LoadBinaryFile(Session& session, const std::string& path) {
     session.events().ReadingFile(path);
     context.frameTimeText.clear();
     context.frameDay = kNoDay;
-    ReserveFitterMessages(session, path);
+    ReserveFitterMessages(session, file.size());
     const ProgressStep progress = [&] { session.events().FrameDone(session.store.frameCount()); };
     while (file.Next(context.frameBytes)) DecodeFrame(session, progress);
     if (file.leftOver() > 0) session.events().BytesLeftOut(path, file.leftOver());

@@ -24,37 +24,44 @@ std::string OpenErrorText(const std::string& path, const VantrelError& error) {
          error.what();
 }
 
-int OpenForReading(const std::string& path) {
+InputFile::InputFile(const std::string& path) {
   if (path.empty()) throw FileError(ENOENT, true);
   // Opened without blocking, so that a FIFO cannot hang the open; only a
-  // regular file is read (a device such as /dev/zero never ends).
-  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-  if (fd < 0) throw FileError(errno, true);
+  // regular file is read (a device such as /dev/zero never ends), and its
+  // reads do not heed the flag.
+  fd_ = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+  if (fd_ < 0) throw FileError(errno, true);
   struct stat st {};
-  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+  if (::fstat(fd_, &st) != 0 || !S_ISREG(st.st_mode)) {
     const int err = errno;
-    ::close(fd);
+    ::close(fd_);
     if (S_ISDIR(st.st_mode)) throw FileError(EISDIR, true);
     if (st.st_mode == 0) throw FileError(err, true);
     throw VantrelError(kErrFileAccess, "Path/File access error (not a regular file: a device, pipe or socket)");
   }
-  ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
-  return fd;
+  size_ = static_cast<std::uint64_t>(st.st_size);
 }
 
-std::size_t ReadSome(int fd, void* data, std::size_t size) {
+InputFile::~InputFile() { ::close(fd_); }
+
+std::size_t InputFile::Read(void* data, std::size_t size) {
+  if (atEnd_ || size == 0) return 0;
   for (;;) {
-    const ssize_t n = ::read(fd, data, size);
-    if (n >= 0) return static_cast<std::size_t>(n);
-    if (errno != EINTR) throw FileError(errno, false);
+    const ssize_t n = ::read(fd_, data, size);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) throw FileError(errno, false);
+    read_ += static_cast<std::uint64_t>(n);
+    // Short of what was asked once the file's bytes are in: the end. A short
+    // read before that (one a signal cut), or of a file that gives no size
+    // (such as those of /proc), reads on.
+    atEnd_ = n == 0 || (size_ > 0 && static_cast<std::size_t>(n) < size && read_ >= size_);
+    return static_cast<std::size_t>(n);
   }
 }
 
-FrameFile::FrameFile(const std::string& path) : fd_(OpenForReading(path)), buffer_(kBufferBytes) {}
+FrameFile::FrameFile(const std::string& path) : file_(path), buffer_(kBufferBytes) {}
 
-FrameFile::~FrameFile() {
-  if (fd_ >= 0) ::close(fd_);
-}
+FrameFile::~FrameFile() = default;
 
 bool FrameFile::Fill() {
   if (pos_ > 0) {
@@ -62,11 +69,7 @@ bool FrameFile::Fill() {
     end_ -= pos_;
     pos_ = 0;
   }
-  while (!eof_ && end_ < buffer_.size()) {
-    const std::size_t n = ReadSome(fd_, buffer_.data() + end_, buffer_.size() - end_);
-    if (n == 0) eof_ = true;
-    end_ += n;
-  }
+  while (!file_.atEnd() && end_ < buffer_.size()) end_ += file_.Read(buffer_.data() + end_, buffer_.size() - end_);
   return end_ - pos_ >= static_cast<std::size_t>(kFrameBytes);
 }
 

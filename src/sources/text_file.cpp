@@ -30,22 +30,19 @@ std::size_t CountLineFeeds(const char* data, std::size_t size) {
 
 }  // namespace
 
-TextLines::TextLines(const std::string& path) : fd_(OpenForReading(path)), buffer_(kTextBlockBytes) {}
+TextLines::TextLines(const std::string& path) : file_(path), buffer_(kTextBlockBytes) {}
 
-TextLines::~TextLines() {
-  if (fd_ >= 0) ::close(fd_);
-}
+TextLines::~TextLines() = default;
 
 bool TextLines::Fill() {
-  if (eof_) return false;
+  if (file_.atEnd()) return false;
   if (pos_ > 0) {
     std::memmove(buffer_.data(), buffer_.data() + pos_, end_ - pos_);
     end_ -= pos_;
     pos_ = 0;
   }
   if (end_ == buffer_.size()) buffer_.Resize(buffer_.size() * 2, end_);  // a line longer than a block
-  const std::size_t n = ReadSome(fd_, buffer_.data() + end_, buffer_.size() - end_);
-  if (n == 0) eof_ = true;
+  const std::size_t n = file_.Read(buffer_.data() + end_, buffer_.size() - end_);
   end_ += n;
   return n > 0;
 }
@@ -72,20 +69,15 @@ bool TextLines::Next(std::string_view& line) {
   }
 }
 
-ReverseTextLines::ReverseTextLines(const std::string& path) : fd_(OpenForReading(path)), buffer_(kTextBlockBytes) {
+ReverseTextLines::ReverseTextLines(const std::string& path) : file_(path), buffer_(kTextBlockBytes) {
   // A first pass counts the lines and finds the end of the file.
   std::size_t size = 0, lineFeeds = 0, reads = 0;
   char last = '\n';
-  try {
-    while (const std::size_t n = ReadSome(fd_, buffer_.data(), buffer_.size())) {
-      lineFeeds += CountLineFeeds(buffer_.data(), n);
-      last = buffer_.data()[n - 1];
-      size += n;
-      ++reads;
-    }
-  } catch (...) {
-    ::close(fd_);
-    throw;
+  while (const std::size_t n = file_.Read(buffer_.data(), buffer_.size())) {
+    lineFeeds += CountLineFeeds(buffer_.data(), n);
+    last = buffer_.data()[n - 1];
+    size += n;
+    ++reads;
   }
   // The empty piece after a final line end is no line.
   count_ = lineFeeds + (last == '\n' ? 0 : 1);
@@ -95,9 +87,7 @@ ReverseTextLines::ReverseTextLines(const std::string& path) : fd_(OpenForReading
   done_ = size == 0;
 }
 
-ReverseTextLines::~ReverseTextLines() {
-  if (fd_ >= 0) ::close(fd_);
-}
+ReverseTextLines::~ReverseTextLines() = default;
 
 bool ReverseTextLines::Fill() {
   if (bufferStart_ == 0) return false;
@@ -107,7 +97,7 @@ bool ReverseTextLines::Fill() {
   std::memmove(buffer_.data() + more, buffer_.data(), pending);
   const std::size_t start = bufferStart_ - more;
   for (std::size_t got = 0; got < more;) {
-    const ssize_t n = ::pread(fd_, buffer_.data() + got, more - got, static_cast<off_t>(start + got));
+    const ssize_t n = ::pread(file_.fd(), buffer_.data() + got, more - got, static_cast<off_t>(start + got));
     if (n < 0 && errno == EINTR) continue;
     if (n <= 0) throw FileError(n < 0 ? errno : EIO, false);  // shrunk meanwhile: as a failed read
     got += static_cast<std::size_t>(n);

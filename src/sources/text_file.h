@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "decode/bit_text.h"
+#include "sources/frame_file.h"
 #include "sources/read_buffer.h"
 
 namespace vantrel {
@@ -29,10 +30,9 @@ class TextLines {
 
  private:
   bool Fill();
-  int fd_ = -1;
+  InputFile file_;
   ReadBuffer buffer_;
   std::size_t pos_ = 0, end_ = 0;
-  bool eof_ = false;
 };
 
 // The lines of a file from the last to the first, read backwards in large
@@ -53,7 +53,7 @@ class ReverseTextLines {
 
  private:
   bool Fill();
-  int fd_ = -1;
+  InputFile file_;
   ReadBuffer buffer_;  // buffer_.data()[0] holds the byte at bufferStart_
   std::size_t bufferStart_ = 0;
   std::size_t lineEnd_ = 0;  // the next line ends here (its LF, or the end of the file)

@@ -16,7 +16,9 @@ void LoadPresenter::BatchStarted(bool logFiles) {
 }
 
 void LoadPresenter::StoreCleared() {
-  InitChannelLabels(session_.view);
+  // Nothing else writes the labels: once they are the catalogue's, they stay.
+  if (!labelsSet_) InitChannelLabels(session_.view);
+  labelsSet_ = true;
   for (int k = 0; k < kRealtimeSlots; ++k) session_.view.valueBox[k] = std::string();
 }
 
@@ -35,9 +37,12 @@ void LoadPresenter::StoreClearedForDay(const std::string& day) {
 
 std::string BytesLeftOutNote(std::string_view path, std::size_t bytes) {
   const std::string_view name = path.substr(path.find_last_of('/') + 1);
-  std::string note = bytes == 1 ? "the last byte of " : "the last " + std::to_string(bytes) + " bytes of ";
-  note.append(name).append(bytes == 1 ? " is not a whole frame and was left out"
-                                      : " are not a whole frame and were left out");
+  const std::string count = bytes == 1 ? "byte" : std::to_string(bytes) + " bytes";
+  const std::string_view rest =
+      bytes == 1 ? " is not a whole frame and was left out" : " are not a whole frame and were left out";
+  std::string note;
+  note.reserve(9 + count.size() + 4 + name.size() + rest.size());
+  note.append("the last ").append(count).append(" of ").append(name).append(rest);
   return note;
 }
 
@@ -49,7 +54,11 @@ void LoadPresenter::ShowStatus(std::string_view text) {
 void LoadPresenter::ShowStatusWithNotes() {
   const std::vector<std::string>& notes = session_.view.loadNotes;
   if (notes.empty() && session_.view.statusLine.get() == statusText_) return;
-  std::string line = statusText_;
+  std::size_t size = statusText_.size();
+  for (const std::string& note : notes) size += 2 + note.size();
+  std::string line;
+  line.reserve(size);
+  line.append(statusText_);
   for (const std::string& note : notes) line.append("; ").append(note);
   session_.view.statusLine = std::move(line);
 }

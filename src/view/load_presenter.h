@@ -67,6 +67,7 @@ class LoadPresenter final : public LoadEvents {
 
   Session& session_;
   std::string statusText_;  // the status line without the load's notes
+  bool labelsSet_ = false;  // the channel labels are the catalogue's
   int lastDay_ = -1;        // index in dayList's list of the day read last
 };
 
