@@ -27,6 +27,9 @@ struct DecodeContext {
   std::string frameTimeText;                         // empty for sources without a time
   std::array<BitSeq, kWodChunkCount> wodChunks;      // index = frame type 0..11
   std::array<BitSeq, kHrdChunkCount + 1> hrdChunks;  // index 1..3 (0 unused)
+  // The chunks of the set being completed, joined; kept from set to set, so
+  // that its memory is allocated once.
+  BitSeq joinedChunks;
 };
 
 }  // namespace vantrel
