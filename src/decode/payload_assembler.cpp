@@ -39,13 +39,10 @@ bool CompleteSet(Session& session, const OrbitSetKind& kind) {
 
 }  // namespace
 
-BitSeq JoinChunks(const DecodeContext& context, const OrbitSetKind& kind) {
-  const std::span<const BitSeq> chunks = SetChunks(context, kind);
-  std::size_t bits = 0;
-  for (const BitSeq& chunk : chunks) bits += chunk.size();
-  BitSeq joined;
-  joined.Reserve(bits);  // one allocation for the whole set
-  for (const BitSeq& chunk : chunks) joined.Append(chunk);
+const BitSeq& JoinChunks(DecodeContext& context, const OrbitSetKind& kind) {
+  BitSeq& joined = context.joinedChunks;
+  joined.clear();
+  for (const BitSeq& chunk : SetChunks(context, kind)) joined.Append(chunk);
   return joined;
 }
 

@@ -25,9 +25,9 @@ std::string_view FitterPrefix(int frameType);
 // as text and the bit buffer keeps the bits of the frame before.
 inline bool IsMessageFrameType(int frameType) { return FrameTypeOf(frameType).content == FrameContent::FitterMessage; }
 
-// The chunks of the kind's set under assembly joined in their order, valid
-// until the next call on the thread.
-BitSeq JoinChunks(const DecodeContext& context, const OrbitSetKind& kind);
+// The chunks of the kind's set under assembly joined in their order, in
+// context.joinedChunks.
+const BitSeq& JoinChunks(DecodeContext& context, const OrbitSetKind& kind);
 // The samples of a complete set from its joined chunks by the kind's fields.
 // Calibrated sets apply the fields' curves; raw sets keep the integers.
 void UnpackSamples(const OrbitSetKind& kind, const BitSeq& joined, const OrbitSetView<double>& set, bool calibrated);

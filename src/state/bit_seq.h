@@ -38,7 +38,6 @@ class BitSeq {
   void AssignBytes(std::span<const std::uint8_t> bytes);
   // `bits` zero bits, in the memory already held where it suffices.
   void AssignZeros(std::size_t bits);
-  void Reserve(std::size_t bits) { bytes_.reserve((bits + 7) / 8); }
   void AppendByte(std::uint8_t byte) { AppendBits(byte, 8); }
   // Appends the low `count` bits of value (count <= 32), most significant first.
   void AppendBits(std::uint32_t value, unsigned count);

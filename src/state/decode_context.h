@@ -29,6 +29,9 @@ struct DecodeContext {
   std::int32_t frameDay = kNoDay;                    // the date of the frame's line, where it has one
   std::array<BitSeq, kWodChunkCount> wodChunks;      // index = frame type 0..11
   std::array<BitSeq, kHrdChunkCount + 1> hrdChunks;  // index 1..3 (0 unused)
+  // The chunks of the set being completed, joined; kept from set to set, so
+  // that its memory is allocated once.
+  BitSeq joinedChunks;
 };
 
 }  // namespace vantrel

@@ -1,6 +1,8 @@
 #include "state/view_state.h"
 
 #include <algorithm>
+#include <charconv>
+#include <iterator>
 
 namespace vantrel {
 
@@ -113,11 +115,12 @@ std::uint64_t ViewState::Revision(ViewGroup group) const {
 }
 
 std::string FrameCounterText(const ViewState& view, int frameCount) {
-  std::string text = "#";
-  text += std::to_string(view.frameSelector.value());
-  text += " / ";
-  text += std::to_string(frameCount);
-  return text;
+  // Written in place: a load writes the counter once per frame.
+  char text[32] = "#";
+  char* end = std::to_chars(text + 1, std::end(text), view.frameSelector.value()).ptr;
+  end = std::copy_n(" / ", 3, end);
+  end = std::to_chars(end, std::end(text), frameCount).ptr;
+  return std::string(text, end);
 }
 
 std::string SetPositionText(const ScrollBar& bar) {

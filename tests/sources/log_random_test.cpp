@@ -1,6 +1,7 @@
 // Seeded random checks of the log reader's fast paths against plain readings.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <random>
 #include <string>
 #include <vector>
@@ -34,6 +35,21 @@ TEST(ReadLogNumber, BlanksAndPlusSignsChangeNoValueOnRandomNumbers) {
     spaced.insert(below(static_cast<unsigned>(number.size()) + 1), below(2) ? " " : "\t");
     ASSERT_EQ(ReadLogNumber(spaced), value) << number << " / " << spaced;
     if (number[0] != '-') ASSERT_EQ(ReadLogNumber("+" + number), value) << number;
+  }
+}
+
+// Eight digits are read at once where they can be: the numbers must be those
+// the C library reads, exactly rounded.
+TEST(ReadLogNumber, EqualsStrtodOnRandomNumbers) {
+  std::mt19937 rng(20260317);
+  auto below = [&rng](unsigned n) { return static_cast<unsigned>(rng() % n); };
+  for (int round = 0; round < 5000; ++round) {
+    std::string number = below(4) == 0 ? "-" : "";
+    for (unsigned i = below(26); i > 0; --i) number += static_cast<char>('0' + below(10));
+    number += ".";
+    for (unsigned i = 1 + below(25); i > 0; --i) number += static_cast<char>('0' + below(10));
+    if (below(3) == 0) number += "e" + std::to_string(static_cast<int>(below(60)) - 30);
+    ASSERT_EQ(ReadLogNumber(number), std::strtod(number.c_str(), nullptr)) << number;
   }
 }
 
