@@ -206,6 +206,7 @@ inline void Restore(ComboBox& used, const ComboBox& fresh) {
   if (used.text() != fresh.text() || used.items() != fresh.items()) used = fresh;
 }
 inline void Restore(AppendOnlyText& used, const AppendOnlyText& fresh) { used = fresh; }  // keeps its room
+inline void Restore(RecentBatches& used, const RecentBatches& fresh) { used = fresh; }
 
 // The members of a view state in order. A member added to ViewState breaks
 // this binding at compile time, so that the renewal cannot miss it.
@@ -214,18 +215,21 @@ auto ViewMembers(View& v) {
   auto& [valueBox, valueBoxBackground, channelLabel, unitLabel, chosenButton, frameCounter, fitterMessages, statusLine,
          validityLamp, validityText, wodSetPosition, wodChartCaption, hrdChartCaption, hrdSetPosition, timeLabel,
          chosenDay, historyFrame, frameSelector, wodSetSelector, hrdSetSelector, dayList, batchPaths, loadNotes,
-         validOnly, rawValues, barStyle, screenshotButton, loadCommands, busy] = v;
+         validOnly, rawValues, barStyle, timeAxis, timeAxisAvailable, screenshotButton, loadCommands, recentMenu,
+         busy] = v;
   return std::tie(valueBox, valueBoxBackground, channelLabel, unitLabel, chosenButton, frameCounter, fitterMessages,
                   statusLine, validityLamp, validityText, wodSetPosition, wodChartCaption, hrdChartCaption,
                   hrdSetPosition, timeLabel, chosenDay, historyFrame, frameSelector, wodSetSelector, hrdSetSelector,
-                  dayList, batchPaths, loadNotes, validOnly, rawValues, barStyle, screenshotButton, loadCommands, busy);
+                  dayList, batchPaths, loadNotes, validOnly, rawValues, barStyle, timeAxis, timeAxisAvailable,
+                  screenshotButton, loadCommands, recentMenu, busy);
 }
 
 // The same for the decoding fields.
 template <class Context>
 auto DecodeMembers(Context& c) {
-  auto& [frameBytes, bitBuffer, frameType, fitterText, frameTimeText, wodChunks, hrdChunks] = c;
-  return std::tie(frameBytes, bitBuffer, frameType, fitterText, frameTimeText, wodChunks, hrdChunks);
+  auto& [frameBytes, bitBuffer, frameType, fitterText, frameTimeText, frameDay, wodChunks, hrdChunks, joinedChunks] = c;
+  return std::tie(frameBytes, bitBuffer, frameType, fitterText, frameTimeText, frameDay, wodChunks, hrdChunks,
+                  joinedChunks);
 }
 
 template <class Used, class Fresh>
