@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <cstring>
+#include <filesystem>
 #include <vector>
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -207,6 +208,16 @@ void ReadFrameLine(Session& session, std::string_view line, LineScratch& scratch
   events.FrameDone(store.frameCount());
 }
 
+// Room for the fitter messages of the file at once, as the binary reader
+// makes: a message is at most half of its line, whose payload field has two
+// characters per byte; up to as many messages as the store holds records.
+void ExpectMessagesOf(Session& session, const std::string& path) {
+  constexpr std::uintmax_t kMessageChars = 5 + (kFrameBytes - kPayloadOffset) + 4;  // "FMn: ", payload, two line ends
+  std::error_code ec;
+  const std::uintmax_t size = std::filesystem::file_size(path, ec);
+  if (!ec) session.events().MessagesExpected(std::min<std::uintmax_t>(size / 2, kMaxRecords * kMessageChars));
+}
+
 }  // namespace
 
 std::string ReplaceLogWords(std::string_view field) {
@@ -260,6 +271,7 @@ bool LoadLogFile(Session& session, const std::string& path) {
   return ReadFileWith(session, path, std::string(FormatOf(SourceFormat::Log).noTelemetryText), [&] {
     TextLines lines(path);
     session.events().ReadingFile(path);
+    ExpectMessagesOf(session, path);
     std::string_view line;
     if (!lines.Next(line)) return;  // the first line is a header, never a frame
     LineScratch scratch;

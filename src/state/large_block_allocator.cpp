@@ -41,6 +41,15 @@ void* AllocateLargeBlock(std::size_t bytes) {
   throw std::bad_alloc();
 }
 
+void MapPages([[maybe_unused]] void* p, [[maybe_unused]] std::size_t bytes) {
+#if defined(__linux__) && defined(MADV_POPULATE_WRITE)
+  constexpr std::uintptr_t kPage = 4096;
+  const std::uintptr_t first = (reinterpret_cast<std::uintptr_t>(p) + kPage - 1) / kPage * kPage;
+  const std::uintptr_t end = (reinterpret_cast<std::uintptr_t>(p) + bytes) / kPage * kPage;
+  if (end > first) ::madvise(reinterpret_cast<void*>(first), end - first, MADV_POPULATE_WRITE);
+#endif
+}
+
 void FreeLargeBlock(void* p, std::size_t bytes) {
   if (!p) return;
 #if defined(__linux__) && defined(MADV_HUGEPAGE)

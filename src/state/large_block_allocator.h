@@ -2,6 +2,7 @@
 // Allocator for the store's large fixed-capacity arrays. On Linux a block of
 // several megabytes is mapped on a 2 MiB boundary and marked for huge pages,
 // so filling 50000 records costs a dozen page faults instead of thousands.
+// MapPages does the same for memory from elsewhere that is about to be written.
 #include <cstddef>
 #include <new>
 
@@ -9,6 +10,10 @@ namespace vantrel {
 
 void* AllocateLargeBlock(std::size_t bytes);
 void FreeLargeBlock(void* p, std::size_t bytes);
+
+// Maps the whole pages within [p, p + bytes) at once where the system can
+// (Linux 5.14 on): written one by one, they would take a page fault each.
+void MapPages(void* p, std::size_t bytes);
 
 template <typename T>
 struct LargeBlockAllocator {

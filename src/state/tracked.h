@@ -1,11 +1,14 @@
 #pragma once
 // A control's value with a change counter. The window compares the counter
 // with the one it last rendered and touches only the widgets that changed.
+#include <algorithm>
 #include <cstdint>
 #include <ostream>
 #include <string>
 #include <string_view>
 #include <utility>
+
+#include "state/large_block_allocator.h"
 
 namespace vantrel {
 
@@ -57,6 +60,7 @@ class AppendOnlyText {
   void Append(std::string_view more) {
     text_.append(more);
     if (!more.empty()) ++revision_;
+    if (text_.size() >= mappedEnd_ || text_.data() != mappedText_) MapAhead();
   }
   void Clear() {
     if (text_.empty()) return;
@@ -71,7 +75,22 @@ class AppendOnlyText {
   std::uint64_t revision() const { return revision_; }
 
  private:
+  // Maps the room ahead of the text's end 256 KiB at a time (MapPages): the
+  // messages of a long recording run to megabytes, a page fault every 4 KiB.
+  void MapAhead() {
+    if (text_.data() != mappedText_) {  // new memory: mapped as far as the text was copied
+      mappedText_ = text_.data();
+      mappedEnd_ = text_.size();
+    }
+    if (text_.size() < mappedEnd_) return;
+    const std::size_t end = std::min(text_.capacity(), text_.size() + (std::size_t{256} << 10));
+    MapPages(text_.data() + text_.size(), end - text_.size());
+    mappedEnd_ = end;
+  }
+
   std::string text_;
+  const char* mappedText_ = nullptr;  // the memory mapped ahead up to mappedEnd_
+  std::size_t mappedEnd_ = 0;
   std::uint64_t generation_ = 0;
   std::uint64_t revision_ = 0;
 };
