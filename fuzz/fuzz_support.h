@@ -23,6 +23,7 @@
 #include <string>
 #include <string_view>
 #include <sys/prctl.h>
+#include <time.h>
 #include <tuple>
 #include <unistd.h>
 #include <utility>
@@ -510,6 +511,21 @@ inline std::size_t HeapBytes() {
   return 0;
 }
 
+// The CPU time of the calling thread, as a clock: rates in CPU time compare
+// fairly on a machine that is busy with other work.
+struct ThreadCpuClock {
+  using duration = std::chrono::nanoseconds;
+  using rep = duration::rep;
+  using period = duration::period;
+  using time_point = std::chrono::time_point<ThreadCpuClock>;
+  static constexpr bool is_steady = true;
+  static time_point now() {
+    timespec t{};
+    ::clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return time_point(std::chrono::seconds(t.tv_sec) + std::chrono::nanoseconds(t.tv_nsec));
+  }
+};
+
 // The reader-only loop: each input's files written once, then only the
 // target's reads of them, round after round, into sessions renewed between
 // inputs without window events. Only the reads are timed, and only once the
@@ -517,7 +533,7 @@ inline std::size_t HeapBytes() {
 // (256 MiB) before it is handed out again, and until that is full every
 // allocation faults in fresh pages, which makes the first thousands of reads
 // several times slower than the rest (a fuzzing run is soon past that).
-// Prints the inputs read a second.
+// Prints the inputs read a second of CPU time.
 [[noreturn]] inline void ReaderLoop(const Target& target, double seconds, const std::vector<std::string>& args) {
   struct Prepared {
     std::string bytes;
@@ -538,7 +554,7 @@ inline std::size_t HeapBytes() {
     std::fprintf(stderr, "reader-only loop: no inputs\n");
     std::exit(1);
   }
-  using Clock = std::chrono::steady_clock;
+  using Clock = ThreadCpuClock;
   Clock::duration reading{};
   std::uint64_t reads = 0;
   std::uint64_t warmUpReads = 0;
@@ -574,7 +590,7 @@ inline std::size_t HeapBytes() {
     while (reading < limit) readRound(reading, reads);
   }
   const double s = std::chrono::duration<double>(reading).count();
-  std::printf("reader-only loop: %llu reads of %zu inputs in %.2f s after %llu to warm up: %.0f inputs/s\n",
+  std::printf("reader-only loop: %llu reads of %zu inputs in %.2f CPU s after %llu to warm up: %.0f inputs/CPU s\n",
               static_cast<unsigned long long>(reads), inputs.size(), s, static_cast<unsigned long long>(warmUpReads),
               static_cast<double>(reads) / s);
   std::fflush(stdout);

@@ -12,7 +12,7 @@
 # with -check_reuse=1: the session it renews from input to input must read
 # each like a newly made one. After fuzzing, it runs its reader-only loop
 # (-reader_loop=SECONDS) on the seeds: the rate of its reads alone, printed
-# beside the rate of the fuzzing.
+# beside the rate of the fuzzing, both in inputs per second of CPU time.
 set -euo pipefail
 
 BUILD=${1:?usage: fuzz/run.sh BUILD_DIR [SECONDS]}
@@ -26,6 +26,12 @@ if [ ${#targets[@]} -eq 0 ] || [ ! -x "$GEN" ]; then
   echo "fuzz: no fuzz targets or generator in $BUILD; build them first" >&2
   exit 1
 fi
+
+# ASan keeps freed memory in a quarantine of 256 MiB before handing it out
+# again; until that is full every allocation faults in fresh pages, which is
+# most of a short run and a fifth of its time. What an input frees is reused
+# no sooner than 16 MiB of later frees, many inputs on: ample for its checks.
+export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}quarantine_size_mb=16"
 
 # Seeds: small passes of the generator in each format, and command lines.
 make_seeds() {
@@ -81,6 +87,13 @@ interrupted() {
   exit 130
 }
 trap interrupted INT TERM
+# children_cpu: CPU is then the seconds (user and system) that this script's
+# finished children have used. `times` runs here, not in a pipe or $(...),
+# which would run it in a new process without those children.
+children_cpu() {
+  times >"$BUILD/fuzz-findings/.times"
+  CPU=$(awk 'NR == 2 { split($1 " " $2, t, /[ ms]+/); print t[1] * 60 + t[2] + t[3] * 60 + t[4] }' "$BUILD/fuzz-findings/.times")
+}
 # run COMMAND...: its exit status.
 run() {
   local status=0
@@ -122,6 +135,8 @@ for target in "${targets[@]}"; do
   # -timeout: an input that takes this long counts as a finding (a hang).
   # -reload=0: no other process adds to the corpus, and listing and reading
   # it again every second costs a large corpus a tenth of its time.
+  children_cpu
+  cpu_before=$CPU
   if ! run "$target" -max_total_time="$SECONDS_EACH" -timeout=20 -rss_limit_mb=4096 -print_final_stats=1 -reload=0 \
       -artifact_prefix="$BUILD/fuzz-findings/$name-" "$corpus" ${seeds:+"$seeds"} >"$log" 2>&1; then
     echo "   FINDING (log: $log)"
@@ -132,11 +147,14 @@ for target in "${targets[@]}"; do
   runs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log")
   rate=$(sed -n 's/^stat::average_exec_per_sec: *//p' "$log")
   rate=${rate:-0}
-  line="$runs inputs, $rate inputs/s"
+  # Rates in CPU time compare fairly however busy the machine is.
+  children_cpu
+  cpu_rate=$(awk -v n="${runs:-0}" -v a="$cpu_before" -v b="$CPU" 'BEGIN { printf "%d", (b > a ? n / (b - a) : 0) }')
+  line="$runs inputs, $rate inputs/s, $cpu_rate inputs/CPU s"
   if reads_recordings "$name" && [ -n "$seeds" ]; then
     if run "$target" -reader_loop="$loop_seconds" "$seeds" >"$log.loop" 2>&1 &&
-        loop=$(sed -n 's/^reader-only loop: .*: \([0-9]*\) inputs\/s$/\1/p' "$log.loop") && [ "${loop:-0}" -gt 0 ]; then
-      line="$line; its reader-only loop on the seeds $loop inputs/s (fuzzing at $((100 * rate / loop))% of it)"
+        loop=$(sed -n 's/^reader-only loop: .*: \([0-9]*\) inputs\/CPU s$/\1/p' "$log.loop") && [ "${loop:-0}" -gt 0 ]; then
+      line="$line; its reader-only loop on the seeds $loop inputs/CPU s (fuzzing at $((100 * cpu_rate / loop))% of it)"
     else
       line="$line; its reader-only loop failed (log: $log.loop)"
     fi

@@ -17,7 +17,10 @@ class BlockList {
   BlockList() = default;
   BlockList(const BlockList&) = delete;
   BlockList& operator=(const BlockList&) = delete;
-  ~BlockList() { clear(); }
+  ~BlockList() {
+    clear();
+    if (!blocks_.empty()) FreeLargeBlock(blocks_.front(), kBlockBytes);
+  }
 
   int size() const { return size_; }
   // i in 0..size - 1.
@@ -38,12 +41,14 @@ class BlockList {
     return *item;
   }
 
-  // Destroys the items and gives their blocks back.
+  // Destroys the items and gives their blocks back but the first: a store
+  // emptied for the next load would otherwise map it and fault its pages in
+  // again at once.
   void clear() {
     for (int i = size_ - 1; i >= 0; --i) (*this)[i].~T();
     size_ = 0;
-    for (T* block : blocks_) FreeLargeBlock(block, kBlockBytes);
-    blocks_.clear();
+    for (std::size_t b = 1; b < blocks_.size(); ++b) FreeLargeBlock(blocks_[b], kBlockBytes);
+    if (blocks_.size() > 1) blocks_.resize(1);
   }
 
  private:
