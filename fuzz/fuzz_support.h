@@ -164,12 +164,34 @@ inline void WindowEvent(Session& session, std::uint32_t choice) {
   }
 }
 
+// The revisions that the tracked controls of a session had when it was last
+// renewed, in the order RestoreMembers visits them: a control whose revision
+// is still the same has kept the value of a new session, and is passed over
+// without comparing its text.
+class Revisions {
+ public:
+  void Rewind() { next_ = 0; }
+  bool Unchanged(std::uint64_t revision) const { return next_ < seen_.size() && seen_[next_] == revision; }
+  void Note(std::uint64_t revision) {
+    if (next_ == seen_.size())
+      seen_.push_back(revision);
+    else
+      seen_[next_] = revision;
+    ++next_;
+  }
+
+ private:
+  std::vector<std::uint64_t> seen_;
+  std::size_t next_ = 0;
+};
+
 // A session and its host.
 struct HostedSession {
   HeadlessHost host;
   Session session{host};
   std::uint32_t pumps = 0;
   std::uint32_t events = 0;
+  Revisions revisions;  // of its controls when it was last renewed
 };
 
 // From the `every`-th pump on, every `every`-th one runs a window event, four
@@ -191,23 +213,24 @@ inline void RunWindowEvents(HostedSession& h, std::uint32_t choice) {
 // copying all of them would allocate every long label again. Change
 // counters are not restored where a control is assigned (only a window reads them).
 template <class T>
-void Restore(T& used, const T& fresh) {
+void Restore(T& used, const T& fresh, Revisions&) {
   if (!(used == fresh)) used = fresh;
 }
 template <class T>
-void Restore(Tracked<T>& used, const Tracked<T>& fresh) {
-  if (!(used.get() == fresh.get())) used = fresh.get();
+void Restore(Tracked<T>& used, const Tracked<T>& fresh, Revisions& revisions) {
+  if (!revisions.Unchanged(used.revision()) && !(used.get() == fresh.get())) used = fresh.get();
+  revisions.Note(used.revision());
 }
 template <class T, std::size_t N>
-void Restore(std::array<T, N>& used, const std::array<T, N>& fresh) {
-  for (std::size_t i = 0; i < N; ++i) Restore(used[i], fresh[i]);
+void Restore(std::array<T, N>& used, const std::array<T, N>& fresh, Revisions& revisions) {
+  for (std::size_t i = 0; i < N; ++i) Restore(used[i], fresh[i], revisions);
 }
-inline void Restore(ScrollBar& used, const ScrollBar& fresh) { used = fresh; }
-inline void Restore(ComboBox& used, const ComboBox& fresh) {
+inline void Restore(ScrollBar& used, const ScrollBar& fresh, Revisions&) { used = fresh; }
+inline void Restore(ComboBox& used, const ComboBox& fresh, Revisions&) {
   if (used.text() != fresh.text() || used.items() != fresh.items()) used = fresh;
 }
-inline void Restore(AppendOnlyText& used, const AppendOnlyText& fresh) { used = fresh; }  // keeps its room
-inline void Restore(RecentBatches& used, const RecentBatches& fresh) { used = fresh; }
+inline void Restore(AppendOnlyText& used, const AppendOnlyText& fresh, Revisions&) { used = fresh; }  // keeps its room
+inline void Restore(RecentBatches& used, const RecentBatches& fresh, Revisions&) { used = fresh; }
 
 // The members of a view state in order. A member added to ViewState breaks
 // this binding at compile time, so that the renewal cannot miss it.
@@ -234,8 +257,8 @@ auto DecodeMembers(Context& c) {
 }
 
 template <class Used, class Fresh>
-void RestoreMembers(Used used, Fresh fresh) {
-  [&]<std::size_t... I>(std::index_sequence<I...>) { (Restore(std::get<I>(used), std::get<I>(fresh)), ...); }
+void RestoreMembers(Used used, Fresh fresh, Revisions& revisions) {
+  [&]<std::size_t... I>(std::index_sequence<I...>) { (Restore(std::get<I>(used), std::get<I>(fresh), revisions), ...); }
   (std::make_index_sequence<std::tuple_size_v<Used>>{});
 }
 
@@ -266,16 +289,17 @@ inline void RenewSession(HostedSession& h, const FreshState& fresh) {
   h.host = fresh.host;
   Session& s = h.session;
   s.store.ClearAll();
-  RestoreMembers(DecodeMembers(s.decode), DecodeMembers(fresh.decode));
-  RestoreMembers(ViewMembers(s.view), ViewMembers(fresh.view));
+  h.revisions.Rewind();
+  RestoreMembers(DecodeMembers(s.decode), DecodeMembers(fresh.decode), h.revisions);
+  RestoreMembers(ViewMembers(s.view), ViewMembers(fresh.view), h.revisions);
   s.charts = fresh.charts;  // empty vectors: assigning keeps their room
-  Restore(s.programFolder, fresh.programFolder);
+  if (s.programFolder != fresh.programFolder) s.programFolder = fresh.programFolder;
   s.currentPath.clear();
   s.batchFormat.reset();
   s.logBatch.clear();
   s.rawMode = false;
   s.selectedChannel = 0;
-  Restore(s.imagePath, fresh.imagePath);
+  if (s.imagePath != fresh.imagePath) s.imagePath = fresh.imagePath;
 }
 
 // How Sessions hands out a session for an input.
