@@ -17,7 +17,7 @@ char* Put(char* out, std::string_view text) {
   return out + text.size();
 }
 
-char* PutInt(char* out, int n) { return std::to_chars(out, out + 16, n).ptr; }
+char* PutInt(char* out, std::int64_t n) { return std::to_chars(out, out + 20, n).ptr; }
 
 char* PutString(char* out, std::string_view text) {
   static constexpr char kHex[] = "0123456789abcdef";
@@ -43,7 +43,8 @@ char* PutString(char* out, std::string_view text) {
 }
 
 // "{"KEY": N, "time": "TIME", "VALUES": [" of a record or set line.
-char* PutLineStart(char* out, std::string_view key, int number, std::string_view time, std::string_view values) {
+char* PutLineStart(char* out, std::string_view key, std::int64_t number, std::string_view time,
+                   std::string_view values) {
   out = Put(out, "{\"");
   out = Put(out, key);
   out = Put(out, "\": ");
@@ -96,7 +97,7 @@ JsonLinesWriter::JsonLinesWriter(std::FILE* out)
 
 JsonLinesWriter::~JsonLinesWriter() { Flush(); }
 
-void JsonLinesWriter::Record(int number, const RealtimeRecord& record) {
+void JsonLinesWriter::Record(std::int64_t number, const RealtimeRecord& record) {
   constexpr std::size_t kValueChars = kMaxJsonNumberChars + 2;
   char* out = buffer_.Reserve(LineStartChars("record", record.time) + record.values.size() * kValueChars + 4);
   out = PutLineStart(out, "record", number, record.time, "values");
@@ -107,7 +108,7 @@ void JsonLinesWriter::Record(int number, const RealtimeRecord& record) {
   buffer_.Commit(Put(out, "]}\n"));
 }
 
-void JsonLinesWriter::Set(const OrbitSetKind& kind, int number, const OrbitSetView<const double>& set) {
+void JsonLinesWriter::Set(const OrbitSetKind& kind, std::int64_t number, const OrbitSetView<const double>& set) {
   constexpr std::size_t kValueChars = kMaxJsonNumberChars + 2;
   const std::size_t samples = static_cast<std::size_t>(set.samples());
   char* out = buffer_.Reserve(LineStartChars(kind.key, *set.time) + samples * (set.channels * kValueChars + 4) + 4);
@@ -130,7 +131,7 @@ void JsonLinesWriter::Messages(std::string_view text) {
   buffer_.Commit(Put(out, "}\n"));
 }
 
-void JsonLinesWriter::Message(int number, std::string_view text) {
+void JsonLinesWriter::Message(std::int64_t number, std::string_view text) {
   char* out = buffer_.Reserve(MaxStringChars(text) + 40);
   out = Put(out, "{\"message\": ");
   out = PutInt(out, number);

@@ -44,13 +44,13 @@ class JsonLinesWriter {
   JsonLinesWriter& operator=(const JsonLinesWriter&) = delete;
 
   // {"record": n, "time": "...", "values": [...]}
-  void Record(int number, const RealtimeRecord& record);
+  void Record(std::int64_t number, const RealtimeRecord& record);
   // {"wod": n, "time": "...", "samples": [[channels of sample 1], ...]}, "hrd" likewise
-  void Set(const OrbitSetKind& kind, int number, const OrbitSetView<const double>& set);
+  void Set(const OrbitSetKind& kind, std::int64_t number, const OrbitSetView<const double>& set);
   // {"messages": "..."}: all fitter messages of a load in one text
   void Messages(std::string_view text);
   // {"message": n, "text": "..."}: one fitter message
-  void Message(int number, std::string_view text);
+  void Message(std::int64_t number, std::string_view text);
   void Flush() { buffer_.Flush(); }
 
  private:
