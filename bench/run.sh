@@ -31,6 +31,11 @@ BIN=$tmp/pass.vantrelbin LOG=$tmp/pass.log CSV=$tmp/pass.csv
 echo "generating $FRAMES first-satellite frames as binary, log and SatNOGS files ..." >&2
 "$BUILD/vantrel-gen" --frames "$FRAMES" --binary "$BIN" --log "$LOG" --satnogs "$CSV" >/dev/null
 cat "$BIN" "$LOG" "$CSV" >/dev/null  # in the page cache for both sides of each pair
+# An archive of 20 times the binary recording, for the streamed decode, and
+# the 20 decodes of the recording that it is measured against.
+ARCHIVE=$tmp/archive.vantrelbin
+for _ in $(seq 20); do cat "$BIN"; done >"$ARCHIVE"
+printf '#!/bin/sh\nfor _ in $(seq 20); do "$@" >/dev/null || exit; done\n' >"$tmp/twenty.sh"
 
 # Each row: figure | target ratio | programs it needs (the row says "not
 # built" while one is missing) | command printing the result line
@@ -42,6 +47,8 @@ ROWS=(
   "binary decode|4|vantrel-decode|pair $BUILD/vantrel-decode --format binary $BIN -- cat $BIN"
   "log decode|10|vantrel-decode|pair $BUILD/vantrel-decode --format log $LOG -- cat $LOG"
   "SatNOGS decode|10|vantrel-decode|pair $BUILD/vantrel-decode --format satnogs $CSV -- cat $CSV"
+  "JSON output|2.5|vantrel-decode|pair $BUILD/vantrel-decode --json --format binary $BIN -- $BUILD/vantrel-decode --format binary $BIN"
+  "streamed JSON|1.1|vantrel-decode|pair $BUILD/vantrel-decode --stream --json $ARCHIVE -- sh $tmp/twenty.sh $BUILD/vantrel-decode --json $BIN"
   "telemetry CSV|5|csv_export_bench|$BUILD/csv_export_bench"
   "chart, bars|3|chart_bench|$BUILD/chart_bench bars"
   "chart, lines|3|chart_bench|$BUILD/chart_bench lines"
@@ -84,22 +91,30 @@ for row in "${ROWS[@]}"; do
   printf '%-16s %8.2fx %8s  %-10s %s\n' "$figure" "$ratio" "<= ${target}x" "$result" "$memory"
 done
 
-# The peak memory (max RSS) of the headless load of the binary recording,
-# with every record and every WOD and HRD set of it in the store.
-MEMORY_LIMIT_MIB=80
+# Peak memory (max RSS) of a whole run against its limit: peak_memory
+# DESCRIPTION LIMIT_MIB COMMAND...
+peak_memory() {
+  local what=$1 limit=$2 line rss result
+  shift 2
+  line=$(cd "$tmp" && "$BUILD/pair_timed" 1 "$@" -- true 2>"$tmp/stderr") || true
+  rss=$(field maxrss_kib "$line")
+  if [ -z "$rss" ] || [ "$(field exit "$line")" != 0 ]; then
+    echo "peak memory of $what: failed $(head -c 200 "$tmp/stderr" | tr '\n' ' ')"
+    missed=$((missed + 1))
+    return
+  fi
+  result=$(awk -v k="$rss" -v l="$limit" 'BEGIN { print (k <= l * 1024) ? "pass" : "MISS" }')
+  [ "$result" = pass ] || missed=$((missed + 1))
+  awk -v k="$rss" -v l="$limit" -v r="$result" -v w="$what" 'BEGIN { printf "peak memory of %s: %.1f MiB (<= %d MiB, %s)\n", w, k / 1024, l, r }'
+}
+
+# The headless load of the binary recording, with every record and every WOD
+# and HRD set of it in the store; the streamed JSON of the archive, which
+# keeps a few thousand records at a time.
 echo
 sets=$("$BUILD/vantrel-decode" --format binary "$BIN" 2>/dev/null | sed -n 's/^[0-9]* frames, \(.*\)$/\1/p')
-line=$(cd "$tmp" && "$BUILD/pair_timed" 1 "$BUILD/vantrel-decode" --format binary "$BIN" -- cat "$BIN" 2>"$tmp/stderr") || true
-rss=$(field maxrss_kib "$line")
-if [ -z "$rss" ] || [ "$(field exit "$line")" != 0 ]; then
-  echo "peak memory of the headless load: failed $(head -c 200 "$tmp/stderr" | tr '\n' ' ')"
-  missed=$((missed + 1))
-else
-  result=$(awk -v k="$rss" -v l="$MEMORY_LIMIT_MIB" 'BEGIN { print (k <= l * 1024) ? "pass" : "MISS" }')
-  [ "$result" = pass ] || missed=$((missed + 1))
-  awk -v k="$rss" -v l="$MEMORY_LIMIT_MIB" -v r="$result" -v n="$FRAMES" -v s="$sets" \
-    'BEGIN { printf "peak memory of the headless load: %.1f MiB (<= %d MiB, %s); %d frames, %s\n", k / 1024, l, r, n, s }'
-fi
+peak_memory "the headless load ($FRAMES frames, $sets)" 80 "$BUILD/vantrel-decode" --format binary "$BIN"
+peak_memory "--stream --json of the archive ($((FRAMES * 20)) frames)" 64 "$BUILD/vantrel-decode" --stream --json "$ARCHIVE"
 
 echo
 echo "median of $PAIRS pairs; $FRAMES frames of each format ($(($(stat -c %s "$BIN") / 1024)) KiB binary," \

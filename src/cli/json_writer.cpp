@@ -2,113 +2,151 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstring>
 #include <string>
-#include <string_view>
-
-#include "state/orbit_sets.h"
 
 namespace vantrel::cli {
 namespace {
 
-class LineWriter {
- public:
-  explicit LineWriter(std::FILE* out) : out_(out) { buf_.reserve(1 << 17); }
-  ~LineWriter() { Flush(); }
+// Texts are 8-bit code-page text: bytes above 127 become the characters
+// U+0080..U+00FF. A byte takes at most six characters.
+constexpr std::size_t MaxStringChars(std::string_view text) { return 6 * text.size() + 2; }
 
-  void Raw(std::string_view text) { buf_.append(text); }
-  void Int(int n) { buf_.append(std::to_string(n)); }
-  void Number(double v) {
-    if (!std::isfinite(v)) {
-      buf_.append("null");
-      return;
-    }
-    char tmp[32];
-    auto res = std::to_chars(tmp, tmp + sizeof tmp, v);
-    buf_.append(tmp, res.ptr);
-  }
-  // Texts are 8-bit code-page text: bytes above 127 are written as the
-  // characters U+0080..U+00FF.
-  void String(std::string_view text) {
-    static constexpr char kHex[] = "0123456789abcdef";
-    buf_.push_back('"');
-    for (unsigned char c : text) {
-      if (c == '"' || c == '\\') {
-        buf_.push_back('\\');
-        buf_.push_back(static_cast<char>(c));
-      } else if (c == '\n') {
-        buf_.append("\\n");
-      } else if (c == '\r') {
-        buf_.append("\\r");
-      } else if (c < 0x20 || c >= 0x7F) {
-        buf_.append("\\u00");
-        buf_.push_back(kHex[c >> 4]);
-        buf_.push_back(kHex[c & 15]);
-      } else {
-        buf_.push_back(static_cast<char>(c));
-      }
-    }
-    buf_.push_back('"');
-  }
-  void EndLine() {
-    buf_.push_back('\n');
-    if (buf_.size() > (1 << 16)) Flush();
-  }
+char* Put(char* out, std::string_view text) {
+  std::memcpy(out, text.data(), text.size());
+  return out + text.size();
+}
 
- private:
-  void Flush() {
-    std::fwrite(buf_.data(), 1, buf_.size(), out_);
-    buf_.clear();
-  }
-  std::FILE* out_;
-  std::string buf_;
-};
+char* PutInt(char* out, std::int64_t n) { return std::to_chars(out, out + 20, n).ptr; }
 
-// {"wod": n, "time": ..., "samples": [[channels of sample 1], ...]}
-void WriteSet(LineWriter& w, const OrbitSetKind& kind, int n, const OrbitSetView<const double>& set) {
-  w.Raw("{\"");
-  w.Raw(kind.key);
-  w.Raw("\": ");
-  w.Int(n);
-  w.Raw(", \"time\": ");
-  w.String(*set.time);
-  w.Raw(", \"samples\": [");
-  for (int s = 0; s < set.samples(); ++s) {
-    w.Raw(s ? ", [" : "[");
-    for (int c = 0; c < set.channels; ++c) {
-      if (c) w.Raw(", ");
-      w.Number(set.channel[c][s]);
+char* PutString(char* out, std::string_view text) {
+  static constexpr char kHex[] = "0123456789abcdef";
+  *out++ = '"';
+  for (unsigned char c : text) {
+    if (c == '"' || c == '\\') {
+      *out++ = '\\';
+      *out++ = static_cast<char>(c);
+    } else if (c == '\n') {
+      out = Put(out, "\\n");
+    } else if (c == '\r') {
+      out = Put(out, "\\r");
+    } else if (c < 0x20 || c >= 0x7F) {
+      out = Put(out, "\\u00");
+      *out++ = kHex[c >> 4];
+      *out++ = kHex[c & 15];
+    } else {
+      *out++ = static_cast<char>(c);
     }
-    w.Raw("]");
   }
-  w.Raw("]}");
-  w.EndLine();
+  *out++ = '"';
+  return out;
+}
+
+// "{"KEY": N, "time": "TIME", "VALUES": [" of a record or set line.
+char* PutLineStart(char* out, std::string_view key, std::int64_t number, std::string_view time,
+                   std::string_view values) {
+  out = Put(out, "{\"");
+  out = Put(out, key);
+  out = Put(out, "\": ");
+  out = PutInt(out, number);
+  out = Put(out, ", \"time\": ");
+  out = PutString(out, time);
+  out = Put(out, ", \"");
+  out = Put(out, values);
+  return Put(out, "\": [");
+}
+
+// Room for the start of a line of that time and key.
+std::size_t LineStartChars(std::string_view key, std::string_view time) {
+  return key.size() + MaxStringChars(time) + 48;
 }
 
 }  // namespace
 
+JsonNumberWriter::JsonNumberWriter() : table_(std::make_unique<Entry[]>(std::size_t{1} << kTableBits)) {}
+
+char* JsonNumberWriter::Write(char* out, double v) {
+  // Whole numbers of up to five digits: the shortest text is the number
+  // itself (an exponent form takes five characters or more). -0 is left to
+  // the general path.
+  if (v > -100000.0 && v < 100000.0) {
+    const auto whole = static_cast<std::int32_t>(v);
+    if (whole == v && (whole != 0 || !std::signbit(v))) return PutInt(out, whole);
+  }
+  if (!std::isfinite(v)) return Put(out, "null");
+  std::uint64_t bits;
+  std::memcpy(&bits, &v, sizeof bits);
+  Entry& entry = table_[(bits * 0x9E3779B97F4A7C15ull) >> (64 - kTableBits)];
+  if (entry.size != 0 && entry.bits == bits) {
+    std::memcpy(out, entry.text, sizeof entry.text);
+    return out + entry.size;
+  }
+  char* const end = std::to_chars(out, out + kMaxJsonNumberChars, v).ptr;
+  const auto size = static_cast<std::size_t>(end - out);
+  if (size <= sizeof entry.text) {
+    entry.bits = bits;
+    std::memcpy(entry.text, out, size);
+    entry.size = static_cast<std::uint8_t>(size);
+  }
+  return end;
+}
+
+JsonLinesWriter::JsonLinesWriter(std::FILE* out)
+    : buffer_(
+          [out](std::string_view bytes) { return std::fwrite(bytes.data(), 1, bytes.size(), out) == bytes.size(); }) {}
+
+JsonLinesWriter::~JsonLinesWriter() { Flush(); }
+
+void JsonLinesWriter::Record(std::int64_t number, const RealtimeRecord& record) {
+  constexpr std::size_t kValueChars = kMaxJsonNumberChars + 2;
+  char* out = buffer_.Reserve(LineStartChars("record", record.time) + record.values.size() * kValueChars + 4);
+  out = PutLineStart(out, "record", number, record.time, "values");
+  for (std::size_t k = 0; k < record.values.size(); ++k) {
+    if (k) out = Put(out, ", ");
+    out = numbers_.Write(out, record.values[k]);
+  }
+  buffer_.Commit(Put(out, "]}\n"));
+}
+
+void JsonLinesWriter::Set(const OrbitSetKind& kind, std::int64_t number, const OrbitSetView<const double>& set) {
+  constexpr std::size_t kValueChars = kMaxJsonNumberChars + 2;
+  const std::size_t samples = static_cast<std::size_t>(set.samples());
+  char* out = buffer_.Reserve(LineStartChars(kind.key, *set.time) + samples * (set.channels * kValueChars + 4) + 4);
+  out = PutLineStart(out, kind.key, number, *set.time, "samples");
+  for (int s = 0; s < set.samples(); ++s) {
+    out = Put(out, s ? ", [" : "[");
+    for (int c = 0; c < set.channels; ++c) {
+      if (c) out = Put(out, ", ");
+      out = numbers_.Write(out, set.channel[c][s]);
+    }
+    *out++ = ']';
+  }
+  buffer_.Commit(Put(out, "]}\n"));
+}
+
+void JsonLinesWriter::Messages(std::string_view text) {
+  char* out = buffer_.Reserve(MaxStringChars(text) + 16);
+  out = Put(out, "{\"messages\": ");
+  out = PutString(out, text);
+  buffer_.Commit(Put(out, "}\n"));
+}
+
+void JsonLinesWriter::Message(std::int64_t number, std::string_view text) {
+  char* out = buffer_.Reserve(MaxStringChars(text) + 40);
+  out = Put(out, "{\"message\": ");
+  out = PutInt(out, number);
+  out = Put(out, ", \"text\": ");
+  out = PutString(out, text);
+  buffer_.Commit(Put(out, "}\n"));
+}
+
 void WriteJson(std::FILE* out, const Session& session) {
   const TelemetryStore& store = session.store;
-  LineWriter w(out);
-  for (int n = 1; n <= store.frameCount(); ++n) {
-    const RealtimeRecord& record = store.Record(n);
-    w.Raw("{\"record\": ");
-    w.Int(n);
-    w.Raw(", \"time\": ");
-    w.String(record.time);
-    w.Raw(", \"values\": [");
-    for (std::size_t k = 0; k < record.values.size(); ++k) {
-      if (k) w.Raw(", ");
-      w.Number(record.values[k]);
-    }
-    w.Raw("]}");
-    w.EndLine();
-  }
+  JsonLinesWriter w(out);
+  for (int n = 1; n <= store.frameCount(); ++n) w.Record(n, store.Record(n));
   for (const OrbitSetKind* kind : kOrbitSetKinds)
-    for (int n = 1; n <= SetCount(store, *kind); ++n) WriteSet(w, *kind, n, SetOf(store, *kind, n));
-  w.Raw("{\"messages\": ");
-  w.String(session.view.fitterMessages.text());
-  w.Raw("}");
-  w.EndLine();
+    for (int n = 1; n <= SetCount(store, *kind); ++n) w.Set(*kind, n, SetOf(store, *kind, n));
+  w.Messages(session.view.fitterMessages.text());
 }
 
 }  // namespace vantrel::cli

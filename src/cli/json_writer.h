@@ -1,12 +1,65 @@
 #pragma once
+// vantrel-decode's JSON Lines: one object a line for each record, set and
+// fitter message text.
+#include <cstdint>
 #include <cstdio>
+#include <memory>
+#include <string_view>
 
+#include "export/line_buffer.h"
+#include "state/orbit_sets.h"
 #include "state/session.h"
 
 namespace vantrel::cli {
 
+// The most characters JsonNumberWriter::Write writes ("-2.2250738585072014e-308").
+inline constexpr std::size_t kMaxJsonNumberChars = 24;
+
+// Numbers in their shortest form that reads back to the same double, exactly
+// as std::to_chars writes them; NaN and infinities as null. Whole numbers of
+// up to five digits are written directly; the texts of other values are kept
+// in a table by their bits, since a recording holds the same few thousand
+// calibrated values again and again (the curves take small raw integers).
+class JsonNumberWriter {
+ public:
+  JsonNumberWriter();
+  // Writes the text at out, which has room for kMaxJsonNumberChars; returns its end.
+  char* Write(char* out, double v);
+
+ private:
+  struct Entry {
+    std::uint64_t bits;
+    char text[23];
+    std::uint8_t size;  // 0: empty
+  };
+  static constexpr int kTableBits = 14;
+  std::unique_ptr<Entry[]> table_;
+};
+
+class JsonLinesWriter {
+ public:
+  explicit JsonLinesWriter(std::FILE* out);
+  ~JsonLinesWriter();  // flushes
+  JsonLinesWriter(const JsonLinesWriter&) = delete;
+  JsonLinesWriter& operator=(const JsonLinesWriter&) = delete;
+
+  // {"record": n, "time": "...", "values": [...]}
+  void Record(std::int64_t number, const RealtimeRecord& record);
+  // {"wod": n, "time": "...", "samples": [[channels of sample 1], ...]}, "hrd" likewise
+  void Set(const OrbitSetKind& kind, std::int64_t number, const OrbitSetView<const double>& set);
+  // {"messages": "..."}: all fitter messages of a load in one text
+  void Messages(std::string_view text);
+  // {"message": n, "text": "..."}: one fitter message
+  void Message(std::int64_t number, std::string_view text);
+  void Flush() { buffer_.Flush(); }
+
+ private:
+  LineBuffer buffer_;
+  JsonNumberWriter numbers_;
+};
+
 // The store as JSON Lines: records, WOD sets, HRD sets, then the fitter
-// messages. Numbers in their shortest form that reads back to the same double.
+// messages.
 void WriteJson(std::FILE* out, const Session& session);
 
 }  // namespace vantrel::cli

@@ -8,6 +8,7 @@
 #include "cli/headless_host.h"
 #include "cli/json_writer.h"
 #include "cli/options.h"
+#include "cli/stream_output.h"
 #include "commands/commands.h"
 #include "export/report_layout.h"
 #include "sources/day_filter.h"
@@ -72,8 +73,15 @@ int main(int argc, char** argv) {
       notes.push_back(note);
     }
   };
+  // --stream plugs its sink in before the load and writes while it runs.
+  std::optional<cli::StreamOutput> stream;
+  if (options.stream) stream.emplace(session, options, stdout);
   int failed = cmd::OpenFiles(session, *options.format, options.files);
   printNotes();
+  if (stream) {
+    failed += stream->Finish();
+    return failed > 0 ? 1 : 0;
+  }
   if (options.raw) {
     if (!cmd::ShowRawValues(session)) ++failed;
     printNotes();

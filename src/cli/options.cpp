@@ -14,9 +14,15 @@ const char* const kUsage =
     "usage: vantrel-decode [--format binary|log|satnogs] [--raw] [--day TEXT]\n"
     "                      [--json | --show N | --days | --stats SLOT[,SLOT...] [--from T] [--to T]]\n"
     "                      [--csv] [--tlm N] [--wod N] [--hrd N] FILE...\n"
+    "       vantrel-decode --stream [--format binary|log|satnogs] [--json] [--csv] FILE...\n"
     "  Loads FILE... as one batch (sorted by path, letter case ignored) and prints\n"
     "  a summary, or with --json every record, WOD set, HRD set and the fitter\n"
-    "  messages as JSON Lines.\n"
+    "  messages as JSON Lines: a line {\"record\": N, ...} per record, {\"wod\": N, ...}\n"
+    "  and {\"hrd\": N, ...} per set, and last {\"messages\": TEXT}.\n"
+    "  --stream  write --json and --csv while decoding, in constant memory, with no\n"
+    "            limit of frames: record and set lines as each is complete (numbered on\n"
+    "            through the batch, the same lines as without --stream), each fitter\n"
+    "            message as its own line {\"message\": N, \"text\": TEXT}\n"
     "  --format  reader to use; by default from the extension (.log, .csv, else binary)\n"
     "  --raw     then decode the second satellite's frames of the last file\n"
     "  --day T   after loading, keep only the log lines of day T, the first 10 characters\n"
@@ -72,6 +78,21 @@ std::optional<int>* NumberOption(Options& options, std::string_view arg) {
   return nullptr;
 }
 
+// The first option given that works on the loaded store, which --stream
+// does not keep; empty when there is none.
+std::string OptionOutsideStream(const Options& options) {
+  const std::pair<const char*, bool> given[] = {
+      {"--show", options.show.has_value()}, {"--tlm", options.tlm.has_value()}, {"--raw", options.raw},
+      {"--day", options.day.has_value()},   {"--days", options.days},           {"--stats", !options.stats.empty()},
+      {"--from", options.from.has_value()}, {"--to", options.to.has_value()},
+  };
+  for (const auto& [name, isGiven] : given)
+    if (isGiven) return name;
+  for (const OrbitSetKind* kind : kOrbitSetKinds)
+    if (options.sets[KindIndex(*kind)]) return "--" + std::string(kind->key);
+  return {};
+}
+
 }  // namespace
 
 ParseResult ParseOptions(int argc, char** argv) {
@@ -93,6 +114,8 @@ ParseResult ParseOptions(int argc, char** argv) {
       options.raw = true;
     } else if (arg == "--json") {
       options.json = true;
+    } else if (arg == "--stream") {
+      options.stream = true;
     } else if (arg == "--format") {
       if (!value(v) || !(options.format = FormatNamed(v)))
         return {std::nullopt, "--format takes binary, log or satnogs"};
@@ -121,6 +144,11 @@ ParseResult ParseOptions(int argc, char** argv) {
     } else {
       return {std::nullopt, "unknown option " + arg};
     }
+  }
+  if (options.stream) {
+    const std::string refused = OptionOutsideStream(options);
+    if (!refused.empty()) return {std::nullopt, refused + " needs the whole batch loaded; it cannot go with --stream"};
+    if (!options.json && !options.csv) return {std::nullopt, "--stream writes --json or --csv; give one or both"};
   }
   if (options.json + options.show.has_value() + options.days + !options.stats.empty() > 1)
     return {std::nullopt, "--json, --show, --days and --stats choose what is printed; give one of them"};

@@ -14,6 +14,7 @@ struct Options {
   std::optional<SourceFormat> format;  // chosen by extension when absent
   bool raw = false;
   bool json = false;
+  bool stream = false;             // --json and --csv written as the frames are decoded, in constant memory
   bool days = false;               // print the days of the loaded log files, one per line
   std::optional<int> show;         // print frame N as the frame view shows it
   std::optional<std::string> day;  // run the day filter with this day text after loading

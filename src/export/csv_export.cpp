@@ -1,118 +1,98 @@
 #include "export/csv_export.h"
 
-#include <algorithm>
 #include <cstring>
 #include <future>
-#include <memory>
 #include <system_error>
 
 #include "export/export_steps.h"
-#include "state/large_block_allocator.h"
+#include "export/line_buffer.h"
 #include "state/output_file.h"
 #include "view/number_text.h"
 
 namespace vantrel {
 namespace {
 
-constexpr std::size_t kFlushBytes = 256 << 10;
 // From this many records on, a helper thread formats the later records.
 constexpr int kParallelRecords = 2000;
-
-// Lines are built into one buffer. With a file, the buffer goes to the file
-// whenever it holds kFlushBytes; without one, it grows and keeps everything.
-// A record line is never split by a flush.
-class LineBuffer {
- public:
-  // Large buffers lie in huge pages where the system offers them: a few
-  // page faults instead of thousands.
-  explicit LineBuffer(OutputFile* file, std::size_t capacity = kFlushBytes * 2)
-      : file_(file), capacity_(capacity), data_(static_cast<char*>(AllocateLargeBlock(capacity))) {}
-  ~LineBuffer() { FreeLargeBlock(data_, capacity_); }
-  LineBuffer(const LineBuffer&) = delete;
-  LineBuffer& operator=(const LineBuffer&) = delete;
-
-  // Room for at least n more bytes.
-  char* Reserve(std::size_t n) {
-    if (used_ + n > capacity_) {
-      if (file_) Flush();
-      if (used_ + n > capacity_) Grow(std::max(used_ + n, capacity_ * 2));
-    }
-    return data_ + used_;
-  }
-  void Commit(char* end) {
-    used_ = static_cast<std::size_t>(end - data_);
-    if (file_ && used_ >= kFlushBytes) Flush();
-  }
-  void Flush() {
-    if (file_ && !file_->Write(contents())) failed_ = true;
-    used_ = 0;
-  }
-  std::string_view contents() const { return std::string_view(data_, used_); }
-  bool failed() const { return failed_; }
-
- private:
-  void Grow(std::size_t capacity) {
-    char* data = static_cast<char*>(AllocateLargeBlock(capacity));
-    std::memcpy(data, data_, used_);
-    FreeLargeBlock(data_, capacity_);
-    data_ = data;
-    capacity_ = capacity;
-  }
-
-  OutputFile* file_;
-  std::size_t capacity_;
-  char* data_;
-  std::size_t used_ = 0;
-  bool failed_ = false;
-};
 
 char* Put(char* out, std::string_view text) {
   std::memcpy(out, text.data(), text.size());
   return out + text.size();
 }
 
-// The lines of records first .. last.
-void FormatRecords(const TelemetryStore& store, int first, int last, std::string_view sep, LineBuffer& buffer) {
+// A record's line: its time, then each value with two decimals, each field
+// ended by ";", the line by CR LF; into one reserved piece of the buffer.
+void AddRecordLine(LineBuffer& buffer, const RealtimeRecord& record, std::string_view sep) {
   const std::size_t maxValue = kMaxTwoDecimalChars + sep.size() + 1;
-  for (int n = first; n <= last && !buffer.failed(); ++n) {
-    const RealtimeRecord& record = store.Record(n);
-    char* out = buffer.Reserve(record.time.size() + 3 + kRealtimeSlots * maxValue);
-    out = Put(out, record.time);
+  char* out = buffer.Reserve(record.time.size() + 3 + kRealtimeSlots * maxValue);
+  out = Put(out, record.time);
+  *out++ = ';';
+  for (double v : record.values) {
+    out = WriteTwoDecimalText(out, v, sep);
     *out++ = ';';
-    for (double v : record.values) {
-      out = WriteTwoDecimalText(out, v, sep);
-      *out++ = ';';
-    }
-    *out++ = '\r';
-    *out++ = '\n';
-    buffer.Commit(out);
   }
+  *out++ = '\r';
+  *out++ = '\n';
+  buffer.Commit(out);
 }
 
 }  // namespace
 
-bool WriteTelemetryCsv(Session& session, std::string_view chosen) {
-  const TelemetryStore& store = session.store;
-  ViewState& view = session.view;
-  if (!HasInputFile(session)) return false;
+void FormatCsvRecords(const TelemetryStore& store, int first, int last, std::string_view sep, LineBuffer& buffer) {
+  for (int n = first; n <= last && !buffer.failed(); ++n) AddRecordLine(buffer, store.Record(n), sep);
+}
+
+TelemetryCsvWriter::TelemetryCsvWriter(Session& session, std::string_view chosen)
+    : session_(session), separator_(session.host.DecimalSeparator()) {
+  if (!HasInputFile(session)) {
+    refused_ = true;
+    return;
+  }
   std::string header = "time;";
   for (int k = 0; k < kRealtimeSlots; ++k) {
-    header += view.channelLabel[k];
+    header += session.view.channelLabel[k];
     header += ';';
   }
-  const ExportTarget target = TargetOf(session, "telemetry", ".csv", header, chosen);
-  if (target.path.empty()) return RefuseWithoutName(session, "telemetry", ".csv", chosen);
+  target_ = TargetOf(session, "telemetry", ".csv", header, chosen);
+  if (target_.path.empty()) {
+    RefuseWithoutName(session, "telemetry", ".csv", chosen);
+    refused_ = true;
+    return;
+  }
   header += "\r\n";
-  const std::string sep = session.host.DecimalSeparator();
+  file_ = std::make_unique<OutputFile>(target_.path);
+  if (!file_->ok()) return;  // Finish reports the failure
+  buffer_ = std::make_unique<LineBuffer>([file = file_.get()](std::string_view bytes) { return file->Write(bytes); });
+  buffer_->Commit(Put(buffer_->Reserve(header.size()), header));
+}
 
-  OutputFile file(target.path);
-  if (!file.ok()) return CommitExport(session, file, target);  // reports the failure
-  LineBuffer buffer(&file);
-  buffer.Commit(Put(buffer.Reserve(header.size()), header));
+TelemetryCsvWriter::~TelemetryCsvWriter() = default;
+
+bool TelemetryCsvWriter::open() const { return buffer_ && !buffer_->failed(); }
+
+void TelemetryCsvWriter::Add(const RealtimeRecord& record) {
+  if (open()) AddRecordLine(*buffer_, record, separator_);
+}
+
+void TelemetryCsvWriter::AddLines(std::string_view lines) {
+  if (!open()) return;
+  buffer_->Flush();
+  if (!buffer_->failed()) file_->Write(lines);
+}
+
+bool TelemetryCsvWriter::Finish() {
+  if (refused_) return false;
+  if (buffer_) buffer_->Flush();
+  return CommitExport(session_, *file_, target_);
+}
+
+bool WriteTelemetryCsv(Session& session, std::string_view chosen) {
+  const TelemetryStore& store = session.store;
+  TelemetryCsvWriter csv(session, chosen);
 
   // Large stores: a helper thread formats the later records into memory while
   // this thread formats and writes the earlier ones; its lines follow at the end.
-  const int count = store.frameCount();
+  const int count = csv.open() ? store.frameCount() : 0;
   int split = count;
   std::unique_ptr<LineBuffer> tail;
   std::future<void> helper;
@@ -120,21 +100,19 @@ bool WriteTelemetryCsv(Session& session, std::string_view chosen) {
     split = count * 2 / 5;  // this thread also writes, so it formats less
     const std::size_t typicalLine = store.Record(split + 1).time.size() + 3 + kRealtimeSlots * 10;
     tail = std::make_unique<LineBuffer>(nullptr, (count - split) * typicalLine);
+    const std::string& sep = csv.decimalSeparator();
     try {
-      helper = std::async(std::launch::async, [&] { FormatRecords(store, split + 1, count, sep, *tail); });
+      helper = std::async(std::launch::async, [&] { FormatCsvRecords(store, split + 1, count, sep, *tail); });
     } catch (const std::system_error&) {  // no thread to be had: one thread does it all
       split = count;
     }
   }
-  FormatRecords(store, 1, split, sep, buffer);
+  for (int n = 1; n <= split && csv.open(); ++n) csv.Add(store.Record(n));
   if (helper.valid()) {
     helper.get();
-    if (!buffer.failed()) buffer.Flush();
-    if (!buffer.failed()) file.Write(tail->contents());
+    csv.AddLines(tail->contents());
   }
-  buffer.Flush();
-
-  return CommitExport(session, file, target);
+  return csv.Finish();
 }
 
 }  // namespace vantrel

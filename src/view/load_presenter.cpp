@@ -108,11 +108,15 @@ void LoadPresenter::SetCompleted(const OrbitSetKind& kind, int number, bool raw)
   if (!raw || kind.rawCompletionWritesPosition) SetPosition(session_.view, kind) = SetPositionText(selector);
 }
 
-void LoadPresenter::MessageAdded(std::string_view prefix, std::string_view text) {
+std::string FitterMessageText(std::string_view prefix, std::string_view text) {
   std::string message;
   message.reserve(prefix.size() + text.size() + 4);
   message.append(prefix).append(text).append("\r\n\r\n");
-  session_.view.fitterMessages.Append(message);
+  return message;
+}
+
+void LoadPresenter::MessageAdded(std::string_view prefix, std::string_view text) {
+  session_.view.fitterMessages.Append(FitterMessageText(prefix, text));
 }
 
 void LoadPresenter::FrameDone(int frameCount) {

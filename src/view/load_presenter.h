@@ -11,6 +11,8 @@ namespace vantrel {
 
 // The note on a file whose last bytes are no whole frame.
 std::string BytesLeftOutNote(std::string_view path, std::size_t bytes);
+// A fitter message as the fitter messages show it: prefix, text, two line ends.
+std::string FitterMessageText(std::string_view prefix, std::string_view text);
 
 class LoadPresenter final : public LoadEvents {
  public:

@@ -1,0 +1,75 @@
+#include "cli/record_drain.h"
+
+#include <algorithm>
+
+#include "view/load_presenter.h"
+
+namespace vantrel::cli {
+
+DrainingLoadEvents::DrainingLoadEvents(Session& session, std::unique_ptr<LoadEvents> presenter)
+    : session_(session), presenter_(std::move(presenter)) {}
+
+void DrainingLoadEvents::StoreCleared() {
+  recordsBefore_ += handedOn_;
+  handedOn_ = 0;
+  presenter_->StoreCleared();
+}
+
+void DrainingLoadEvents::StoreClearedForDay(const std::string& day) {
+  recordsBefore_ += handedOn_;
+  handedOn_ = 0;
+  presenter_->StoreClearedForDay(day);
+}
+
+void DrainingLoadEvents::SetCompleted(const OrbitSetKind& kind, int number, bool raw) {
+  const std::int64_t total = ++sets_[KindIndex(kind)];
+  const OrbitSetView<const double> set = SetOf(session_.store, kind, number);
+  for (RecordConsumer* consumer : consumers_) consumer->Set(kind, total, set);
+  presenter_->SetCompleted(kind, number, raw);
+}
+
+void DrainingLoadEvents::MessageAdded(std::string_view prefix, std::string_view text) {
+  const std::string message = FitterMessageText(prefix, text);
+  ++messages_;
+  for (RecordConsumer* consumer : consumers_) consumer->Message(messages_, message);
+}
+
+void DrainingLoadEvents::FrameDone(int frameCount) {
+  HandOnRecords();
+  presenter_->FrameDone(frameCount);
+  DrainWhenFull();
+}
+
+void DrainingLoadEvents::FramesCounted(int frameCount) {
+  HandOnRecords();
+  presenter_->FramesCounted(frameCount);
+}
+
+void DrainingLoadEvents::FileFinished() {
+  HandOnRecords();
+  presenter_->FileFinished();
+}
+
+void DrainingLoadEvents::HandOnRecords() {
+  const TelemetryStore& store = session_.store;
+  for (int n = handedOn_ + 1; n <= store.frameCount(); ++n)
+    for (RecordConsumer* consumer : consumers_) consumer->Record(recordsBefore_ + n, store.Record(n));
+  handedOn_ = store.frameCount();
+}
+
+void DrainingLoadEvents::DrainWhenFull() {
+  TelemetryStore& store = session_.store;
+  const int count = store.frameCount();
+  const bool setsFull = std::ranges::any_of(
+      kOrbitSetKinds, [&](const OrbitSetKind* kind) { return SetCount(store, *kind) >= kSetsHeld; });
+  if (count < kRecordsHeld && !setsFull) return;
+  store.ClearSets();
+  if (count <= 1) return;
+  RealtimeRecord newest = std::move(store.MutableRecord(count));
+  store.ClearRecords();
+  store.AppendRecord() = std::move(newest);
+  recordsBefore_ += count - 1;
+  handedOn_ = 1;
+}
+
+}  // namespace vantrel::cli

@@ -1,0 +1,89 @@
+#pragma once
+// A load that hands on what it decodes instead of keeping it: any number of
+// frames in constant memory. The readers and the payload assembly run as
+// ever and fill the store; the sink below hands each record, set and fitter
+// message on as soon as it is whole and empties the store in blocks, while
+// the decode context (the chunks of sets under assembly) lives on from frame
+// to frame and from file to file.
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string_view>
+#include <vector>
+
+#include "state/load_events.h"
+#include "state/orbit_sets.h"
+#include "state/session.h"
+
+namespace vantrel::cli {
+
+// Takes what a streamed load decodes, each once and in the order of the
+// load, numbered on through the whole batch from 1: records, the sets of
+// each kind, and the fitter messages (each as the fitter messages show it).
+// The record or set lives only during the call.
+class RecordConsumer {
+ public:
+  virtual ~RecordConsumer() = default;
+  virtual void Record(std::int64_t number, const RealtimeRecord& record) = 0;
+  virtual void Set(const OrbitSetKind&, std::int64_t /*number*/, const OrbitSetView<const double>&) {}
+  virtual void Message(std::int64_t /*number*/, std::string_view /*text*/) {}
+};
+
+// The load events of a streamed load. Every event goes on to the presenter
+// but the fitter messages (MessagesExpected, MessageAdded), which would grow
+// with the recording; they go to the consumers instead. A record goes to the
+// consumers at its FrameDone (or at the end of its file), a set at its
+// SetCompleted. Once the store holds kRecordsHeld records or kSetsHeld sets
+// of a kind, at a FrameDone, its sets are emptied and its records but the
+// newest: a reader may still look at the record of the frame just done, and
+// a file's end asks whether the store holds any record.
+class DrainingLoadEvents final : public LoadEvents {
+ public:
+  static constexpr int kRecordsHeld = 2048;
+  static constexpr int kSetsHeld = 128;
+
+  DrainingLoadEvents(Session& session, std::unique_ptr<LoadEvents> presenter);
+  void AddConsumer(RecordConsumer& consumer) { consumers_.push_back(&consumer); }
+
+  // What has been handed on so far.
+  std::int64_t records() const { return recordsBefore_ + handedOn_; }
+  std::int64_t sets(const OrbitSetKind& kind) const { return sets_[KindIndex(kind)]; }
+
+  void BatchStarted(bool logFiles) override { presenter_->BatchStarted(logFiles); }
+  void StoreCleared() override;
+  void MessagesCleared() override { presenter_->MessagesCleared(); }
+  void StoreClearedForDay(const std::string& day) override;
+  void FileQueued(const std::string& path) override { presenter_->FileQueued(path); }
+  void LogFileStarting() override { presenter_->LogFileStarting(); }
+  void ReaderStarted() override { presenter_->ReaderStarted(); }
+  void ReadingFile(const std::string& path) override { presenter_->ReadingFile(path); }
+  void MessagesExpected(std::size_t) override {}
+  void LineReached(std::size_t number) override { presenter_->LineReached(number); }
+  void DayRead(std::string_view day) override { presenter_->DayRead(day); }
+  void FrameTimeRead(const std::string& time) override { presenter_->FrameTimeRead(time); }
+  void SetCompleted(const OrbitSetKind& kind, int number, bool raw) override;
+  void MessageAdded(std::string_view prefix, std::string_view text) override;
+  void FrameDone(int frameCount) override;
+  void LinePassedOver() override { presenter_->LinePassedOver(); }
+  void FramesCounted(int frameCount) override;
+  void BytesLeftOut(const std::string& path, std::size_t bytes) override { presenter_->BytesLeftOut(path, bytes); }
+  void FirstLineRead() override { presenter_->FirstLineRead(); }
+  void ReaderStopped() override { presenter_->ReaderStopped(); }
+  void FileFinished() override;
+
+ private:
+  // The records of the store not yet handed on.
+  void HandOnRecords();
+  // Empties the store once it holds a block.
+  void DrainWhenFull();
+
+  Session& session_;
+  std::unique_ptr<LoadEvents> presenter_;
+  std::vector<RecordConsumer*> consumers_;
+  std::int64_t recordsBefore_ = 0;  // records handed on and dropped from the store
+  int handedOn_ = 0;                // records of the store handed on
+  std::array<std::int64_t, kOrbitSetKinds.size()> sets_{};
+  std::int64_t messages_ = 0;
+};
+
+}  // namespace vantrel::cli

@@ -1,0 +1,67 @@
+#include "cli/stream_output.h"
+
+#include "cli/json_writer.h"
+#include "export/csv_export.h"
+#include "sources/batch.h"
+#include "view/load_presenter.h"
+
+namespace vantrel::cli {
+
+class StreamOutput::JsonStream final : public RecordConsumer {
+ public:
+  explicit JsonStream(std::FILE* out) : lines_(out) {}
+  void Record(std::int64_t number, const RealtimeRecord& record) override { lines_.Record(number, record); }
+  void Set(const OrbitSetKind& kind, std::int64_t number, const OrbitSetView<const double>& set) override {
+    lines_.Set(kind, number, set);
+  }
+  void Message(std::int64_t number, std::string_view text) override { lines_.Message(number, text); }
+  void Flush() { lines_.Flush(); }
+
+ private:
+  JsonLinesWriter lines_;
+};
+
+class StreamOutput::CsvStream final : public RecordConsumer {
+ public:
+  explicit CsvStream(Session& session) : csv_(session) {}
+  void Record(std::int64_t, const RealtimeRecord& record) override { csv_.Add(record); }
+  bool Finish() { return csv_.Finish(); }
+
+ private:
+  TelemetryCsvWriter csv_;
+};
+
+StreamOutput::StreamOutput(Session& session, const Options& options, std::FILE* out) : session_(session), out_(out) {
+  auto events = std::make_unique<DrainingLoadEvents>(session, std::make_unique<LoadPresenter>(session));
+  events_ = events.get();
+  session.SetEvents(std::move(events));
+  if (options.json) {
+    json_ = std::make_unique<JsonStream>(out);
+    events_->AddConsumer(*json_);
+  }
+  if (options.csv) {
+    // The file goes where the export after a load puts it: beside the last
+    // input of the batch, passing over the batch's files.
+    session.view.batchPaths = SortBatchPaths(options.files);
+    session.currentPath = session.view.batchPaths.back();
+    csv_ = std::make_unique<CsvStream>(session);
+    events_->AddConsumer(*csv_);
+  }
+}
+
+StreamOutput::~StreamOutput() = default;
+
+int StreamOutput::Finish() {
+  int failed = 0;
+  if (json_) json_->Flush();
+  if (csv_) {
+    if (!csv_->Finish()) ++failed;
+    std::fprintf(json_ ? stderr : out_, "%s\n", session_.view.statusLine->c_str());
+  }
+  if (!json_)
+    std::fprintf(out_, "%lld frames, %lld WOD sets, %lld HRD sets\n", static_cast<long long>(events_->records()),
+                 static_cast<long long>(events_->sets(kWod)), static_cast<long long>(events_->sets(kHrd)));
+  return failed;
+}
+
+}  // namespace vantrel::cli

@@ -1,0 +1,43 @@
+#pragma once
+// vantrel-decode --stream: the batch decoded in constant memory, each record,
+// set and fitter message written as soon as it is whole (see record_drain.h).
+#include <cstdint>
+#include <cstdio>
+#include <memory>
+
+#include "cli/options.h"
+#include "cli/record_drain.h"
+#include "state/session.h"
+
+namespace vantrel::cli {
+
+class StreamOutput {
+ public:
+  // Plugs the draining sink into the session, before its load, with the
+  // writers the options ask for: --json to out (a JSON line per record, set
+  // and message), --csv the telemetry CSV beside the last input of the batch.
+  StreamOutput(Session& session, const Options& options, std::FILE* out);
+  ~StreamOutput();
+  StreamOutput(const StreamOutput&) = delete;
+  StreamOutput& operator=(const StreamOutput&) = delete;
+
+  // One more taker of what the load decodes.
+  void AddConsumer(RecordConsumer& consumer) { events_->AddConsumer(consumer); }
+
+  // After the load: the JSON lines flushed, the CSV committed and its status
+  // line printed (to standard error with --json), and without --json the
+  // summary of the whole batch. Returns the number of files not written.
+  int Finish();
+
+ private:
+  class JsonStream;
+  class CsvStream;
+
+  Session& session_;
+  std::FILE* out_;
+  DrainingLoadEvents* events_;  // owned by the session
+  std::unique_ptr<JsonStream> json_;
+  std::unique_ptr<CsvStream> csv_;
+};
+
+}  // namespace vantrel::cli

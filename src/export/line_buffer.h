@@ -1,0 +1,52 @@
+#pragma once
+// Lines of text built into one buffer, written on in large pieces. The
+// writers of many lines (the telemetry CSV, the JSON lines) reserve room for
+// a whole line, write it with plain pointer steps and commit it; a line is
+// never split between two writes.
+#include <cstddef>
+#include <functional>
+#include <string_view>
+
+namespace vantrel {
+
+class LineBuffer {
+ public:
+  // Takes the buffer's bytes; false when they could not be written.
+  using Sink = std::function<bool(std::string_view)>;
+  static constexpr std::size_t kFlushBytes = 256 << 10;
+
+  // With a sink, the buffer goes to it whenever it holds kFlushBytes; without
+  // one, it grows and keeps everything. Large buffers lie in huge pages where
+  // the system offers them: a few page faults instead of thousands.
+  explicit LineBuffer(Sink sink, std::size_t capacity = kFlushBytes * 2);
+  ~LineBuffer();
+  LineBuffer(const LineBuffer&) = delete;
+  LineBuffer& operator=(const LineBuffer&) = delete;
+
+  // Room for at least n more bytes.
+  char* Reserve(std::size_t n) {
+    if (used_ + n > capacity_) MakeRoom(n);
+    return data_ + used_;
+  }
+  // The bytes up to end (within the room Reserve gave) are written.
+  void Commit(char* end) {
+    used_ = static_cast<std::size_t>(end - data_);
+    if (sink_ && used_ >= kFlushBytes) Flush();
+  }
+  // Hands the bytes to the sink (without one, nothing happens).
+  void Flush();
+  std::string_view contents() const { return std::string_view(data_, used_); }
+  // The sink refused bytes: what follows is dropped.
+  bool failed() const { return failed_; }
+
+ private:
+  void MakeRoom(std::size_t n);
+
+  Sink sink_;
+  std::size_t capacity_;
+  char* data_;
+  std::size_t used_ = 0;
+  bool failed_ = false;
+};
+
+}  // namespace vantrel
