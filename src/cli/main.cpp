@@ -1,7 +1,9 @@
 // vantrel-decode: the decoder without a window, for batch work.
 #include <algorithm>
+#include <cerrno>
 #include <clocale>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <unistd.h>
 
@@ -37,6 +39,16 @@ void PrintFrame(Session& session, int n) {
   std::printf("frame %s  %s  %s\n", session.view.frameCounter->c_str(), session.view.validityText->c_str(),
               session.view.timeLabel->c_str());
   for (int k = 0; k < kRealtimeSlots; ++k) std::printf("%s\n", ReportChannelLine(session.view, k).c_str());
+}
+
+// 1 when anything failed, standard output included: output that did not
+// reach its file or pipe (a full disk) is a failure, not a success.
+int ExitStatus(int failed) {
+  if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
+    std::fprintf(stderr, "vantrel-decode: writing standard output failed: %s\n", std::strerror(errno));
+    return 1;
+  }
+  return failed > 0 ? 1 : 0;
 }
 
 }  // namespace
@@ -80,7 +92,7 @@ int main(int argc, char** argv) {
   printNotes();
   if (stream) {
     failed += stream->Finish();
-    return failed > 0 ? 1 : 0;
+    return ExitStatus(failed);
   }
   if (options.raw) {
     if (!cmd::ShowRawValues(session)) ++failed;
@@ -152,5 +164,5 @@ int main(int argc, char** argv) {
     const TelemetryStore& store = session.store;
     std::printf("%d frames, %d WOD sets, %d HRD sets\n", store.frameCount(), store.wodCount(), store.hrdCount());
   }
-  return failed > 0 ? 1 : 0;
+  return ExitStatus(failed);
 }

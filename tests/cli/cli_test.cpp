@@ -18,6 +18,22 @@ Frame WithPayloadText(std::uint8_t header, const std::string& text) {
   return f;
 }
 
+// Output that cannot be written is an error, in every mode that prints.
+TEST(Cli, StandardOutputThatCannotBeWrittenFails) {
+  const auto dir = test::FreshDir("cli-full");
+  test::WriteBytes(dir / "p.vantrelbin", {MakeFrame(0x80), MakeFrame(0x81)});
+  for (const char* args :
+       {"p.vantrelbin", "--json p.vantrelbin", "--stream --json p.vantrelbin", "--show 1 p.vantrelbin"}) {
+    const std::string cmd = "cd '" + dir.string() + "' && '" + VANTREL_DECODE_BIN + "' " + args + " >/dev/full 2>err";
+    const int raw = std::system(cmd.c_str());
+    EXPECT_EQ(WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, 1) << args;
+    EXPECT_NE(
+        test::ReadFile(dir / "err").find("vantrel-decode: writing standard output failed: No space left on device"),
+        std::string::npos)
+        << args;
+  }
+}
+
 TEST(Cli, VersionLine) {
   const auto r = RunCli("--version");
   EXPECT_EQ(r.status, 0);
