@@ -54,6 +54,8 @@ class Session {
  private:
   friend bool BeginLoadCommand(Session&);
   friend void EndLoadCommand(Session&);
+  friend bool BeginFollowStep(Session&);
+  friend void EndFollowStep(Session&);
   friend void SetReaderPath(Session&, const std::string&);
   friend void NoteSetRefused(Session&);
   friend void NoteRecordRefused(Session&);
@@ -78,12 +80,20 @@ void ResetStore(Session& session);
 void SetRawMode(Session& session, bool raw);
 
 // Starts a load command: clears the once-per-command notices and the notes
-// of the last load. Returns false (and changes nothing but a message) when
-// another load is running.
+// of the last load, and ends the following of a recording (another load
+// replaces what it shows). Returns false (and changes nothing but a message)
+// when another load is running.
 bool BeginLoadCommand(Session& session);
 // Ends it: the note of refused sets, if any, goes to the status line, where
 // no later file of the command can replace it.
 void EndLoadCommand(Session& session);
+
+// A piece appended to a followed recording is decoded: while it is, loads
+// asked for from window events are refused as during a load, but nothing else
+// of a load command happens (the menus stay, the notes stay). Returns false,
+// silently, when a load or another piece is being decoded.
+bool BeginFollowStep(Session& session);
+void EndFollowStep(Session& session);
 
 // RAII form of Begin/EndLoadCommand.
 class LoadCommand {
