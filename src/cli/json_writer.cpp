@@ -53,12 +53,12 @@ class LineWriter {
     buf_.push_back('\n');
     if (buf_.size() > (1 << 16)) Flush();
   }
-
- private:
   void Flush() {
     std::fwrite(buf_.data(), 1, buf_.size(), out_);
     buf_.clear();
   }
+
+ private:
   std::FILE* out_;
   std::string buf_;
 };
@@ -84,31 +84,59 @@ void WriteSet(LineWriter& w, const OrbitSetKind& kind, int n, const OrbitSetView
   w.EndLine();
 }
 
+// {"record": n, "time": ..., "values": [...]}
+void WriteRecord(LineWriter& w, int n, const RealtimeRecord& record) {
+  w.Raw("{\"record\": ");
+  w.Int(n);
+  w.Raw(", \"time\": ");
+  w.String(record.time);
+  w.Raw(", \"values\": [");
+  for (std::size_t k = 0; k < record.values.size(); ++k) {
+    if (k) w.Raw(", ");
+    w.Number(record.values[k]);
+  }
+  w.Raw("]}");
+  w.EndLine();
+}
+
+// {"messages": ...}
+void WriteMessages(LineWriter& w, const Session& session) {
+  w.Raw("{\"messages\": ");
+  w.String(session.view.fitterMessages.text());
+  w.Raw("}");
+  w.EndLine();
+}
+
 }  // namespace
 
 void WriteJson(std::FILE* out, const Session& session) {
   const TelemetryStore& store = session.store;
   LineWriter w(out);
-  for (int n = 1; n <= store.frameCount(); ++n) {
-    const RealtimeRecord& record = store.Record(n);
-    w.Raw("{\"record\": ");
-    w.Int(n);
-    w.Raw(", \"time\": ");
-    w.String(record.time);
-    w.Raw(", \"values\": [");
-    for (std::size_t k = 0; k < record.values.size(); ++k) {
-      if (k) w.Raw(", ");
-      w.Number(record.values[k]);
-    }
-    w.Raw("]}");
-    w.EndLine();
-  }
+  for (int n = 1; n <= store.frameCount(); ++n) WriteRecord(w, n, store.Record(n));
   for (const OrbitSetKind* kind : kOrbitSetKinds)
     for (int n = 1; n <= SetCount(store, *kind); ++n) WriteSet(w, *kind, n, SetOf(store, *kind, n));
-  w.Raw("{\"messages\": ");
-  w.String(session.view.fitterMessages.text());
-  w.Raw("}");
-  w.EndLine();
+  WriteMessages(w, session);
+}
+
+struct JsonLines::Writer : LineWriter {
+  using LineWriter::LineWriter;
+};
+
+JsonLines::JsonLines(std::FILE* out) : out_(out), writer_(std::make_unique<Writer>(out)) {}
+
+JsonLines::~JsonLines() = default;
+
+void JsonLines::Record(const TelemetryStore& store, int n) { WriteRecord(*writer_, n, store.Record(n)); }
+
+void JsonLines::Set(const TelemetryStore& store, const OrbitSetKind& kind, int n) {
+  WriteSet(*writer_, kind, n, SetOf(store, kind, n));
+}
+
+void JsonLines::Messages(const Session& session) { WriteMessages(*writer_, session); }
+
+void JsonLines::Flush() {
+  writer_->Flush();
+  std::fflush(out_);
 }
 
 }  // namespace vantrel::cli

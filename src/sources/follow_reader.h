@@ -25,7 +25,7 @@ enum class FollowEnd { None, Stopped, Truncated, Replaced, Removed, StoreFull, R
 // end would not be the newest record.
 inline constexpr std::string_view kSatnogsNotFollowedText =
     "SatNOGS files are exports of finished passes, read oldest line (the file's last) first: a line appended at "
-    "their end would not be the newest record, so they cannot be followed. Open them with \"Open CSV (SatNOGS)\".";
+    "their end would not be the newest record, so they cannot be followed.";
 
 class FollowReader {
  public:

@@ -36,6 +36,13 @@ TEST(Cli, UsageErrorsPrintOneLineAndAHint) {
       {"--days --stats 5 x.log", "--json, --show, --days and --stats choose what is printed; give one of them"},
       {"--stats 5,94 x.log", "--stats takes channel slots, e.g. 5,7"},
       {"--from 10:00:00 x.log", "--from and --to bound the range of --stats"},
+      {"--follow-idle 2 x.log", "--follow-idle goes with --follow"},
+      {"--follow --follow-idle 0 x.log", "--follow-idle takes seconds"},
+      {"--follow --csv x.log", "--follow goes with --format, --json and --follow-idle only"},
+      {"--follow a.log b.log", "--follow follows one file"},
+      {"--follow pass.csv", "--follow: SatNOGS files are exports of finished passes, read oldest line (the file's last) "
+                            "first: a line appended at their end would not be the newest record, so they cannot be "
+                            "followed."},
   };
   for (const auto& [args, error] : cases) {
     const auto r = RunCli(args);
