@@ -32,11 +32,9 @@
 #include <vector>
 
 #include "../bench_timing.h"
+#include "bench_window.h"
 #include "commands/commands.h"
-#include "ui/binding.h"
 #include "ui/file_follower.h"
-#include "ui/main_window.h"
-#include "ui/qt_host.h"
 
 namespace {
 
@@ -53,22 +51,7 @@ constexpr int kIdleMilliseconds = 10000;
   std::exit(1);
 }
 
-// The window as main() puts it together, started and on screen.
-struct Window {
-  Window() : session(host), binding(session, form) {
-    session.programFolder = QFile::encodeName(QCoreApplication::applicationDirPath()).toStdString();
-    host.SetWindow(&form);
-    host.render = [this] { binding.Render(); };
-    host.messageBox = [](const QString& text, const QString&, MessageIcon) { Fail(text.toStdString()); };
-    binding.Run(cmd::StartUp);
-    form.show();
-    QCoreApplication::processEvents();
-  }
-  ui::QtHost host;
-  Session session;
-  ui::MainWindow form;
-  ui::Binding binding;
-};
+using Window = bench::BenchWindow;
 
 // A first-satellite frame of type n % 24, its other bytes n.
 std::string Frame(int n) {
@@ -80,7 +63,8 @@ std::string Frame(int n) {
 double CpuMilliseconds() {
   rusage usage{};
   getrusage(RUSAGE_SELF, &usage);
-  return (usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1e3 + (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e3;
+  return (usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1e3 +
+         (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e3;
 }
 
 void PrintResult(double milliseconds, double target) {
@@ -119,7 +103,8 @@ double AppendLatency(Window& window, ui::FileFollower& follower, const std::stri
   writer.join();
   const double ms = bench::Median(latencies) * Clock::period::num * 1e3 / Clock::period::den;
   std::fprintf(stderr, "%d appends: median %.2f ms, slowest %.2f ms from the append to the record in the store\n",
-               kAppends, ms, *std::max_element(latencies.begin(), latencies.end()) * 1e3 * Clock::period::num / Clock::period::den);
+               kAppends, ms,
+               *std::max_element(latencies.begin(), latencies.end()) * 1e3 * Clock::period::num / Clock::period::den);
   return ms;
 }
 
@@ -145,7 +130,8 @@ int main(int argc, char** argv) {
   int qtArgc = 1;
   QApplication app(qtArgc, argv);
 
-  const std::filesystem::path dir = std::filesystem::temp_directory_path() / ("follow-bench-" + std::to_string(getpid()));
+  const std::filesystem::path dir =
+      std::filesystem::temp_directory_path() / ("follow-bench-" + std::to_string(getpid()));
   std::filesystem::create_directories(dir);
   const std::string path = (dir / "pass.vantrelbin").string();
   {
@@ -160,7 +146,8 @@ int main(int argc, char** argv) {
   const ui::FileFollower::Wakes wakes = mode == "watcher" ? ui::FileFollower::kWatcher
                                         : mode == "poll"  ? ui::FileFollower::kPoll
                                                           : ui::FileFollower::kWatcherAndPoll;
-  ui::FileFollower follower(window.session, [&window] { window.binding.Render(); }, wakes);
+  ui::FileFollower follower(
+      window.session, [&window] { window.binding.Render(); }, wakes);
   follower.Follow(cmd::FollowFile(window.session, path, SourceFormat::Binary));
   window.binding.Render();
   if (!follower.active()) Fail("the file is not followed");

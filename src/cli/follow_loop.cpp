@@ -71,7 +71,8 @@ class FileWatch {
 
   // Waits for a change, a signal or the timeout.
   void Wait(std::chrono::milliseconds timeout, const sigset_t* signalMask) {
-    const timespec wait{static_cast<time_t>(timeout.count() / 1000), static_cast<long>(timeout.count() % 1000) * 1000000};
+    const timespec wait{static_cast<time_t>(timeout.count() / 1000),
+                        static_cast<long>(timeout.count() % 1000) * 1000000};
     pollfd watched{fd_, POLLIN, 0};
     ::ppoll(&watched, fd_ >= 0 ? 1 : 0, &wait, signalMask);
     // What changed does not matter: the step looks at the file itself.
@@ -130,7 +131,8 @@ class Printer {
       std::strftime(text, sizeof text, "%H:%M:%S", &local);
       time = text;
     }
-    std::printf("record %d  %s  %s\n", n, time.c_str(), IsValidRecord(record) ? "telemetry valid" : "telemetry invalid");
+    std::printf("record %d  %s  %s\n", n, time.c_str(),
+                IsValidRecord(record) ? "telemetry valid" : "telemetry invalid");
   }
   void PrintSet(const OrbitSetKind& kind, int n) {
     if (json_) return lines_.Set(session_.store, kind, n);

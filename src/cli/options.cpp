@@ -150,9 +150,8 @@ ParseResult ParseOptions(int argc, char** argv) {
   if (options.followIdle && !options.follow) return {std::nullopt, "--follow-idle goes with --follow"};
   if (options.follow) {
     const bool others = options.raw || options.day || options.days || options.show || !options.stats.empty() ||
-                        options.csv || options.tlm || std::ranges::any_of(options.sets, [](const auto& n) {
-                          return n.has_value();
-                        });
+                        options.csv || options.tlm ||
+                        std::ranges::any_of(options.sets, [](const auto& n) { return n.has_value(); });
     if (others) return {std::nullopt, "--follow goes with --format, --json and --follow-idle only"};
     if (options.files.size() != 1) return {std::nullopt, "--follow follows one file"};
     if (options.format.value_or(FormatOfPath(options.files[0])) == SourceFormat::Satnogs)

@@ -210,22 +210,6 @@ void EndFollowing(Session& session, const FollowReader& reader) {
                            reader.end() == FollowEnd::ReadFailed ? MessageIcon::Critical : MessageIcon::Information);
 }
 
-// Loads asked for from window events wait while a piece is decoded.
-class FollowStepScope {
- public:
-  explicit FollowStepScope(Session& session) : session_(session), active_(BeginFollowStep(session)) {}
-  ~FollowStepScope() {
-    if (active_) EndFollowStep(session_);
-  }
-  FollowStepScope(const FollowStepScope&) = delete;
-  FollowStepScope& operator=(const FollowStepScope&) = delete;
-  explicit operator bool() const { return active_; }
-
- private:
-  Session& session_;
-  bool active_;
-};
-
 }  // namespace
 
 std::unique_ptr<FollowReader> FollowRecording(Session& session) {
@@ -262,6 +246,7 @@ bool FollowStep(Session& session, FollowReader& reader) {
   const NewestShown before = NewestShownOf(session.view);
   const int records = session.store.frameCount();
   {
+    // Loads asked for from window events wait while the piece is decoded.
     const FollowStepScope scope(session);
     if (!scope) return true;  // a load, or a piece from a pump of it, runs
     reader.Step();

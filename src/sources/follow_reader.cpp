@@ -79,8 +79,8 @@ std::size_t FollowReader::Step() {
           buffer.Resize(buffer.size() * 2, dataEnd_);  // a line longer than a block
         }
       }
-      const ssize_t n = ::pread(input_->file.fd(), buffer.data() + dataEnd_, buffer.size() - dataEnd_,
-                                static_cast<off_t>(offset_));
+      const ssize_t n =
+          ::pread(input_->file.fd(), buffer.data() + dataEnd_, buffer.size() - dataEnd_, static_cast<off_t>(offset_));
       if (n < 0 && errno == EINTR) continue;
       if (n < 0) throw FileError(errno, false);
       if (n == 0) break;

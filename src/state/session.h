@@ -95,21 +95,28 @@ void EndLoadCommand(Session& session);
 bool BeginFollowStep(Session& session);
 void EndFollowStep(Session& session);
 
-// RAII form of Begin/EndLoadCommand.
-class LoadCommand {
+// A stretch of work on the session between a begin that may refuse it and
+// its end, which runs only when the begin let it start.
+template <bool (*Begin)(Session&), void (*End)(Session&)>
+class SessionScope {
  public:
-  explicit LoadCommand(Session& session) : session_(session), active_(BeginLoadCommand(session)) {}
-  ~LoadCommand() {
-    if (active_) EndLoadCommand(session_);
+  explicit SessionScope(Session& session) : session_(session), active_(Begin(session)) {}
+  ~SessionScope() {
+    if (active_) End(session_);
   }
-  LoadCommand(const LoadCommand&) = delete;
-  LoadCommand& operator=(const LoadCommand&) = delete;
+  SessionScope(const SessionScope&) = delete;
+  SessionScope& operator=(const SessionScope&) = delete;
   explicit operator bool() const { return active_; }
 
  private:
   Session& session_;
   bool active_;
 };
+
+// RAII form of Begin/EndLoadCommand.
+using LoadCommand = SessionScope<BeginLoadCommand, EndLoadCommand>;
+// RAII form of Begin/EndFollowStep.
+using FollowStepScope = SessionScope<BeginFollowStep, EndFollowStep>;
 
 // The file a reader starts on, named in the notes of refused sets and records.
 void SetReaderPath(Session& session, const std::string& path);

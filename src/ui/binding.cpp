@@ -322,8 +322,8 @@ void Binding::RenderMenus() {
     form_.stopFollowingAction->setEnabled(view.following);
     form_.newestAction->setEnabled(view.following);
     form_.newestButton->setVisible(view.following);
-    for (QObject* widget : {static_cast<QObject*>(form_.stopFollowingAction),
-                            static_cast<QObject*>(form_.newestAction), static_cast<QObject*>(form_.newestButton)})
+    for (QObject* widget : {static_cast<QObject*>(form_.stopFollowingAction), static_cast<QObject*>(form_.newestAction),
+                            static_cast<QObject*>(form_.newestButton)})
       touched_.push_back(widget);
   }
   const bool recentMoved = Moved(view.recentMenu, seen_.recentMenu);

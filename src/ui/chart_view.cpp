@@ -250,7 +250,8 @@ void ChartView::Grow(const vantrel::Chart& chart) {
   // A chart shown whole stays whole; a zoomed or panned one keeps its range.
   const QCPRange range = xAxis->range();
   const double half = RowSpacing() / 2;
-  const bool whole = from == 0 || (range.lower <= KeyOf(0) - half + 1e-9 && range.upper >= KeyOf(from - 1) + half - 1e-9);
+  const bool whole =
+      from == 0 || (range.lower <= KeyOf(0) - half + 1e-9 && range.upper >= KeyOf(from - 1) + half - 1e-9);
   shownRevision_ = chart.revision;
   rowCount_ = rows;
   shown_.rowCount = rows;
@@ -258,8 +259,10 @@ void ChartView::Grow(const vantrel::Chart& chart) {
   shown_.autoSpacing = chart.autoSpacing;
   shown_.labelSpacing = chart.labelSpacing;
   shown_.tickSpacing = chart.tickSpacing;
-  shown_.rowLabels.insert(shown_.rowLabels.end(), chart.rowLabels.begin() + static_cast<std::ptrdiff_t>(std::min(shown_.rowLabels.size(), chart.rowLabels.size())),
-                          chart.rowLabels.end());
+  shown_.rowLabels.insert(
+      shown_.rowLabels.end(),
+      chart.rowLabels.begin() + static_cast<std::ptrdiff_t>(std::min(shown_.rowLabels.size(), chart.rowLabels.size())),
+      chart.rowLabels.end());
   for (std::size_t k = 0; k < chart.series.size(); ++k) {
     const std::vector<double>& values = chart.series[k].values;
     std::vector<double>& kept = shown_.series[k].values;

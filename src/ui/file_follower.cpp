@@ -63,8 +63,7 @@ void FileFollower::Wake() {
   if (reader_->bytesRead() != before && stepped) stepped();
   // A writer that replaces the file drops it from the watcher: while the file
   // is followed, it is watched again.
-  if ((wakes_ & kWatcher) && watcher_.files().isEmpty())
-    watcher_.addPath(QFile::decodeName(reader_->path().c_str()));
+  if ((wakes_ & kWatcher) && watcher_.files().isEmpty()) watcher_.addPath(QFile::decodeName(reader_->path().c_str()));
 }
 
 }  // namespace vantrel::ui

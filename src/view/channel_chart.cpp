@@ -252,8 +252,8 @@ void GrowChannelChart(Session& session) {
   const int count = store.frameCount();
   // On the time axis new rows may take a place among the others or change
   // where lines break, and a scaled channel's range may change: drawn whole.
-  const bool timed = count > 0 && (kept == 0 || session.view.timeAxisAvailable) &&
-                     RecordsHaveTimes(store, kept + 1, count);
+  const bool timed =
+      count > 0 && (kept == 0 || session.view.timeAxisAvailable) && RecordsHaveTimes(store, kept + 1, count);
   const bool scaled = std::ranges::any_of(chart.series, [](const ChartSeries& s) { return s.scaled; });
   const bool rowsAreRecords = chart.x.empty() && chart.rowRecords.empty() && !(timed && session.view.timeAxis);
   if (!IsRealtimeSlot(slot) || !rowsAreRecords || scaled || kept > count || chart.series.size() != slots.size())

@@ -40,9 +40,10 @@ TEST(Cli, UsageErrorsPrintOneLineAndAHint) {
       {"--follow --follow-idle 0 x.log", "--follow-idle takes seconds"},
       {"--follow --csv x.log", "--follow goes with --format, --json and --follow-idle only"},
       {"--follow a.log b.log", "--follow follows one file"},
-      {"--follow pass.csv", "--follow: SatNOGS files are exports of finished passes, read oldest line (the file's last) "
-                            "first: a line appended at their end would not be the newest record, so they cannot be "
-                            "followed."},
+      {"--follow pass.csv",
+       "--follow: SatNOGS files are exports of finished passes, read oldest line (the file's last) "
+       "first: a line appended at their end would not be the newest record, so they cannot be "
+       "followed."},
   };
   for (const auto& [args, error] : cases) {
     const auto r = RunCli(args);

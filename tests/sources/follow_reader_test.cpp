@@ -142,8 +142,8 @@ struct EndCase {
 };
 
 const EndCase kEndCases[] = {
-    {"Truncated", [](const auto& path) { std::filesystem::resize_file(path, kFrameBytes); },
-     "the file was truncated", "pass.vantrelbin was truncated"},
+    {"Truncated", [](const auto& path) { std::filesystem::resize_file(path, kFrameBytes); }, "the file was truncated",
+     "pass.vantrelbin was truncated"},
     {"Replaced",
      [](const auto& path) {
        test::WriteText(path.string() + ".new", std::string(20 * kFrameBytes, '\x85'));
@@ -201,7 +201,7 @@ TEST(FollowStart, RunsTheLoadStepsOnceAndRefusesSatnogs) {
   EXPECT_FALSE(fx.session.view.validOnly.get());  // the log reader's untick
   EXPECT_EQ(fx.session.selectedChannel, kDefaultChannelSlot);
   EXPECT_EQ(fx.session.view.statusLine.get(), "following pass.log: waiting for data");
-  EXPECT_TRUE(fx.host.messages.empty());  // no "no telemetry" box for a pass yet to come
+  EXPECT_TRUE(fx.host.messages.empty());                   // no "no telemetry" box for a pass yet to come
   EXPECT_FALSE(cmd::ChooseDay(fx.session, "2026-03-14"));  // no day filter while following
 
   // Later steps leave the user's choices alone.

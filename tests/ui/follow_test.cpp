@@ -85,8 +85,9 @@ TEST_F(FollowTest, ShowsTheNewestRecordAndKeepsTheUsersChoices) {
   EXPECT_EQ(form.frameCounter->text(), "#40 / 40");
 
   form.stopFollowingAction->trigger();
-  EXPECT_EQ(Status(), "stopped following pass.log: 40 frames; the last line of pass.log has no line end yet and "
-                      "was not read");
+  EXPECT_EQ(Status(),
+            "stopped following pass.log: 40 frames; the last line of pass.log has no line end yet and "
+            "was not read");
   EXPECT_EQ(form.windowTitle(), "pass.log - VANTrel-1 Telemetry Decoder");
   EXPECT_TRUE(form.dayList->isEnabled());
   EXPECT_FALSE(form.newestButton->isVisibleTo(&form));

@@ -150,13 +150,10 @@ TEST(MainWindowLayout, MenusHaveMnemonicsAndShortcuts) {
     EXPECT_EQ(QKeySequence::mnemonic(entry->text()).toString(), mnemonics[i].second);
     EXPECT_EQ(QString(entry->text()).remove('&'), captions[i]);
   }
-  const std::vector<std::pair<QAction*, const char*>> shortcuts = {{form.openBinaryAction, "Ctrl+O"},
-                                                                   {form.openLogAction, "Ctrl+L"},
-                                                                   {form.openSatnogsAction, "Ctrl+Shift+O"},
-                                                                   {form.followAction, "Ctrl+F"},
-                                                                   {form.newestAction, "End"},
-                                                                   {form.reloadAction, "F5"},
-                                                                   {form.exitAction, "Ctrl+Q"}};
+  const std::vector<std::pair<QAction*, const char*>> shortcuts = {
+      {form.openBinaryAction, "Ctrl+O"}, {form.openLogAction, "Ctrl+L"}, {form.openSatnogsAction, "Ctrl+Shift+O"},
+      {form.followAction, "Ctrl+F"},     {form.newestAction, "End"},     {form.reloadAction, "F5"},
+      {form.exitAction, "Ctrl+Q"}};
   std::set<QString> taken;
   for (QAction* entry : form.menuBar()->actions())
     if (entry->menu())
