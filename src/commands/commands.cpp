@@ -163,9 +163,10 @@ void ShowFollowingStatus(Session& session, const FollowReader& reader) {
   session.view.statusLine = FollowingStatusText(FileNameOf(reader.path()), frames, lastTime, std::max(0L, secondsAgo));
 }
 
-// What the file's last bytes were, when they are no whole frame or line.
+// What the file's last bytes were, when they are no whole frame or line
+// (after a full store, the bytes not read are whole ones).
 std::string PendingNote(const FollowReader& reader) {
-  if (reader.pendingBytes() == 0) return {};
+  if (reader.pendingBytes() == 0 || reader.end() == FollowEnd::StoreFull) return {};
   if (reader.format() == SourceFormat::Binary) return "; " + BytesLeftOutNote(reader.path(), reader.pendingBytes());
   return "; the last line of " + FileNameOf(reader.path()) + " has no line end yet and was not read";
 }

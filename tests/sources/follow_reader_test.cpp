@@ -13,6 +13,7 @@
 #include "recording_writers.h"
 #include "sources/reader_fixture.h"
 #include "state/orbit_sets.h"
+#include "view/load_presenter.h"
 
 namespace vantrel {
 namespace {
@@ -153,7 +154,7 @@ const EndCase kEndCases[] = {
     {"Deleted", [](const auto& path) { std::filesystem::remove(path); }, "the file was deleted",
      "pass.vantrelbin was deleted."},
     {"StoreFull", [](const auto& path) { Append(path, std::string((kMaxRecords + 1) * kFrameBytes, '\x85')); },
-     "the store holds no more frames (50000)", ""},
+     "50000 frames, the store holds no more frames (50000)", ""},
 };
 
 class FollowEnds : public ::testing::TestWithParam<EndCase> {};
@@ -182,7 +183,10 @@ TEST_P(FollowEnds, EndsWithAMessageAndKeepsTheStore) {
     EXPECT_TRUE(fx.host.messages[0].text.starts_with(c.message)) << fx.host.messages[0].text;
     EXPECT_EQ(fx.session.store.frameCount(), frames);  // what was decoded stays
     EXPECT_TRUE(std::ranges::equal(fx.Record(frames).values, newest));
+    // The 7 bytes after the last whole frame were left out.
+    EXPECT_TRUE(status.ends_with("; " + BytesLeftOutNote(path.string(), 7))) << status;
   } else {
+    EXPECT_TRUE(status.ends_with(c.status)) << status;  // the frames not read were whole ones
     EXPECT_TRUE(fx.host.messages.empty());
     EXPECT_EQ(fx.session.store.frameCount(), kMaxRecords);
   }
