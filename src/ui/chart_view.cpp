@@ -198,6 +198,7 @@ QVector<QCPGraphData> ChartView::Points(int k, int from, int to) {
   // the line.
   QVector<QCPGraphData> data;
   data.reserve(to - from);
+  double low = low_[axis], high = high_[axis];  // kept in registers, not in the object
   for (int i = from; i < to; ++i) {
     const auto index = static_cast<std::size_t>(i);
     // NaN: no value; a bar is left out and a line breaks there.
@@ -207,9 +208,11 @@ QVector<QCPGraphData> ChartView::Points(int k, int from, int to) {
       continue;
     }
     data.append(QCPGraphData(KeyOf(i) + offset, value));
-    low_[axis] = std::min(low_[axis], value);
-    high_[axis] = std::max(high_[axis], value);
+    low = std::min(low, value);
+    high = std::max(high, value);
   }
+  low_[axis] = low;
+  high_[axis] = high;
   return data;
 }
 
