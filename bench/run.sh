@@ -56,6 +56,9 @@ ROWS=(
   "overlay redraw|2|overlay_bench|$BUILD/overlay_bench redraw"
   "overlay pan|2|overlay_bench|$BUILD/overlay_bench pan"
   "statistics|3|chart_stats_bench|$BUILD/chart_stats_bench"
+  "follow, watcher|1|follow_bench|$BUILD/follow_bench watcher"
+  "follow, polling|1|follow_bench|$BUILD/follow_bench poll"
+  "follow, idle CPU|1|follow_bench|$BUILD/follow_bench idle"
 )
 
 pair() { "$BUILD/pair_timed" "$PAIRS" "$@"; }

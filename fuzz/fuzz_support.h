@@ -240,12 +240,12 @@ auto ViewMembers(View& v) {
          validityLamp, validityText, wodSetPosition, wodChartCaption, hrdChartCaption, hrdSetPosition, timeLabel,
          chosenDay, historyFrame, frameSelector, wodSetSelector, hrdSetSelector, dayList, batchPaths, loadNotes,
          validOnly, rawValues, barStyle, timeAxis, timeAxisAvailable, screenshotButton, loadCommands, recentMenu,
-         busy] = v;
+         following, busy] = v;
   return std::tie(valueBox, valueBoxBackground, channelLabel, unitLabel, chosenButton, frameCounter, fitterMessages,
                   statusLine, validityLamp, validityText, wodSetPosition, wodChartCaption, hrdChartCaption,
                   hrdSetPosition, timeLabel, chosenDay, historyFrame, frameSelector, wodSetSelector, hrdSetSelector,
                   dayList, batchPaths, loadNotes, validOnly, rawValues, barStyle, timeAxis, timeAxisAvailable,
-                  screenshotButton, loadCommands, recentMenu, busy);
+                  screenshotButton, loadCommands, recentMenu, following, busy);
 }
 
 // The same for the decoding fields.

@@ -26,6 +26,7 @@
 #include <string>
 #include <vector>
 
+#include "bench_window.h"
 #include "cli/headless_host.h"
 #include "commands/commands.h"
 #include "state/channel_catalogue.h"
@@ -52,25 +53,7 @@ double Median(std::vector<double> v) {
   std::exit(1);
 }
 
-// The window as main() puts it together, started and on screen.
-struct Window {
-  Window() : session(host), binding(session, form) {
-    session.programFolder = QFile::encodeName(QCoreApplication::applicationDirPath()).toStdString();
-    host.SetWindow(&form);
-    host.render = [this] { binding.Render(); };
-    // A long recording fills the store's sets: that message is answered at
-    // once, as the headless host does.
-    host.messageBox = [](const QString&, const QString&, MessageIcon) {};
-    binding.Run(cmd::StartUp);
-    form.adjustSize();
-    form.show();
-    QCoreApplication::processEvents();
-  }
-  ui::QtHost host;
-  Session session;
-  ui::MainWindow form;
-  ui::Binding binding;
-};
+using Window = bench::BenchWindow;
 
 // Seconds from the command to the first frame shown by the window.
 double WindowLoad(const QString& file, int& frames) {

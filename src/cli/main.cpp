@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <unistd.h>
 
+#include "cli/follow_loop.h"
 #include "cli/headless_host.h"
 #include "cli/json_writer.h"
 #include "cli/options.h"
@@ -74,6 +75,7 @@ int main(int argc, char** argv) {
   Session session(host);
   session.programFolder = ProgramFolder();
   InitChannelLabels(session.view);
+  if (options.follow) return cli::RunFollow(options, session);
 
   // The notes of a load on its files (the window shows them in its status
   // line), each once: --raw reads the last file again.

@@ -6,6 +6,7 @@
 
 #include "commands/commands.h"
 #include "export/orbit_set_csv.h"
+#include "sources/follow_reader.h"
 #include "state/orbit_sets.h"
 
 namespace vantrel::cli {
@@ -15,6 +16,7 @@ const char* const kUsage =
     "                      [--json | --show N | --days | --stats SLOT[,SLOT...] [--from T] [--to T]]\n"
     "                      [--csv] [--tlm N] [--wod N] [--hrd N] FILE...\n"
     "       vantrel-decode --stream [--format binary|log|satnogs] [--json] [--csv] FILE...\n"
+    "       vantrel-decode --follow [--format binary|log] [--json] [--follow-idle SECONDS] FILE\n"
     "  Loads FILE... as one batch (sorted by path, letter case ignored) and prints\n"
     "  a summary, or with --json every record, WOD set, HRD set and the fitter\n"
     "  messages as JSON Lines: a line {\"record\": N, ...} per record, {\"wod\": N, ...}\n"
@@ -38,6 +40,12 @@ const char* const kUsage =
     "  --tlm N   show frame N and write the telemetry report beside the last input\n"
     "  --wod N   write WOD set N to vantrel2_wod.csv in the working directory\n"
     "  --hrd N   write HRD set N to vantrel2_hrd.csv in the working directory\n"
+    "  --follow  print the records of FILE, then each record appended to it while it is\n"
+    "            written (a summary line each, or JSON Lines with --json; WOD and HRD sets\n"
+    "            when they are complete, the fitter messages at the end), until Ctrl+C or\n"
+    "            SIGTERM, a full store (exit status 0), or a truncated, replaced or deleted\n"
+    "            FILE (exit status 1); SatNOGS exports cannot be followed\n"
+    "  --follow-idle S  with --follow, end after S seconds without new data\n"
     "  --version print the version line\n"
     "  A frame number beyond the loaded frames is refused and nothing is written.\n"
     "  An export never replaces a file it did not write: it then takes another name\n"
@@ -51,6 +59,14 @@ std::optional<int> ParseCount(const std::string& text) {
   int value = 0;
   auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
   if (ec != std::errc() || ptr != text.data() + text.size()) return std::nullopt;
+  return value;
+}
+
+// A number of seconds above 0, such as "10" or "0.5".
+std::optional<double> ParseSeconds(const std::string& text) {
+  double value = 0;
+  auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (ec != std::errc() || ptr != text.data() + text.size() || !(value > 0)) return std::nullopt;
   return value;
 }
 
@@ -133,6 +149,10 @@ ParseResult ParseOptions(int argc, char** argv) {
     } else if (arg == "--from" || arg == "--to") {
       if (!value(v)) return {std::nullopt, arg + " takes a time or a record number"};
       (arg == "--from" ? options.from : options.to) = v;
+    } else if (arg == "--follow") {
+      options.follow = true;
+    } else if (arg == "--follow-idle") {
+      if (!value(v) || !(options.followIdle = ParseSeconds(v))) return {std::nullopt, "--follow-idle takes seconds"};
     } else if (arg == "--csv") {
       options.csv = true;
     } else if (std::optional<int>* number = NumberOption(options, arg)) {
@@ -155,6 +175,17 @@ ParseResult ParseOptions(int argc, char** argv) {
   if ((options.from || options.to) && options.stats.empty())
     return {std::nullopt, "--from and --to bound the range of --stats"};
   if (options.files.empty()) return {std::nullopt, "no input file"};
+  if (options.followIdle && !options.follow) return {std::nullopt, "--follow-idle goes with --follow"};
+  if (options.follow) {
+    const bool others = options.stream || options.raw || options.day || options.days || options.show ||
+                        !options.stats.empty() ||
+                        options.csv || options.tlm ||
+                        std::ranges::any_of(options.sets, [](const auto& n) { return n.has_value(); });
+    if (others) return {std::nullopt, "--follow goes with --format, --json and --follow-idle only"};
+    if (options.files.size() != 1) return {std::nullopt, "--follow follows one file"};
+    if (options.format.value_or(FormatOfPath(options.files[0])) == SourceFormat::Satnogs)
+      return {std::nullopt, "--follow: " + std::string(kSatnogsNotFollowedText)};
+  }
   if (!options.format) {
     options.format = cmd::FormatFromExtensions(options.files);
     if (!options.format) return {std::nullopt, "the files have different formats; choose one with --format"};

@@ -28,6 +28,10 @@ struct Options {
   std::optional<std::string> from;
   std::optional<std::string> to;
   std::vector<std::string> files;
+  // Follow the one FILE while it is written (--follow), ending after this many
+  // seconds without new data when given (--follow-idle).
+  bool follow = false;
+  std::optional<double> followIdle;
 };
 
 struct ParseResult {

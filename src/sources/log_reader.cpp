@@ -220,6 +220,16 @@ void ExpectMessagesOf(Session& session, const std::string& path) {
 
 }  // namespace
 
+struct LogLineDecoder::Scratch : LineScratch {};
+
+LogLineDecoder::LogLineDecoder(Session& session) : session_(session), scratch_(std::make_unique<Scratch>()) {}
+
+LogLineDecoder::~LogLineDecoder() = default;
+
+void LogLineDecoder::Decode(std::string_view line) {
+  if (line.find(kFrameMarker) != std::string_view::npos) ReadFrameLine(session_, line, *scratch_);
+}
+
 std::string ReplaceLogWords(std::string_view field) {
   std::string text(field);
   for (const WordReplacement& r : kWords) {

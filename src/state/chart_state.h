@@ -53,6 +53,11 @@ struct Chart {
   std::string rightUnit;
   // Goes up once per draw, so the window repaints only charts that changed.
   std::uint64_t revision = 0;
+  // Set by a draw that only added rows at the end: rows 1..grownFromRows are
+  // those of revision grownFromRevision, so that a window showing that
+  // revision adds the rest. 0 when the chart was drawn whole.
+  std::uint64_t grownFromRevision = 0;
+  int grownFromRows = 0;
 };
 
 // The label of row (1..rowCount) as the category axis shows it.

@@ -33,6 +33,7 @@ bool BeginLoadCommand(Session& session) {
     return false;
   }
   session.loading_ = true;
+  session.view.following = false;
   session.view.loadCommands = false;
   session.setsRefusedPath_.clear();
   session.recordsRefusedPath_.clear();
@@ -49,6 +50,14 @@ void EndLoadCommand(Session& session) {
   session.loading_ = false;
   session.view.loadCommands = true;
 }
+
+bool BeginFollowStep(Session& session) {
+  if (session.loading_) return false;
+  session.loading_ = true;
+  return true;
+}
+
+void EndFollowStep(Session& session) { session.loading_ = false; }
 
 void SetReaderPath(Session& session, const std::string& path) { session.readerPath_ = path; }
 

@@ -54,6 +54,8 @@ class Session {
  private:
   friend bool BeginLoadCommand(Session&);
   friend void EndLoadCommand(Session&);
+  friend bool BeginFollowStep(Session&);
+  friend void EndFollowStep(Session&);
   friend void SetReaderPath(Session&, const std::string&);
   friend void NoteSetRefused(Session&);
   friend void NoteRecordRefused(Session&);
@@ -78,28 +80,43 @@ void ResetStore(Session& session);
 void SetRawMode(Session& session, bool raw);
 
 // Starts a load command: clears the once-per-command notices and the notes
-// of the last load. Returns false (and changes nothing but a message) when
-// another load is running.
+// of the last load, and ends the following of a recording (another load
+// replaces what it shows). Returns false (and changes nothing but a message)
+// when another load is running.
 bool BeginLoadCommand(Session& session);
 // Ends it: the note of refused sets, if any, goes to the status line, where
 // no later file of the command can replace it.
 void EndLoadCommand(Session& session);
 
-// RAII form of Begin/EndLoadCommand.
-class LoadCommand {
+// A piece appended to a followed recording is decoded: while it is, loads
+// asked for from window events are refused as during a load, but nothing else
+// of a load command happens (the menus stay, the notes stay). Returns false,
+// silently, when a load or another piece is being decoded.
+bool BeginFollowStep(Session& session);
+void EndFollowStep(Session& session);
+
+// A stretch of work on the session between a begin that may refuse it and
+// its end, which runs only when the begin let it start.
+template <bool (*Begin)(Session&), void (*End)(Session&)>
+class SessionScope {
  public:
-  explicit LoadCommand(Session& session) : session_(session), active_(BeginLoadCommand(session)) {}
-  ~LoadCommand() {
-    if (active_) EndLoadCommand(session_);
+  explicit SessionScope(Session& session) : session_(session), active_(Begin(session)) {}
+  ~SessionScope() {
+    if (active_) End(session_);
   }
-  LoadCommand(const LoadCommand&) = delete;
-  LoadCommand& operator=(const LoadCommand&) = delete;
+  SessionScope(const SessionScope&) = delete;
+  SessionScope& operator=(const SessionScope&) = delete;
   explicit operator bool() const { return active_; }
 
  private:
   Session& session_;
   bool active_;
 };
+
+// RAII form of Begin/EndLoadCommand.
+using LoadCommand = SessionScope<BeginLoadCommand, EndLoadCommand>;
+// RAII form of Begin/EndFollowStep.
+using FollowStepScope = SessionScope<BeginFollowStep, EndFollowStep>;
 
 // The file a reader starts on, named in the notes of refused sets and records.
 void SetReaderPath(Session& session, const std::string& path);

@@ -107,7 +107,7 @@ std::uint64_t ViewState::Revision(ViewGroup group) const {
     case ViewGroup::Menus:
       return validOnly.revision() + rawValues.revision() + barStyle.revision() + timeAxis.revision() +
              timeAxisAvailable.revision() + screenshotButton.revision() + loadCommands.revision() +
-             recentMenu.revision();
+             recentMenu.revision() + following.revision();
     case ViewGroup::Busy:
       return busy.revision();
   }

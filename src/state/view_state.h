@@ -118,7 +118,7 @@ enum class ViewGroup {
   Messages,    // fitterMessages
   Combo,       // dayList, chosenDay
   Menus,       // validOnly, rawValues, barStyle, timeAxis, timeAxisAvailable, screenshotButton, loadCommands,
-               // recentMenu
+               // recentMenu, following
   Busy,        // busy pointer
 };
 inline constexpr int kViewGroupCount = 11;
@@ -157,6 +157,7 @@ struct ViewState {
   Tracked<bool> screenshotButton = true;                       // screenshot button visible
   Tracked<bool> loadCommands = true;  // the load commands are enabled (greyed while a load runs)
   RecentBatches recentMenu;           // "Recent files" submenu
+  Tracked<bool> following = false;    // a recording is followed: "Stop following" on, the day list off
   Tracked<bool> busy = false;         // busy mouse pointer
 
   ViewState() {

@@ -65,6 +65,7 @@ QString WindowTitle(const Session& session) {
   if (session.rawMode) title += " (raw values)";
   const std::size_t others = session.view.batchPaths.empty() ? 0 : session.view.batchPaths.size() - 1;
   if (others > 0) title += QString(" +%1").arg(others);
+  if (session.view.following) title += " (following)";
   return title + " - " + program;
 }
 
@@ -88,7 +89,10 @@ class ModifierWatch : public QObject {
 }  // namespace
 
 Binding::Binding(Session& session, MainWindow& form)
-    : camera(form, [this] { Render(); }), session_(session), form_(form) {
+    : camera(form, [this] { Render(); }),
+      session_(session),
+      form_(form),
+      follower_(std::make_unique<FileFollower>(session, [this] { Render(); })) {
   seenGroup_.fill(kUnseen);
   Connect();
 }
@@ -313,25 +317,35 @@ void Binding::RenderMenus() {
     form_.screenshotButton->setVisible(view.screenshotButton);
     touched_.push_back(form_.screenshotButton);
   }
+  const bool followingMoved = Moved(view.following, seen_.following);
+  if (followingMoved) {
+    form_.stopFollowingAction->setEnabled(view.following);
+    form_.newestAction->setEnabled(view.following);
+    form_.newestButton->setVisible(view.following);
+    for (QObject* widget : {static_cast<QObject*>(form_.stopFollowingAction), static_cast<QObject*>(form_.newestAction),
+                            static_cast<QObject*>(form_.newestButton)})
+      touched_.push_back(widget);
+  }
   const bool recentMoved = Moved(view.recentMenu, seen_.recentMenu);
   if (recentMoved) RenderRecentMenu();
-  if (Moved(view.loadCommands, seen_.loadCommands) || recentMoved) RenderLoadCommands();
+  if (Moved(view.loadCommands, seen_.loadCommands) || recentMoved || followingMoved) RenderLoadCommands();
   if (recentMoved && recentFilesChanged) recentFilesChanged();
 }
 
-// Greyed while a load runs: the open commands, raw values, the day filter,
-// the recent files (also while there are none) and "Reload" (also before the
-// first batch, which is loaded by a load command whose end moves
-// loadCommands).
+// Greyed while a load runs: the open commands, raw values, the day filter
+// (also while a recording is followed), the recent files (also while there
+// are none) and "Reload" (also before the first batch, which is loaded by a
+// load command whose end moves loadCommands).
 void Binding::RenderLoadCommands() {
   const ViewState& view = session_.view;
-  for (QAction* load : {form_.openBinaryAction, form_.openLogAction, form_.openSatnogsAction, form_.showRawAction}) {
+  for (QAction* load : {form_.openBinaryAction, form_.openLogAction, form_.openSatnogsAction, form_.followAction,
+                        form_.showRawAction}) {
     load->setEnabled(view.loadCommands);
     touched_.push_back(load);
   }
   form_.reloadAction->setEnabled(view.loadCommands && session_.batchFormat.has_value());
   form_.recentMenu->setEnabled(view.loadCommands && !view.recentMenu.entries().empty());
-  form_.dayList->setEnabled(view.loadCommands);
+  form_.dayList->setEnabled(view.loadCommands && !view.following);
   for (QObject* widget : {static_cast<QObject*>(form_.reloadAction), static_cast<QObject*>(form_.recentMenu),
                           static_cast<QObject*>(form_.dayList)})
     touched_.push_back(widget);
@@ -449,6 +463,15 @@ void Binding::Connect() {
   on(f.openBinaryAction, cmd::OpenBinaryFiles);
   on(f.openLogAction, cmd::OpenLogFiles);
   on(f.openSatnogsAction, cmd::OpenSatnogsFiles);
+  QObject::connect(f.followAction, &QAction::triggered, [this] {
+    // A cancel or a refusal leaves a file followed before alone.
+    Run([this](Session& s) {
+      if (std::unique_ptr<FollowReader> reader = cmd::FollowRecording(s)) follower_->Follow(std::move(reader));
+    });
+  });
+  QObject::connect(f.stopFollowingAction, &QAction::triggered, [this] { follower_->Stop(); });
+  on(f.newestAction, cmd::ShowNewest);
+  QObject::connect(f.newestButton, &QPushButton::clicked, [this] { Run(cmd::ShowNewest); });
   QObject::connect(f.reloadAction, &QAction::triggered, [this] { Run([](Session& s) { cmd::Reload(s); }); });
   QObject::connect(f.exitAction, &QAction::triggered, [this] { Exit(); });
   QObject::connect(f.exportCsvAction, &QAction::triggered,

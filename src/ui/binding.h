@@ -6,10 +6,12 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <vector>
 
 #include "state/session.h"
+#include "ui/file_follower.h"
 #include "ui/main_window.h"
 #include "ui/screenshot.h"
 
@@ -17,8 +19,8 @@ namespace vantrel::ui {
 
 // The window's title for what the session holds: the name of the last file
 // of the batch, " (raw values)" in raw mode, "+N" for the batch's other
-// files, then the program's name; the program's name alone when nothing
-// was loaded.
+// files, " (following)" while the file is followed, then the program's name;
+// the program's name alone when nothing was loaded.
 QString WindowTitle(const Session& session);
 
 class Binding {
@@ -34,6 +36,9 @@ class Binding {
   // Loads files named outside a dialog (command line, drop) as one batch, the
   // reader chosen by their extensions.
   void OpenFiles(const QStringList& paths);
+
+  // Follows the recording chosen with "Follow recording...".
+  FileFollower& follower() { return *follower_; }
 
   // The widgets the last Render wrote to.
   const std::vector<const QObject*>& lastTouched() const { return touched_; }
@@ -87,7 +92,8 @@ class Binding {
                   hrdChartCaption = kUnseen, hrdSetPosition = kUnseen, timeLabel = kUnseen, historyFrame = kUnseen,
                   frameSelector = kUnseen, wodSetSelector = kUnseen, hrdSetSelector = kUnseen, dayList = kUnseen,
                   validOnly = kUnseen, rawValues = kUnseen, barStyle = kUnseen, timeAxis = kUnseen,
-                  timeAxisAvailable = kUnseen, screenshotButton = kUnseen, loadCommands = kUnseen, recentMenu = kUnseen;
+                  timeAxisAvailable = kUnseen, screenshotButton = kUnseen, loadCommands = kUnseen, recentMenu = kUnseen,
+                  following = kUnseen;
   } seen_;
   // The fitter messages shown: the text's generation and how much of it.
   std::uint64_t shownGeneration_ = kUnseen;
@@ -95,6 +101,7 @@ class Binding {
   int shownComboItems_ = 0;
   std::array<std::uint64_t, 3> seenChart_{kUnseen, kUnseen, kUnseen};
   std::optional<double> shownMarker_;
+  std::unique_ptr<FileFollower> follower_;
 };
 
 }  // namespace vantrel::ui

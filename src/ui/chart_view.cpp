@@ -114,6 +114,7 @@ ChartView::ChartView(QWidget* parent) : QCustomPlot(parent) {
 
 void ChartView::Render(const vantrel::Chart& chart) {
   if (shownChart_ == &chart && shownRevision_ == chart.revision) return;
+  if (CanGrowTo(chart)) return Grow(chart);
   shownChart_ = &chart;
   shownRevision_ = chart.revision;
   const int rows = std::max(chart.rowCount, 0);
@@ -140,36 +141,17 @@ void ChartView::Render(const vantrel::Chart& chart) {
   }
   colours_.resize(static_cast<std::size_t>(n));
   const bool bars = type_ == vantrel::Chart::Type::Bar;
-  double low[2] = {std::numeric_limits<double>::infinity(), std::numeric_limits<double>::infinity()};
-  double high[2] = {-low[0], -low[0]};
+  for (int a = 0; a < 2; ++a) {
+    low_[a] = std::numeric_limits<double>::infinity();
+    high_[a] = -low_[a];
+  }
   bool anyLegend = false;
   bool anyRight = false;
-  const double spacing = RowSpacing();
   for (int k = 0; k < n; ++k) {
     const vantrel::ChartSeries& series = chart.series[static_cast<std::size_t>(k)];
-    const int axis = series.rightAxis ? 1 : 0;
     anyRight = anyRight || series.rightAxis;
-    // Bars of several series stand side by side within their row.
-    const double offset = bars && n > 1 ? (k - (n - 1) / 2.0) * kBarFill / n * spacing : 0.0;
-    // A row without a value is a gap: bars leave its point out (an impulse
-    // has no end to draw to), lines keep it as NaN, where QCustomPlot breaks
-    // the line.
-    QVector<QCPGraphData> data;
-    data.reserve(rows);
-    for (int i = 0; i < rows; ++i) {
-      const auto index = static_cast<std::size_t>(i);
-      // NaN: no value; a bar is left out and a line breaks there.
-      const double value = index < series.values.size() ? series.values[index] : 0.0;
-      if (vantrel::IsNoValue(value)) {
-        if (!bars) data.append(QCPGraphData(KeyOf(i) + offset, value));
-        continue;
-      }
-      data.append(QCPGraphData(KeyOf(i) + offset, value));
-      low[axis] = std::min(low[axis], value);
-      high[axis] = std::max(high[axis], value);
-    }
     QCPGraph* g = graph(k);
-    g->data()->set(data, true);
+    g->data()->set(Points(k, 0, rows), true);
     g->setLineStyle(bars ? QCPGraph::lsImpulse : QCPGraph::lsLine);
     g->setAntialiased(!bars && rows <= kSmoothLineRows);
     g->setName(QString::fromStdString(series.legend));
@@ -183,23 +165,7 @@ void ChartView::Render(const vantrel::Chart& chart) {
   }
   legendRow_->setVisible(anyLegend);
 
-  // Value axes: the data with a little room; bars stand on zero.
-  QCPAxis* valueAxes[2] = {yAxis, yAxis2};
-  for (int a = 0; a < 2; ++a) {
-    double lo = low[a];
-    double hi = high[a];
-    if (lo > hi) lo = hi = 0.0;
-    if (bars) {
-      lo = std::min(lo, 0.0);
-      hi = std::max(hi, 0.0);
-    }
-    if (hi == lo) {
-      if (!(bars && lo == 0.0)) lo -= 1.0;
-      hi += 1.0;
-    }
-    const double pad = (hi - lo) * 0.05;
-    valueAxes[a]->setRange(bars && lo == 0.0 ? 0.0 : lo - pad, bars && hi == 0.0 ? 0.0 : hi + pad);
-  }
+  SetValueRanges();
   yAxis->setLabel(QString::fromStdString(chart.leftUnit));
   yAxis2->setLabel(QString::fromStdString(chart.rightUnit));
   yAxis2->setVisible(anyRight);
@@ -216,6 +182,103 @@ void ChartView::Render(const vantrel::Chart& chart) {
     KeepRangeWithinRows(xAxis->range());
   else
     ShowAllRows();
+  UpdatePens();
+  replot(rpQueuedReplot);
+}
+
+QVector<QCPGraphData> ChartView::Points(int k, int from, int to) {
+  const vantrel::ChartSeries& series = shown_.series[static_cast<std::size_t>(k)];
+  const int n = static_cast<int>(shown_.series.size());
+  const int axis = series.rightAxis ? 1 : 0;
+  const bool bars = type_ == vantrel::Chart::Type::Bar;
+  // Bars of several series stand side by side within their row.
+  const double offset = bars && n > 1 ? (k - (n - 1) / 2.0) * kBarFill / n * RowSpacing() : 0.0;
+  // A row without a value is a gap: bars leave its point out (an impulse
+  // has no end to draw to), lines keep it as NaN, where QCustomPlot breaks
+  // the line.
+  QVector<QCPGraphData> data;
+  data.reserve(to - from);
+  double low = low_[axis], high = high_[axis];  // kept in registers, not in the object
+  for (int i = from; i < to; ++i) {
+    const auto index = static_cast<std::size_t>(i);
+    // NaN: no value; a bar is left out and a line breaks there.
+    const double value = index < series.values.size() ? series.values[index] : 0.0;
+    if (vantrel::IsNoValue(value)) {
+      if (!bars) data.append(QCPGraphData(KeyOf(i) + offset, value));
+      continue;
+    }
+    data.append(QCPGraphData(KeyOf(i) + offset, value));
+    low = std::min(low, value);
+    high = std::max(high, value);
+  }
+  low_[axis] = low;
+  high_[axis] = high;
+  return data;
+}
+
+void ChartView::SetValueRanges() {
+  // Value axes: the data with a little room; bars stand on zero.
+  const bool bars = type_ == vantrel::Chart::Type::Bar;
+  QCPAxis* valueAxes[2] = {yAxis, yAxis2};
+  for (int a = 0; a < 2; ++a) {
+    double lo = low_[a];
+    double hi = high_[a];
+    if (lo > hi) lo = hi = 0.0;
+    if (bars) {
+      lo = std::min(lo, 0.0);
+      hi = std::max(hi, 0.0);
+    }
+    if (hi == lo) {
+      if (!(bars && lo == 0.0)) lo -= 1.0;
+      hi += 1.0;
+    }
+    const double pad = (hi - lo) * 0.05;
+    valueAxes[a]->setRange(bars && lo == 0.0 ? 0.0 : lo - pad, bars && hi == 0.0 ? 0.0 : hi + pad);
+  }
+}
+
+bool ChartView::CanGrowTo(const vantrel::Chart& chart) const {
+  if (shownChart_ != &chart || chart.grownFromRevision == 0 || chart.grownFromRevision != shownRevision_) return false;
+  if (chart.grownFromRows != rowCount_ || chart.rowCount < rowCount_ || !chart.x.empty() || !shown_.x.empty())
+    return false;
+  if (chart.type != type_ || chart.series.size() != shown_.series.size()) return false;
+  for (std::size_t k = 0; k < chart.series.size(); ++k)
+    if (chart.series[k].rightAxis != shown_.series[k].rightAxis || chart.series[k].scaled) return false;
+  return true;
+}
+
+void ChartView::Grow(const vantrel::Chart& chart) {
+  const int from = rowCount_;
+  const int rows = chart.rowCount;
+  // A chart shown whole stays whole; a zoomed or panned one keeps its range.
+  const QCPRange range = xAxis->range();
+  const double half = RowSpacing() / 2;
+  const bool whole =
+      from == 0 || (range.lower <= KeyOf(0) - half + 1e-9 && range.upper >= KeyOf(from - 1) + half - 1e-9);
+  shownRevision_ = chart.revision;
+  rowCount_ = rows;
+  shown_.rowCount = rows;
+  shown_.revision = chart.revision;
+  shown_.autoSpacing = chart.autoSpacing;
+  shown_.labelSpacing = chart.labelSpacing;
+  shown_.tickSpacing = chart.tickSpacing;
+  shown_.rowLabels.insert(
+      shown_.rowLabels.end(),
+      chart.rowLabels.begin() + static_cast<std::ptrdiff_t>(std::min(shown_.rowLabels.size(), chart.rowLabels.size())),
+      chart.rowLabels.end());
+  for (std::size_t k = 0; k < chart.series.size(); ++k) {
+    const std::vector<double>& values = chart.series[k].values;
+    std::vector<double>& kept = shown_.series[k].values;
+    kept.insert(kept.end(), values.begin() + static_cast<std::ptrdiff_t>(std::min(kept.size(), values.size())),
+                values.end());
+    graph(static_cast<int>(k))->data()->add(Points(static_cast<int>(k), from, rows), true);
+  }
+  SetValueRanges();
+  ticker_->SetRows(rows, chart.autoSpacing ? 0 : chart.labelSpacing);
+  if (whole)
+    ShowAllRows();
+  else
+    KeepRangeWithinRows(xAxis->range());
   UpdatePens();
   replot(rpQueuedReplot);
 }

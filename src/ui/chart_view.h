@@ -42,7 +42,9 @@ class ChartView : public QCustomPlot {
 
   // Shows the chart state. The chart shown last, at the revision shown, is
   // left as it is, so the window may call this after every command. The zoom
-  // stays while the row count does.
+  // stays while the row count does. A chart that only grew since the
+  // revision shown (Chart::grownFromRevision) gets its new rows added: a
+  // chart shown whole then shows all its rows, a zoomed one keeps its range.
   void Render(const vantrel::Chart& chart);
   // Wheel zoom and drag pan of the category axis (on at first).
   void SetZoomable(bool zoomable);
@@ -91,6 +93,13 @@ class ChartView : public QCustomPlot {
 
  private:
   void KeepRangeWithinRows(const QCPRange& range);
+  // The points of rows from..to - 1 of shown series k, widening the value
+  // ranges low_ and high_ by their values.
+  QVector<QCPGraphData> Points(int k, int from, int to);
+  // The value axes over low_ and high_.
+  void SetValueRanges();
+  bool CanGrowTo(const vantrel::Chart& chart) const;
+  void Grow(const vantrel::Chart& chart);
   // The row (0-based) whose key is nearest to x; -1 without rows.
   int NearestRow(double x) const;
   double KeyOf(int row) const { return vantrel::RowKey(shown_, row); }
@@ -118,6 +127,9 @@ class ChartView : public QCustomPlot {
   QPoint pressedAt_;
   QCPLayoutGrid* legendRow_ = nullptr;
   int penWidth_ = 1;
+  // The least and greatest value of the left and the right axis's series.
+  double low_[2] = {0, 0};
+  double high_[2] = {0, 0};
 };
 
 }  // namespace vantrel::ui

@@ -157,6 +157,9 @@ void MainWindow::BuildMenus() {
   add(fileMenu, openBinaryAction, "openBinaryAction", "Open Binary File");
   add(fileMenu, openLogAction, "openLogAction", "Open Log File");
   add(fileMenu, openSatnogsAction, "openSatnogsAction", "Open CSV (SatNOGS)");
+  add(fileMenu, followAction, "followAction", "Follow recording...");
+  add(fileMenu, stopFollowingAction, "stopFollowingAction", "Stop following");
+  add(fileMenu, newestAction, "newestAction", "Show newest");
   add(fileMenu, reloadAction, "reloadAction", "Reload");
   recentMenu = fileMenu->addMenu("Recent files");
   recentMenu->setObjectName("recentMenu");
@@ -165,6 +168,12 @@ void MainWindow::BuildMenus() {
   openBinaryAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
   openLogAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_L));
   openSatnogsAction->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_O));
+  followAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F));
+  followAction->setToolTip("read a recording on while the receiving software writes it");
+  stopFollowingAction->setEnabled(false);  // while following
+  // End from anywhere but a text box: the newest record and sets again.
+  newestAction->setShortcut(QKeySequence(Qt::Key_End));
+  newestAction->setEnabled(false);
   reloadAction->setShortcut(QKeySequence(Qt::Key_F5));
   reloadAction->setEnabled(false);  // until a batch is loaded
   exitAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
@@ -470,6 +479,13 @@ QLayout* MainWindow::BuildBottomRow() {
   frameSelector->setPageStep(10);
   frameSelector->setFixedWidth(kSelectorWidth);
   row->addWidget(frameSelector);
+  newestButton = new QPushButton("newest", client);
+  newestButton->setObjectName("newestButton");
+  newestButton->setToolTip("show the newest record and sets again, and follow them (End)");
+  newestButton->setFocusPolicy(Qt::NoFocus);
+  newestButton->setFixedHeight(frameSelector->sizeHint().height() + 4);
+  newestButton->setVisible(false);  // while following
+  row->addWidget(newestButton);
   return row;
 }
 

@@ -85,11 +85,15 @@ class MainWindow : public QMainWindow {
   QLineEdit* frameGoTo = nullptr;           // frame number to go to, Enter goes there
   QLineEdit* frameCounter = nullptr;        // frame counter
   QScrollBar* frameSelector = nullptr;      // frame selector
+  QPushButton* newestButton = nullptr;      // "newest": back to the newest record and sets (while following)
 
   QMenu* fileMenu = nullptr;                // "File"
   QAction* openBinaryAction = nullptr;      // "Open Binary File"
   QAction* openLogAction = nullptr;         // "Open Log File"
   QAction* openSatnogsAction = nullptr;     // "Open CSV (SatNOGS)"
+  QAction* followAction = nullptr;          // "Follow recording...": a file read on while it is written
+  QAction* stopFollowingAction = nullptr;   // "Stop following"
+  QAction* newestAction = nullptr;          // "Show newest" (End) while following
   QAction* reloadAction = nullptr;          // "Reload"
   QMenu* recentMenu = nullptr;              // "Recent files", one entry per recent batch
   QAction* exitAction = nullptr;            // "Exit"

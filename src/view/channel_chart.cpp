@@ -80,18 +80,13 @@ void OrderByTime(Chart& chart, const std::vector<double>& moments) {
                                                           static_cast<std::int64_t>(sorted.back()));
 }
 
-void DrawHistory(Session& session, const std::vector<int>& slots, Chart& chart) {
+// Rows first..last of a history chart sized for them, from records first..last.
+void FillHistoryRows(const Session& session, const std::vector<int>& slots, Chart& chart, int first, int last) {
   const TelemetryStore& store = session.store;
   const bool validOnly = session.view.validOnly && !session.rawMode;  // raw records have no validity flags
-  const int count = store.frameCount();
-  const bool timed = count > 0 && RecordsHaveTimes(store, 1, count);
-  session.view.timeAxisAvailable = timed;
-  chart.rowCount = count;
-  SizeSeries(chart, slots.size());
   // Only records with a time text get a label text; the others keep the row
   // number, which the state leaves unformatted.
-  chart.rowLabels.clear();
-  for (int i = 1; i <= count; ++i) {
+  for (int i = first; i <= last; ++i) {
     const RealtimeRecord& record = store.Record(i);
     const bool shown = !validOnly || IsValidRecord(record);
     for (std::size_t c = 0; c < slots.size(); ++c)
@@ -100,6 +95,17 @@ void DrawHistory(Session& session, const std::vector<int>& slots, Chart& chart) 
     chart.rowLabels.resize(static_cast<std::size_t>(i - 1));
     chart.rowLabels.emplace_back(std::string(TimeOfDayChars(record.time)));
   }
+}
+
+void DrawHistory(Session& session, const std::vector<int>& slots, Chart& chart) {
+  const TelemetryStore& store = session.store;
+  const int count = store.frameCount();
+  const bool timed = count > 0 && RecordsHaveTimes(store, 1, count);
+  session.view.timeAxisAvailable = timed;
+  chart.rowCount = count;
+  SizeSeries(chart, slots.size());
+  chart.rowLabels.clear();
+  FillHistoryRows(session, slots, chart, 1, count);
   if (timed && session.view.timeAxis) {
     std::vector<double> moments(static_cast<std::size_t>(count));
     for (int i = 1; i <= count; ++i) moments[i - 1] = static_cast<double>(*RecordSeconds(store.Record(i)));
@@ -206,14 +212,23 @@ std::optional<int> TimeOfDayOf(std::string_view timeText) {
   return parts[0] * 3600 + parts[1] * 60 + parts[2];
 }
 
-void DrawChannelChart(Session& session, int slot) {
-  Chart& chart = session.charts.historyChart;
-  ++chart.revision;
-  SetStyle(chart, session.view);
-  if (const std::optional<int> n = HistorySpacing(session.store.frameCount()))
+namespace {
+
+void SetHistorySpacing(Chart& chart, int frameCount) {
+  if (const std::optional<int> n = HistorySpacing(frameCount))
     SetFixedSpacing(chart, *n);
   else
     chart.autoSpacing = true;
+}
+
+}  // namespace
+
+void DrawChannelChart(Session& session, int slot) {
+  Chart& chart = session.charts.historyChart;
+  ++chart.revision;
+  chart.grownFromRevision = 0;
+  SetStyle(chart, session.view);
+  SetHistorySpacing(chart, session.store.frameCount());
 
   chart.x.clear();
   chart.rowRecords.clear();
@@ -226,6 +241,31 @@ void DrawChannelChart(Session& session, int slot) {
   else
     return;
   SetAxes(chart, slots);
+}
+
+void GrowChannelChart(Session& session) {
+  Chart& chart = session.charts.historyChart;
+  const TelemetryStore& store = session.store;
+  const int slot = session.selectedChannel;
+  const std::vector<int> slots = ChannelsOf(session, slot);
+  const int kept = chart.rowCount;
+  const int count = store.frameCount();
+  // On the time axis new rows may take a place among the others or change
+  // where lines break, and a scaled channel's range may change: drawn whole.
+  const bool timed =
+      count > 0 && (kept == 0 || session.view.timeAxisAvailable) && RecordsHaveTimes(store, kept + 1, count);
+  const bool scaled = std::ranges::any_of(chart.series, [](const ChartSeries& s) { return s.scaled; });
+  const bool rowsAreRecords = chart.x.empty() && chart.rowRecords.empty() && !(timed && session.view.timeAxis);
+  if (!IsRealtimeSlot(slot) || !rowsAreRecords || scaled || kept > count || chart.series.size() != slots.size())
+    return DrawChannelChart(session, slot);
+  session.view.timeAxisAvailable = timed;
+  chart.grownFromRevision = chart.revision;
+  chart.grownFromRows = kept;
+  ++chart.revision;
+  SetHistorySpacing(chart, count);
+  chart.rowCount = count;
+  SizeSeries(chart, slots.size());
+  FillHistoryRows(session, slots, chart, kept + 1, count);
 }
 
 std::optional<double> ShownFrameKey(const Session& session) {

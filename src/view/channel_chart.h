@@ -18,6 +18,13 @@ inline constexpr int kMaxChartChannels = 8;
 // where every shown record has a moment) rows are in time order.
 void DrawChannelChart(Session& session, int slot);
 
+// The history chart of real-time channels, drawn before the store grew, grows
+// by the new records: their rows are added and the others kept, so that a
+// window adds them instead of drawing every row again. A chart whose rows are
+// not the records in order (the time axis), or with channels scaled to their
+// range, is drawn whole again, as is the chart of any other slot.
+void GrowChannelChart(Session& session);
+
 // The key on the history chart's x axis of the frame the frame view shows
 // (its number, or its moment on the time axis); empty when the chart is not
 // a history of real-time records or that frame has no moment.

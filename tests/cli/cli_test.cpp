@@ -61,6 +61,14 @@ TEST(Cli, UsageErrorsPrintOneLineAndAHint) {
       {"--stream --csv --day 2026-03-14 x.log", "--day needs the whole batch loaded; it cannot go with --stream"},
       {"--stream --days x.log", "--days needs the whole batch loaded; it cannot go with --stream"},
       {"--stream --stats 5 x.log", "--stats needs the whole batch loaded; it cannot go with --stream"},
+      {"--follow-idle 2 x.log", "--follow-idle goes with --follow"},
+      {"--follow --follow-idle 0 x.log", "--follow-idle takes seconds"},
+      {"--follow --csv x.log", "--follow goes with --format, --json and --follow-idle only"},
+      {"--follow a.log b.log", "--follow follows one file"},
+      {"--follow pass.csv",
+       "--follow: SatNOGS files are exports of finished passes, read oldest line (the file's last) "
+       "first: a line appended at their end would not be the newest record, so they cannot be "
+       "followed."},
   };
   for (const auto& [args, error] : cases) {
     const auto r = RunCli(args);

@@ -96,6 +96,10 @@ TEST_F(MenuBarTest, EveryMenuCommandRunsACommand) {
       EXPECT_FALSE(command->isEnabled()) << "a binary recording has no times";
       continue;
     }
+    if (command == form.stopFollowingAction || command == form.newestAction) {
+      EXPECT_FALSE(command->isEnabled()) << "nothing is followed";
+      continue;
+    }
     EXPECT_TRUE(command->isEnabled());
     Cancel();  // an open command's dialog is cancelled
     const Footprint before = Now();
@@ -146,11 +150,10 @@ TEST(MainWindowLayout, MenusHaveMnemonicsAndShortcuts) {
     EXPECT_EQ(QKeySequence::mnemonic(entry->text()).toString(), mnemonics[i].second);
     EXPECT_EQ(QString(entry->text()).remove('&'), captions[i]);
   }
-  const std::vector<std::pair<QAction*, const char*>> shortcuts = {{form.openBinaryAction, "Ctrl+O"},
-                                                                   {form.openLogAction, "Ctrl+L"},
-                                                                   {form.openSatnogsAction, "Ctrl+Shift+O"},
-                                                                   {form.reloadAction, "F5"},
-                                                                   {form.exitAction, "Ctrl+Q"}};
+  const std::vector<std::pair<QAction*, const char*>> shortcuts = {
+      {form.openBinaryAction, "Ctrl+O"}, {form.openLogAction, "Ctrl+L"}, {form.openSatnogsAction, "Ctrl+Shift+O"},
+      {form.followAction, "Ctrl+F"},     {form.newestAction, "End"},     {form.reloadAction, "F5"},
+      {form.exitAction, "Ctrl+Q"}};
   std::set<QString> taken;
   for (QAction* entry : form.menuBar()->actions())
     if (entry->menu())

@@ -1,0 +1,175 @@
+#include "sources/follow_reader.h"
+
+#include <cerrno>
+#include <cstring>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "decode/frame_decoder.h"
+#include "sources/batch.h"
+#include "sources/frame_file.h"
+#include "sources/log_reader.h"
+#include "sources/read_buffer.h"
+#include "sources/reader_steps.h"
+#include "sources/recording_formats.h"
+#include "sources/text_file.h"
+
+namespace vantrel {
+
+struct FollowReader::LogLines {
+  explicit LogLines(Session& session) : decoder(session) {}
+  LogLineDecoder decoder;
+};
+
+// The file is read in blocks of the text readers' size: the first step reads
+// a whole pass that is already there.
+struct FollowReader::Input {
+  explicit Input(const std::string& path) : file(path), buffer(kTextBlockBytes) {}
+  InputFile file;
+  ReadBuffer buffer;
+};
+
+FollowReader::FollowReader(Session& session, std::string path, SourceFormat format)
+    : session_(session), path_(std::move(path)), format_(format), input_(std::make_unique<Input>(path_)) {
+  struct stat st {};
+  if (::fstat(input_->file.fd(), &st) != 0) throw FileError(errno, true);
+  device_ = static_cast<std::uint64_t>(st.st_dev);
+  inode_ = static_cast<std::uint64_t>(st.st_ino);
+  if (format_ == SourceFormat::Log) logLines_ = std::make_unique<LogLines>(session);
+}
+
+FollowReader::~FollowReader() = default;
+
+void FollowReader::Stop() {
+  if (end_ == FollowEnd::None) end_ = FollowEnd::Stopped;
+}
+
+// What the path and the open file say now: removed, another file, shrunk.
+FollowEnd FollowReader::CheckFile(std::uint64_t& size) {
+  struct stat named {};
+  if (::stat(path_.c_str(), &named) != 0) {
+    if (errno == ENOENT || errno == ENOTDIR) return FollowEnd::Removed;
+    error_ = FileError(errno, true).what();
+    return FollowEnd::ReadFailed;
+  }
+  if (static_cast<std::uint64_t>(named.st_dev) != device_ || static_cast<std::uint64_t>(named.st_ino) != inode_)
+    return FollowEnd::Replaced;
+  size = static_cast<std::uint64_t>(named.st_size);
+  return size < offset_ ? FollowEnd::Truncated : FollowEnd::None;
+}
+
+std::size_t FollowReader::Step() {
+  if (end_ != FollowEnd::None) return 0;
+  std::uint64_t size = 0;
+  end_ = CheckFile(size);
+  if (end_ != FollowEnd::None || size == offset_) return 0;
+
+  const int recordsBefore = session_.store.frameCount();
+  ReadBuffer& buffer = input_->buffer;
+  std::size_t read = 0;
+  try {
+    for (;;) {
+      if (start_ == dataEnd_) start_ = dataEnd_ = 0;
+      if (dataEnd_ == buffer.size()) {
+        if (start_ > 0) {
+          std::memmove(buffer.data(), buffer.data() + start_, dataEnd_ - start_);
+          dataEnd_ -= start_;
+          start_ = 0;
+        } else {
+          buffer.Resize(buffer.size() * 2, dataEnd_);  // a line longer than a block
+        }
+      }
+      const ssize_t n =
+          ::pread(input_->file.fd(), buffer.data() + dataEnd_, buffer.size() - dataEnd_, static_cast<off_t>(offset_));
+      if (n < 0 && errno == EINTR) continue;
+      if (n < 0) throw FileError(errno, false);
+      if (n == 0) break;
+      offset_ += static_cast<std::uint64_t>(n);
+      dataEnd_ += static_cast<std::size_t>(n);
+      read += static_cast<std::size_t>(n);
+      if (!DecodeWholeUnits()) {
+        end_ = FollowEnd::StoreFull;
+        break;
+      }
+    }
+  } catch (const VantrelError& error) {
+    error_ = error.what();
+    end_ = FollowEnd::ReadFailed;
+  }
+  if (session_.store.frameCount() > recordsBefore) lastArrival_ = Clock::now();
+  return read;
+}
+
+bool FollowReader::DecodeWholeUnits() {
+  TelemetryStore& store = session_.store;
+  const char* data = input_->buffer.data();
+  if (format_ == SourceFormat::Binary) {
+    DecodeContext& context = session_.decode;
+    const ProgressStep progress = [this] { session_.events().FrameDone(session_.store.frameCount()); };
+    while (dataEnd_ - start_ >= static_cast<std::size_t>(kFrameBytes)) {
+      if (store.frameCount() >= kMaxRecords) return false;
+      std::memcpy(context.frameBytes.data(), data + start_, kFrameBytes);
+      start_ += kFrameBytes;
+      ++units_;
+      // Frames of a binary recording have no time, as in a full load.
+      context.frameTimeText.clear();
+      context.frameDay = kNoDay;
+      DecodeFrame(session_, progress);
+    }
+    return store.frameCount() < kMaxRecords;
+  }
+  // Lines are cut as a full load cuts them: at LF, without a CR before it.
+  while (const void* lf = std::memchr(data + start_, '\n', dataEnd_ - start_)) {
+    if (store.frameCount() >= kMaxRecords) return false;
+    const char* begin = data + start_;
+    std::string_view line(begin, static_cast<std::size_t>(static_cast<const char*>(lf) - begin));
+    start_ += line.size() + 1;
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    if (units_++ > 0) logLines_->decoder.Decode(line);  // the first line is the header
+  }
+  return store.frameCount() < kMaxRecords;
+}
+
+std::unique_ptr<FollowReader> StartFollowing(Session& session, const std::string& path, SourceFormat format) {
+  if (format == SourceFormat::Satnogs) {
+    session.host.ShowMessage(std::string(kSatnogsNotFollowedText), "Follow recording", MessageIcon::Information);
+    return nullptr;
+  }
+  if (session.loading()) {
+    LoadCommand refused(session);  // says why
+    return nullptr;
+  }
+  std::unique_ptr<FollowReader> reader;
+  try {
+    reader = std::make_unique<FollowReader>(session, path, format);
+  } catch (const VantrelError& error) {
+    ShowOpenError(session, path, error);  // nothing changed
+    return nullptr;
+  }
+  LoadCommand command(session);
+  const RecordingFormat& recording = FormatOf(format);
+  LoadEvents& events = session.events();
+  events.BatchStarted(recording.hasDays);
+  ResetForBatch(session);
+  session.view.batchPaths = {path};
+  session.batchFormat = format;
+  session.logBatch = recording.hasDays ? session.view.batchPaths : std::vector<std::string>();
+  session.currentPath = path;
+  events.FileQueued(path);
+  if (format == SourceFormat::Log) events.LogFileStarting();
+  SetReaderPath(session, path);
+  events.ReaderStarted();
+  events.ReadingFile(path);
+  reader->Step();
+  events.ReaderStopped();
+  events.FileFinished();
+  // A log line of a frame always makes a record; whole binary frames of the
+  // second satellite alone make none.
+  if (session.store.frameCount() == 0 && format == SourceFormat::Binary && reader->unitsRead() > 0)
+    session.host.ShowMessage(std::string(recording.noTelemetryText), "Confirm", MessageIcon::Information);
+  session.view.recentMenu.Add({format, {path}});
+  session.view.following = reader->end() == FollowEnd::None;
+  return reader;
+}
+
+}  // namespace vantrel

@@ -1,0 +1,99 @@
+#pragma once
+// Following a recording while the receiving software writes it: the
+// incremental form of the binary and log readers. Each step reads what was
+// appended since the last one and decodes every whole frame (256 bytes) or
+// whole line through the same per-frame code and load events as a full load,
+// so that the store always equals a full load of the bytes up to the last
+// whole frame or line; a partial frame or line at the end waits for the rest.
+// The file is only ever read.
+#include <chrono>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "state/session.h"
+#include "state/source_format.h"
+
+namespace vantrel {
+
+// Why following a file ended; None while it goes on.
+enum class FollowEnd { None, Stopped, Truncated, Replaced, Removed, StoreFull, ReadFailed };
+
+// SatNOGS exports are read from their last line up: a line appended at their
+// end would not be the newest record.
+inline constexpr std::string_view kSatnogsNotFollowedText =
+    "SatNOGS files are exports of finished passes, read oldest line (the file's last) first: a line appended at "
+    "their end would not be the newest record, so they cannot be followed.";
+
+class FollowReader {
+ public:
+  using Clock = std::chrono::system_clock;
+
+  // Opens path (raising the numbered open errors of the readers) and notes
+  // the file's identity; reads nothing yet. format is Binary or Log.
+  FollowReader(Session& session, std::string path, SourceFormat format);
+  ~FollowReader();
+  FollowReader(const FollowReader&) = delete;
+  FollowReader& operator=(const FollowReader&) = delete;
+
+  // Reads what the file holds beyond the bytes read so far and decodes each
+  // whole frame or line. A file that shrank, another file under the path
+  // (device or inode changed), a removed file, a full store or a failed read
+  // end the following (end() says which); an ended reader reads nothing.
+  // Returns the number of bytes read.
+  std::size_t Step();
+  // Ends the following at the user's wish.
+  void Stop();
+
+  const std::string& path() const { return path_; }
+  SourceFormat format() const { return format_; }
+  FollowEnd end() const { return end_; }
+  // The text of a failed read (FollowEnd::ReadFailed).
+  const std::string& error() const { return error_; }
+  // Bytes read from the file, of which pendingBytes() wait for the rest of
+  // their frame or line.
+  std::uint64_t bytesRead() const { return offset_; }
+  std::size_t pendingBytes() const { return dataEnd_ - start_; }
+  // Whole frames or lines decoded (the log's header line counts).
+  std::uint64_t unitsRead() const { return units_; }
+  // When the newest record arrived; empty before the first.
+  std::optional<Clock::time_point> lastArrival() const { return lastArrival_; }
+
+ private:
+  // Whether the path still names the file read, with the bytes it holds.
+  FollowEnd CheckFile(std::uint64_t& size);
+  // Decodes the whole frames or lines read; false when the store is full.
+  bool DecodeWholeUnits();
+
+  Session& session_;
+  std::string path_;
+  SourceFormat format_;
+  struct Input;
+  std::unique_ptr<Input> input_;  // the open file and what was read of it
+  std::uint64_t device_ = 0, inode_ = 0;
+  std::uint64_t offset_ = 0;  // bytes read from the file
+  std::uint64_t units_ = 0;
+  // Read but not yet decoded: the input buffer from start_ to dataEnd_.
+  std::size_t start_ = 0, dataEnd_ = 0;
+  struct LogLines;
+  std::unique_ptr<LogLines> logLines_;
+  FollowEnd end_ = FollowEnd::None;
+  std::string error_;
+  std::optional<Clock::time_point> lastArrival_;
+};
+
+// "Follow recording": opens path and, as one load command, runs what a load
+// of it runs once: the batch's resets (the store emptied, the day list
+// greyed), the reader's start events (a log's untick of "Show only valid
+// data"), a first step over what the file holds, and the end of a load
+// (channel 5 chosen, the frame shown). "no Vantrel-1 telemetry found" is
+// shown only when the file held whole frames or lines but no record: a file
+// without any is a pass that has not started. The file joins the recent
+// files and becomes the batch that Reload reads. Returns the reader; nothing
+// when the command was refused (a SatNOGS file, another load running) or the
+// file could not be opened, with a message, and then nothing changed.
+std::unique_ptr<FollowReader> StartFollowing(Session& session, const std::string& path, SourceFormat format);
+
+}  // namespace vantrel

@@ -1,0 +1,234 @@
+// Following a recording while it is written: whatever pieces the file grows
+// by, the store equals a full load of its bytes up to the last whole frame or
+// line, and a file that is truncated, replaced or deleted ends the following
+// with a message, keeping what was decoded.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <functional>
+#include <random>
+
+#include "commands/commands.h"
+#include "pass_simulator.h"
+#include "recording_writers.h"
+#include "sources/reader_fixture.h"
+#include "state/orbit_sets.h"
+#include "view/load_presenter.h"
+
+namespace vantrel {
+namespace {
+
+void Append(const std::filesystem::path& path, std::string_view bytes) {
+  std::ofstream out(path, std::ios::binary | std::ios::app);
+  out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+}
+
+// A simulated pass with a second-satellite frame now and then, as the
+// recording of the format.
+std::string PassBytes(const std::filesystem::path& dir, SourceFormat format, int frames) {
+  gen::SimConfig config;
+  config.frames = frames;
+  config.secondSatelliteEvery = 5;
+  const gen::SimPass pass = gen::SimulatePass(config);
+  const std::filesystem::path path = dir / "whole";
+  if (format == SourceFormat::Log)
+    gen::WriteDecoderLog(path, pass);
+  else
+    gen::WriteBinaryRecording(path, pass);
+  return test::ReadFile(path);
+}
+
+// The bytes a full load of a growing file would read the same: up to the
+// last whole frame, or the last line end.
+std::size_t WholeUnits(std::string_view written, SourceFormat format) {
+  if (format == SourceFormat::Binary) return written.size() / kFrameBytes * kFrameBytes;
+  const std::size_t lf = written.rfind('\n');
+  return lf == std::string_view::npos ? 0 : lf + 1;
+}
+
+void ExpectSameStore(const Session& got, const Session& want, const std::string& what) {
+  const TelemetryStore& a = got.store;
+  const TelemetryStore& b = want.store;
+  ASSERT_EQ(a.frameCount(), b.frameCount()) << what;
+  for (int n = 1; n <= b.frameCount(); ++n) {
+    EXPECT_EQ(a.Record(n).time, b.Record(n).time) << what << " record " << n;
+    EXPECT_EQ(a.Record(n).day, b.Record(n).day) << what << " record " << n;
+    EXPECT_EQ(a.Record(n).values, b.Record(n).values) << what << " record " << n;
+  }
+  for (const OrbitSetKind* kind : kOrbitSetKinds) {
+    ASSERT_EQ(SetCount(a, *kind), SetCount(b, *kind)) << what << " " << kind->key;
+    for (int n = 1; n <= SetCount(b, *kind); ++n) {
+      const OrbitSetView<const double> x = SetOf(a, *kind, n), y = SetOf(b, *kind, n);
+      EXPECT_EQ(*x.time, *y.time) << what << " " << kind->key << " " << n;
+      for (int c = 0; c < y.channels; ++c)
+        EXPECT_TRUE(std::ranges::equal(x.channel[c], y.channel[c])) << what << " " << kind->key << " " << n;
+    }
+  }
+  EXPECT_EQ(got.view.fitterMessages.text(), want.view.fitterMessages.text()) << what;
+  EXPECT_EQ(got.view.dayList.items(), want.view.dayList.items()) << what;
+}
+
+// Chunk sizes of a writer that flushes whatever it has: mostly short, some
+// long, and every fourth chunk ending between the CR and the LF of a line end.
+std::vector<std::size_t> ChunkEnds(std::string_view bytes, std::uint32_t seed) {
+  std::mt19937 random(seed);
+  std::vector<std::size_t> ends;
+  for (std::size_t at = 0; at < bytes.size();) {
+    std::size_t next = at + 1 + random() % (random() % 4 == 0 ? 3000 : 300);
+    if (ends.size() % 4 == 3)
+      if (const std::size_t cr = bytes.find("\r\n", at); cr != std::string_view::npos) next = cr + 1;
+    at = std::min(next, bytes.size());
+    ends.push_back(at);
+  }
+  return ends;
+}
+
+struct GrowingCase {
+  const char* name;
+  SourceFormat format;
+  const char* file;
+};
+
+class FollowGrowing : public ::testing::TestWithParam<GrowingCase> {};
+
+TEST_P(FollowGrowing, StoreEqualsAFullLoadAfterEveryChunk) {
+  const GrowingCase& c = GetParam();
+  test::ReaderFixture fx(std::string("follow-") + c.name, c.format);
+  const std::string bytes = PassBytes(fx.dir, c.format, 120);
+  const std::filesystem::path path = fx.dir / c.file;
+  test::WriteText(path, "");
+  std::unique_ptr<FollowReader> reader = cmd::FollowFile(fx.session, path.string(), c.format);
+  ASSERT_TRUE(reader);
+  EXPECT_EQ(fx.session.view.statusLine.get(), std::string("following ") + c.file + ": waiting for data");
+
+  bool endedInFrame = false, endedInLine = false, endedInCrLf = false;
+  std::size_t written = 0, compared = 0;
+  for (const std::size_t end : ChunkEnds(bytes, 7)) {
+    Append(path, std::string_view(bytes).substr(written, end - written));
+    written = end;
+    ASSERT_TRUE(cmd::FollowStep(fx.session, *reader));
+    const std::size_t whole = WholeUnits(std::string_view(bytes).substr(0, written), c.format);
+    endedInFrame |= c.format == SourceFormat::Binary && whole < written;
+    endedInLine |= c.format == SourceFormat::Log && whole < written;
+    endedInCrLf |= bytes[written - 1] == '\r';
+    EXPECT_EQ(reader->bytesRead() - reader->pendingBytes(), whole);
+    if (whole == compared) continue;
+    compared = whole;
+    test::ReaderFixture want(std::string("follow-full-") + c.name, c.format);
+    ASSERT_EQ(want.Load({want.Write(c.file, bytes.substr(0, whole))}), 0);
+    ExpectSameStore(fx.session, want.session, std::to_string(written) + " bytes written");
+    if (HasFailure()) return;
+  }
+  EXPECT_TRUE(c.format == SourceFormat::Binary ? endedInFrame : endedInLine && endedInCrLf);
+  EXPECT_GT(SetCount(fx.session.store, kWod), 0);  // the sets grew too
+  // The frame view followed the newest record; nothing asked the user.
+  EXPECT_EQ(fx.session.view.frameSelector.value(), fx.session.store.frameCount());
+  EXPECT_EQ(fx.session.view.wodSetSelector.value(), SetCount(fx.session.store, kWod));
+  EXPECT_TRUE(fx.host.messages.empty());
+  EXPECT_TRUE(fx.session.view.following.get());
+}
+
+INSTANTIATE_TEST_SUITE_P(Formats, FollowGrowing,
+                         ::testing::Values(GrowingCase{"Binary", SourceFormat::Binary, "pass.vantrelbin"},
+                                           GrowingCase{"Log", SourceFormat::Log, "pass.log"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// What happens to the followed file after its first frames, and what the
+// status line then says.
+struct EndCase {
+  const char* name;
+  std::function<void(const std::filesystem::path&)> change;
+  const char* status;   // the end of the status line
+  const char* message;  // the start of the message; none when empty
+};
+
+const EndCase kEndCases[] = {
+    {"Truncated", [](const auto& path) { std::filesystem::resize_file(path, kFrameBytes); }, "the file was truncated",
+     "pass.vantrelbin was truncated"},
+    {"Replaced",
+     [](const auto& path) {
+       test::WriteText(path.string() + ".new", std::string(20 * kFrameBytes, '\x85'));
+       std::filesystem::rename(path.string() + ".new", path);
+     },
+     "the file was replaced", "pass.vantrelbin was replaced by another file."},
+    {"Deleted", [](const auto& path) { std::filesystem::remove(path); }, "the file was deleted",
+     "pass.vantrelbin was deleted."},
+    {"StoreFull", [](const auto& path) { Append(path, std::string((kMaxRecords + 1) * kFrameBytes, '\x85')); },
+     "50000 frames, the store holds no more frames (50000)", ""},
+};
+
+class FollowEnds : public ::testing::TestWithParam<EndCase> {};
+
+TEST_P(FollowEnds, EndsWithAMessageAndKeepsTheStore) {
+  const EndCase& c = GetParam();
+  test::ReaderFixture fx(std::string("follow-end-") + c.name, SourceFormat::Binary);
+  const std::string bytes = PassBytes(fx.dir, SourceFormat::Binary, 30);
+  const std::filesystem::path path = fx.dir / "pass.vantrelbin";
+  test::WriteText(path, bytes.substr(0, 10 * kFrameBytes + 7));
+  std::unique_ptr<FollowReader> reader = cmd::FollowFile(fx.session, path.string(), SourceFormat::Binary);
+  ASSERT_TRUE(reader);
+  const int frames = fx.session.store.frameCount();
+  ASSERT_GT(frames, 0);
+  const std::vector<double> newest(fx.Record(frames).values.begin(), fx.Record(frames).values.end());
+
+  c.change(path);
+  EXPECT_FALSE(cmd::FollowStep(fx.session, *reader));
+  EXPECT_FALSE(cmd::FollowStep(fx.session, *reader));  // ended once, quietly after
+  const std::string status = fx.session.view.statusLine;
+  EXPECT_TRUE(status.starts_with("stopped following pass.vantrelbin: ")) << status;
+  EXPECT_NE(status.find(c.status), std::string::npos) << status;
+  EXPECT_FALSE(fx.session.view.following.get());
+  if (*c.message) {
+    ASSERT_EQ(fx.host.messages.size(), 1u);
+    EXPECT_TRUE(fx.host.messages[0].text.starts_with(c.message)) << fx.host.messages[0].text;
+    EXPECT_EQ(fx.session.store.frameCount(), frames);  // what was decoded stays
+    EXPECT_TRUE(std::ranges::equal(fx.Record(frames).values, newest));
+    // The 7 bytes after the last whole frame were left out.
+    EXPECT_TRUE(status.ends_with("; " + BytesLeftOutNote(path.string(), 7))) << status;
+  } else {
+    EXPECT_TRUE(status.ends_with(c.status)) << status;  // the frames not read were whole ones
+    EXPECT_TRUE(fx.host.messages.empty());
+    EXPECT_EQ(fx.session.store.frameCount(), kMaxRecords);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Changes, FollowEnds, ::testing::ValuesIn(kEndCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(FollowStart, RunsTheLoadStepsOnceAndRefusesSatnogs) {
+  test::ReaderFixture fx("follow-start", SourceFormat::Log);
+  // A log whose pass has not started: a header and no frame line.
+  const std::string path = fx.Write("pass.log", "Receiver,Serial,Date\r\n");
+  fx.session.view.validOnly = true;
+  std::unique_ptr<FollowReader> reader = cmd::FollowFile(fx.session, path, SourceFormat::Log);
+  ASSERT_TRUE(reader);
+  EXPECT_FALSE(fx.session.view.validOnly.get());  // the log reader's untick
+  EXPECT_EQ(fx.session.selectedChannel, kDefaultChannelSlot);
+  EXPECT_EQ(fx.session.view.statusLine.get(), "following pass.log: waiting for data");
+  EXPECT_TRUE(fx.host.messages.empty());                   // no "no telemetry" box for a pass yet to come
+  EXPECT_FALSE(cmd::ChooseDay(fx.session, "2026-03-14"));  // no day filter while following
+
+  // Later steps leave the user's choices alone.
+  cmd::ChooseChannel(fx.session, 20);
+  cmd::ToggleValidOnly(fx.session);
+  const std::string log = PassBytes(fx.dir, SourceFormat::Log, 4);
+  Append(path, log.substr(log.find('\n') + 1));  // its lines after the header
+  ASSERT_TRUE(cmd::FollowStep(fx.session, *reader));
+  EXPECT_EQ(fx.session.selectedChannel, 20);
+  EXPECT_TRUE(fx.session.view.validOnly.get());
+
+  // Another load ends the following; Reload then reads the file as a load.
+  const int frames = fx.session.store.frameCount();
+  ASSERT_TRUE(cmd::Reload(fx.session));
+  EXPECT_FALSE(fx.session.view.following.get());
+  EXPECT_FALSE(cmd::FollowStep(fx.session, *reader));
+  EXPECT_GE(fx.session.store.frameCount(), frames);
+
+  const std::string csv = fx.Write("pass.csv", "");
+  EXPECT_FALSE(cmd::FollowFile(fx.session, csv, SourceFormat::Satnogs));
+  ASSERT_EQ(fx.host.messages.size(), 1u);
+  EXPECT_EQ(fx.host.messages[0].text, kSatnogsNotFollowedText);
+}
+
+}  // namespace
+}  // namespace vantrel
