@@ -291,9 +291,10 @@ QualityGroup TimeGroup(const Scope& scope, const TelemetryStore& store) {
   return group;
 }
 
-// "0-4, 7": the frame types of the chunks missing from mask.
+// "types 0-4, 7", "type 8": the frame types of the chunks missing from mask.
 std::string MissingTypes(const OrbitSetKind& kind, std::uint32_t mask) {
   std::string text;
+  int missing = 0;
   const int chunks = static_cast<int>(kind.chunkTypes.size());
   for (int i = 0; i < chunks;) {
     if (mask >> i & 1) {
@@ -303,11 +304,12 @@ std::string MissingTypes(const OrbitSetKind& kind, std::uint32_t mask) {
     int j = i;
     while (j + 1 < chunks && !(mask >> (j + 1) & 1) && kind.chunkTypes[j + 1] == kind.chunkTypes[j] + 1) ++j;
     if (!text.empty()) text += ", ";
+    missing += j - i + 1;
     text += std::to_string(kind.chunkTypes[i]);
     if (j > i) text += "-" + std::to_string(kind.chunkTypes[j]);
     i = j + 1;
   }
-  return text;
+  return (missing == 1 ? "type " : "types ") + text;
 }
 
 // The sets of a kind as the payload assembly meets their chunks: a set runs
@@ -331,7 +333,7 @@ void AddSetItems(const Scope& scope, const std::vector<bool>& repeat, const Orbi
       const int record = RecordNear(scope, lastFact);
       if (incomplete++ == 0) firstIncomplete = record;
       if (static_cast<std::size_t>(incomplete) <= kNamedSets)
-        named += (named.empty() ? "" : "; ") + RecordText(record) + ": types " + MissingTypes(kind, mask) + " missing" +
+        named += (named.empty() ? "" : "; ") + RecordText(record) + ": " + MissingTypes(kind, mask) + " missing" +
                  (completed ? "" : ", not stored");
     }
     mask = 0;
