@@ -17,11 +17,13 @@ const QColor kCaptionGrey(128, 128, 128);
 const QColor kDetailGrey(96, 96, 96);
 constexpr int kMargin = 6;
 constexpr int kSpacing = 4;
-// A group of more items than this lays them out in two columns.
-constexpr int kRowsPerColumn = 8;
+// A group of more rows than this lays them out in two columns.
+constexpr int kRowsPerColumn = 10;
+// What lies behind an item stands under it, this far in.
+constexpr int kDetailIndent = 12;
 // The share of the tab's width of each group: those whose items say more
 // get more room.
-int Stretch(const std::string& group) { return group == "frames" || group == "skipped" ? 2 : 3; }
+int Stretch(const std::string& group) { return group == "records" || group == "sets" ? 3 : 2; }
 
 QString Text(const std::string& text) { return QString::fromStdString(text); }
 
@@ -38,7 +40,8 @@ class ShortenedLabel : public QLabel {
  protected:
   void resizeEvent(QResizeEvent* event) override {
     QLabel::resizeEvent(event);
-    setText(fontMetrics().elidedText(full_, Qt::ElideRight, event->size().width()));
+    const int room = event->size().width() - std::max(indent(), 0) - 2 * margin();
+    setText(fontMetrics().elidedText(full_, Qt::ElideRight, room));
   }
 
  private:
@@ -58,12 +61,22 @@ PassQualityView::PassQualityView(QWidget* parent) : QWidget(parent) {
   layout->addLayout(groups_, 1);
 }
 
+// A group's rows: an item's name and value, and under them what lies behind
+// it, indented, where the report says; more rows than fit one column go on
+// in a second one beside it.
 void PassQualityView::Show(const QualityScope* scope, const std::string& note) {
-  for (QWidget* frame : frames_) delete frame;
+  // Deleted once control is back in the event loop: a link of one of them
+  // may be the caller.
+  for (QWidget* frame : frames_) {
+    groups_->removeWidget(frame);
+    frame->hide();
+    frame->deleteLater();
+  }
   frames_.clear();
   note_->setText(Text(note));
   note_->setVisible(!note.empty());
   if (!scope) return;
+  const int rowHeight = QFontMetrics(BodyFont()).height() + 4;
   for (std::size_t g = 0; g < scope->groups.size(); ++g) {
     const QualityGroup& group = scope->groups[g];
     auto* frame = new CaptionedFrame(Text(group.title), BoldFont(11), kCaptionGrey, this);
@@ -72,17 +85,22 @@ void PassQualityView::Show(const QualityScope* scope, const std::string& note) {
     grid->setContentsMargins(kMargin, kSpacing, kMargin, kSpacing);
     grid->setHorizontalSpacing(kMargin);
     grid->setVerticalSpacing(0);
-    const int rowHeight = QFontMetrics(BodyFont()).height() + 4;
-    const int columns = group.items.size() > kRowsPerColumn ? 2 : 1;
-    const int rows = std::max(1, static_cast<int>((group.items.size() + columns - 1) / columns));
     if (group.items.empty()) {
       QLabel* nothing = MakeLabel(frame, "passNothing");
       nothing->setText("nothing");
       grid->addWidget(nothing, 0, 0);
     }
+    int rows = 0;
+    for (const QualityItem& item : group.items) rows += item.detail.empty() ? 1 : 2;
+    const int perColumn = rows > kRowsPerColumn ? (rows + 1) / 2 : std::max(rows, 1);
+    int row = 0, column = 0;
     for (std::size_t i = 0; i < group.items.size(); ++i) {
       const QualityItem& item = group.items[i];
-      const int row = static_cast<int>(i) % rows, column = 3 * (static_cast<int>(i) / rows);
+      const int height = item.detail.empty() ? 1 : 2;
+      if (row > 0 && row + height > perColumn && column == 0) {
+        row = 0;
+        column = 3;
+      }
       const QString name = QString("_%1_%2").arg(g).arg(i);
       QString tip = Text(item.hint);
       if (!item.detail.empty()) tip += (tip.isEmpty() ? "" : "\n") + Text(item.detail);
@@ -107,17 +125,22 @@ void PassQualityView::Show(const QualityScope* scope, const std::string& note) {
         value->setText(Text(item.value));
       }
       grid->addWidget(value, row, column + 1);
-
-      auto* detail = new ShortenedLabel(Text(item.detail), frame);
-      detail->setObjectName("passDetail" + name);
-      detail->setToolTip(tip);
-      QPalette palette = detail->palette();
-      palette.setColor(QPalette::WindowText, kDetailGrey);
-      detail->setPalette(palette);
-      grid->addWidget(detail, row, column + 2);
       grid->setColumnStretch(column + 2, 1);
+
+      if (!item.detail.empty()) {
+        auto* detail = new ShortenedLabel(Text(item.detail), frame);
+        detail->setObjectName("passDetail" + name);
+        detail->setToolTip(tip);
+        detail->setIndent(kDetailIndent);
+        detail->setMinimumHeight(rowHeight);
+        QPalette palette = detail->palette();
+        palette.setColor(QPalette::WindowText, kDetailGrey);
+        detail->setPalette(palette);
+        grid->addWidget(detail, row + 1, column, 1, 3);
+      }
+      row += height;
     }
-    grid->setRowStretch(rows, 1);
+    grid->setRowStretch(perColumn, 1);
     groups_->addWidget(frame, Stretch(group.key));
     frames_.push_back(frame);
   }

@@ -199,26 +199,25 @@ void AddSequenceItems(const Scope& scope, const std::vector<bool>& repeat, const
         largest = {before, after};
     }
   }
-  std::string gapDetail, missingDetail, resetDetail;
+  std::string gapDetail, resetDetail;
   if (largest) {
     const auto& [before, after] = *largest;
-    missingDetail = "the largest gap: " + std::to_string(after.sequence - before.sequence - 1) + " between " +
-                    RecordText(before.record) + " (sequence " + std::to_string(before.sequence) + ") and " +
-                    RecordText(after.record) + " (" + std::to_string(after.sequence) + ")";
-    gapDetail = std::to_string(missing) + " frames missing; " + missingDetail;
+    gapDetail = "largest: " + std::to_string(after.sequence - before.sequence - 1) + " between records " +
+                std::to_string(before.record) + " and " + std::to_string(after.record) + " (sequence " +
+                std::to_string(before.sequence) + ", " + std::to_string(after.sequence) + ")";
   }
   if (firstResetPair) {
     const auto& [before, after] = *firstResetPair;
-    resetDetail = "the reboot count rose from " + std::to_string(before.reboot) + " to " +
-                  std::to_string(after.reboot) + " at " + RecordText(after.record) + " (sequence " +
-                  std::to_string(after.sequence) + ")";
+    resetDetail = "reboot count " + std::to_string(before.reboot) + " to " + std::to_string(after.reboot) + " at " +
+                  RecordText(after.record) + " (sequence " + std::to_string(after.sequence) + ")";
   }
   group.items.push_back(Count("sequence_gaps", "sequence gaps", gaps, firstGap,
                               "sequence numbers skipped within a reboot count; duplicates and lines read in part "
                               "are left out",
                               gapDetail));
-  group.items.push_back(Count("frames_missing", "frames missing", missing, largest ? largest->second.record : 0,
-                              "sequence numbers that no frame carries", missingDetail));
+  group.items.push_back(
+      Count("frames_missing", "frames missing", missing, largest ? largest->second.record : 0,
+            "sequence numbers that no frame carries; a click shows the record after the largest gap"));
   group.items.push_back(
       Count("resets", "resets", resets, firstReset, "the reboot count rose: its sequence starts again", resetDetail));
 }
@@ -274,9 +273,9 @@ QualityGroup TimeGroup(const Scope& scope, const TelemetryStore& store) {
   if (largest) {
     const auto& [before, beforeRecord] = moments[*largest];
     const auto& [after, afterRecord] = moments[*largest + 1];
-    gapDetail = "the largest: " + DurationText(after - before) + " between " + RecordText(beforeRecord) + " (" +
-                MomentLabel(before, false) + ") and " + RecordText(afterRecord) + " (" + MomentLabel(after, false) +
-                ")";
+    gapDetail = "largest: " + DurationText(after - before) + " between records " + std::to_string(beforeRecord) +
+                " and " + std::to_string(afterRecord) + " (" + MomentLabel(before, false) + ", " +
+                MomentLabel(after, false) + ")";
   }
   const int firstUntimed = RecordNear(scope, untimed.first);
   group.items = {

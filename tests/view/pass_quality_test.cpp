@@ -232,7 +232,9 @@ TEST(PassQuality, AllFilesTogetherFillEachOthersGaps) {
   EXPECT_EQ(count(0, "frames", "duplicates"), 0);
   // a.csv lost frames 11-13 (records 10 and 11 around them) and 41.
   EXPECT_EQ(Item(report.scopes[0], "records", "sequence_gaps").record, 11);
-  EXPECT_NE(Item(report.scopes[0], "records", "frames_missing").detail.find("between record 10 "), std::string::npos);
+  EXPECT_EQ(Item(report.scopes[0], "records", "frames_missing").record, 11);
+  EXPECT_NE(Item(report.scopes[0], "records", "sequence_gaps").detail.find("largest: 3 between records 10 and 11"),
+            std::string::npos);
   // The second file's first record is the batch's first duplicate.
   EXPECT_EQ(Item(report.scopes[2], "frames", "duplicates").record, 93);
 }
@@ -250,7 +252,7 @@ TEST(PassQuality, ReceptionGapsAndIncompleteSetsNameTheirRecords) {
   const QualityItem& gaps = Item(scope, "time", "reception_gaps");
   EXPECT_EQ(gaps.count, 1);
   EXPECT_EQ(gaps.record, 50);
-  EXPECT_EQ(gaps.detail, "the largest: 2 min 45 s between record 49 (23:42:15) and record 50 (23:45:00)");
+  EXPECT_EQ(gaps.detail, "largest: 2 min 45 s between records 49 and 50 (23:42:15, 23:45:00)");
   EXPECT_EQ(Item(scope, "time", "first").value, "2026-03-14 23:30:15");
   EXPECT_EQ(Item(scope, "time", "span").value, "29 min 30 s");
   // Cycle 0 lost type 0, cycle 2 (frames 48-71) types 2-11: its set never completed.
