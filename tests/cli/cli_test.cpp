@@ -36,6 +36,8 @@ TEST(Cli, UsageErrorsPrintOneLineAndAHint) {
       {"--days --stats 5 x.log", "--json, --show, --days and --stats choose what is printed; give one of them"},
       {"--stats 5,94 x.log", "--stats takes channel slots, e.g. 5,7"},
       {"--from 10:00:00 x.log", "--from and --to bound the range of --stats"},
+      {"--quality --days x.log", "--quality prints the pass quality report; leave out --show, --days and --stats"},
+      {"--quality --raw x.vantrelbin", "--quality reports on the decoded frames; leave out --raw"},
   };
   for (const auto& [args, error] : cases) {
     const auto r = RunCli(args);
