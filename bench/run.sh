@@ -42,6 +42,7 @@ ROWS=(
   "binary decode|4|vantrel-decode|pair $BUILD/vantrel-decode --format binary $BIN -- cat $BIN"
   "log decode|10|vantrel-decode|pair $BUILD/vantrel-decode --format log $LOG -- cat $LOG"
   "SatNOGS decode|10|vantrel-decode|pair $BUILD/vantrel-decode --format satnogs $CSV -- cat $CSV"
+  "quality report|1.5|vantrel-decode|pair $BUILD/vantrel-decode --quality --format binary $BIN -- $BUILD/vantrel-decode --format binary $BIN"
   "telemetry CSV|5|csv_export_bench|$BUILD/csv_export_bench"
   "chart, bars|3|chart_bench|$BUILD/chart_bench bars"
   "chart, lines|3|chart_bench|$BUILD/chart_bench lines"

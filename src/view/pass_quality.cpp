@@ -6,11 +6,11 @@
 #include <filesystem>
 #include <optional>
 #include <span>
-#include <unordered_set>
 #include <utility>
 #include <vector>
 
 #include "state/frame_types.h"
+#include "state/large_block_allocator.h"
 #include "state/orbit_set_kind.h"
 #include "state/slots.h"
 #include "view/chart_time.h"
@@ -18,6 +18,9 @@
 
 namespace vantrel {
 namespace {
+
+template <class T>
+using BlockVector = std::vector<T, LargeBlockAllocator<T>>;
 
 // Incomplete sets named one by one in a detail; the rest are counted.
 constexpr std::size_t kNamedSets = 3;
@@ -88,12 +91,27 @@ QualityItem Text(std::string_view key, std::string_view label, std::string value
 std::string RecordText(int record) { return "record " + std::to_string(record); }
 
 // Facts whose bytes (or log line) came before within the scope.
+// The hashes are looked up in a table of their own, open addressing in a
+// flat array at most half full: a set of nodes would allocate one a frame.
 std::vector<bool> FindRepeats(const Scope& scope) {
-  std::vector<bool> repeat(scope.end - scope.begin);
-  std::unordered_set<std::uint64_t> seen;
-  seen.reserve(repeat.size());
-  for (std::size_t i = scope.begin; i < scope.end; ++i)
-    repeat[i - scope.begin] = !seen.insert(scope.facts[i].hash).second;
+  const std::size_t n = scope.end - scope.begin;
+  std::vector<bool> repeat(n);
+  std::size_t size = 16;
+  while (size < 2 * n) size *= 2;
+  BlockVector<std::uint64_t> table(size);  // 0: empty
+  for (std::size_t i = 0; i < n; ++i) {
+    const std::uint64_t hash = scope.facts[scope.begin + i].hash | 1;  // never 0; the lowest bit is spent
+    for (std::size_t at = (hash >> 1) & (size - 1);; at = (at + 1) & (size - 1)) {
+      if (table[at] == 0) {
+        table[at] = hash;
+        break;
+      }
+      if (table[at] == hash) {
+        repeat[i] = true;
+        break;
+      }
+    }
+  }
   return repeat;
 }
 
@@ -164,21 +182,42 @@ struct Numbered {
   auto operator<=>(const Numbered&) const = default;
 };
 
+// What the report reads of the records of a scope, in one pass over them.
+// Its lists take memory of huge pages: on a virtual machine, a page fault
+// for every 4 KiB of them would cost more than the report itself.
+struct RecordsRead {
+  Tally records, valid, invalid, untimed;
+  BlockVector<Numbered> numbered;                     // of frames met the first time and read whole
+  BlockVector<std::pair<std::int64_t, int>> moments;  // moment, record
+};
+
+RecordsRead ReadRecords(const Scope& scope, const std::vector<bool>& repeat, const TelemetryStore& store) {
+  RecordsRead read;
+  read.numbered.reserve(scope.end - scope.begin);
+  for (std::size_t i = scope.begin; i < scope.end; ++i) {
+    const FrameFact& fact = scope.facts[i];
+    if (fact.record <= 0 || fact.record > store.frameCount()) continue;
+    const RealtimeRecord& record = store.Record(fact.record);
+    read.records.Add(i);
+    (IsValidRecord(record) ? read.valid : read.invalid).Add(i);
+    if (const std::optional<std::int64_t> moment = RecordSeconds(record)) {
+      if (read.moments.empty()) read.moments.reserve(scope.end - i);
+      read.moments.emplace_back(*moment, fact.record);
+    } else {
+      read.untimed.Add(i);
+    }
+    if (repeat[i - scope.begin] || fact.readInPart) continue;
+    const std::optional<std::int64_t> reboot = CounterValue(record.values[kRebootCountSlot]);
+    const std::optional<std::int64_t> sequence = CounterValue(record.values[kSequenceNumberSlot]);
+    if (reboot && sequence) read.numbered.push_back({*reboot, *sequence, fact.record});
+  }
+  return read;
+}
+
 // The sequence numbers of the frames met once and read whole, in the order of
 // the reboot counts, then of the sequence numbers: gaps within a reboot
 // count, and resets where the reboot count rises.
-void AddSequenceItems(const Scope& scope, const std::vector<bool>& repeat, const TelemetryStore& store,
-                      QualityGroup& group) {
-  std::vector<Numbered> numbered;
-  numbered.reserve(scope.end - scope.begin);
-  for (std::size_t i = scope.begin; i < scope.end; ++i) {
-    const FrameFact& fact = scope.facts[i];
-    if (repeat[i - scope.begin] || fact.record <= 0 || fact.readInPart) continue;
-    const RealtimeRecord& record = store.Record(fact.record);
-    const std::optional<std::int64_t> reboot = CounterValue(record.values[kRebootCountSlot]);
-    const std::optional<std::int64_t> sequence = CounterValue(record.values[kSequenceNumberSlot]);
-    if (reboot && sequence) numbered.push_back({*reboot, *sequence, fact.record});
-  }
+void AddSequenceItems(BlockVector<Numbered>& numbered, QualityGroup& group) {
   std::sort(numbered.begin(), numbered.end());
   std::int64_t gaps = 0, missing = 0, resets = 0;
   int firstGap = 0, firstReset = 0;
@@ -222,14 +261,8 @@ void AddSequenceItems(const Scope& scope, const std::vector<bool>& repeat, const
       Count("resets", "resets", resets, firstReset, "the reboot count rose: its sequence starts again", resetDetail));
 }
 
-QualityGroup RecordsGroup(const Scope& scope, const std::vector<bool>& repeat, const TelemetryStore& store) {
-  Tally records, valid, invalid;
-  for (std::size_t i = scope.begin; i < scope.end; ++i) {
-    const int record = scope.facts[i].record;
-    if (record <= 0 || record > store.frameCount()) continue;
-    records.Add(i);
-    (IsValidRecord(store.Record(record)) ? valid : invalid).Add(i);
-  }
+QualityGroup RecordsGroup(const Scope& scope, RecordsRead& read) {
+  const Tally &records = read.records, &valid = read.valid, &invalid = read.invalid;
   const int firstInvalid = RecordNear(scope, invalid.first);
   QualityGroup group{
       "records",
@@ -239,21 +272,13 @@ QualityGroup RecordsGroup(const Scope& scope, const std::vector<bool>& repeat, c
              "valid EPS and valid PA both 1: the lamp is green"),
        Count("invalid", "invalid", invalid.count, firstInvalid, "valid EPS or valid PA not 1: the lamp is red",
              "first: " + RecordText(firstInvalid))}};
-  AddSequenceItems(scope, repeat, store, group);
+  AddSequenceItems(read.numbered, group);
   return group;
 }
 
-QualityGroup TimeGroup(const Scope& scope, const TelemetryStore& store) {
-  std::vector<std::pair<std::int64_t, int>> moments;  // moment, record
-  Tally untimed;
-  for (std::size_t i = scope.begin; i < scope.end; ++i) {
-    const int record = scope.facts[i].record;
-    if (record <= 0) continue;
-    if (const std::optional<std::int64_t> moment = RecordSeconds(store.Record(record)))
-      moments.emplace_back(*moment, record);
-    else
-      untimed.Add(i);
-  }
+QualityGroup TimeGroup(const Scope& scope, RecordsRead& read) {
+  BlockVector<std::pair<std::int64_t, int>>& moments = read.moments;
+  const Tally& untimed = read.untimed;
   QualityGroup group{"time", "TIME", {}};
   if (moments.empty()) {
     group.items.push_back(Text("times", "times", "none", 0, "the records carry no time (binary frames)"));
@@ -374,11 +399,12 @@ QualityGroup SkipsGroup(const Scope& scope) {
 
 QualityScope ScopeReport(const Scope& scope, const TelemetryStore& store, std::string name, std::string path) {
   const std::vector<bool> repeat = FindRepeats(scope);
+  RecordsRead read = ReadRecords(scope, repeat, store);
   QualityGroup sets{"sets", "SETS", {}};
   for (const OrbitSetKind* kind : kOrbitSetKinds) AddSetItems(scope, repeat, *kind, sets);
   return {std::move(name),
           std::move(path),
-          {FramesGroup(scope, repeat), RecordsGroup(scope, repeat, store), TimeGroup(scope, store), std::move(sets),
+          {FramesGroup(scope, repeat), RecordsGroup(scope, read), TimeGroup(scope, read), std::move(sets),
            SkipsGroup(scope)}};
 }
 
