@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "cli/cli_support.h"
-#include "pass_simulator.h"
+#include "faulty_pass.h"
 #include "recording_writers.h"
 
 namespace vantrel {
@@ -11,18 +11,7 @@ namespace {
 
 using test::RunCli;
 
-// 480 frames, of which 8 lost, 8 received twice, 7 damaged, and 2 reboots.
-gen::SimPass FaultyPass() {
-  gen::SimConfig config;
-  config.seed = 3;
-  config.frames = 480;
-  config.secondSatelliteEvery = 8;
-  config.dropRate = 0.03;
-  config.duplicateRate = 0.02;
-  config.corruptRate = 0.02;
-  config.resetRate = 0.004;
-  return gen::SimulatePass(config);
-}
+gen::SimPass FaultyPass() { return gen::SimulatePass(test::FaultyPassConfig()); }
 
 std::vector<std::string> Lines(const std::string& text) {
   std::vector<std::string> lines;

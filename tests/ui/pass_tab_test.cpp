@@ -9,6 +9,7 @@
 #include <QScrollBar>
 #include <QTabWidget>
 
+#include "faulty_pass.h"
 #include "ui/chart_view.h"
 #include "ui/pass_view.h"
 #include "window_fixture.h"
@@ -20,15 +21,7 @@ class PassTabTest : public test::WindowTest {
  protected:
   // A pass with faults of every kind, as a recording named name.
   std::filesystem::path WriteFaultyPass(const std::string& name) {
-    gen::SimConfig config;
-    config.seed = 3;
-    config.frames = 480;
-    config.secondSatelliteEvery = 8;
-    config.dropRate = 0.03;
-    config.duplicateRate = 0.02;
-    config.corruptRate = 0.02;
-    config.resetRate = 0.004;
-    const gen::SimPass pass = gen::SimulatePass(config);
+    const gen::SimPass pass = gen::SimulatePass(vantrel::test::FaultyPassConfig());
     const std::filesystem::path path = dir / name;
     if (path.extension() == ".log")
       gen::WriteDecoderLog(path, pass);
