@@ -258,9 +258,9 @@ struct FreshState {
 // Makes a used session what a new one after start-up is: its store keeps the
 // memory it reserved and touched (a new store maps room for 50000 records
 // and faults in fresh pages), emptied of the records and sets the last input
-// appended, and of the quality collector's notes of them. The session's private fields need nothing: BeginLoadCommand
-// clears the notices, a reader names its file before it reads, and no load
-// runs between inputs.
+// appended and of the quality collector's notes of them. The session's
+// private fields need nothing: BeginLoadCommand clears the notices, a reader
+// names its file before it reads, and no load runs between inputs.
 inline void RenewSession(HostedSession& h, const FreshState& fresh) {
   h.host = fresh.host;
   Session& s = h.session;
