@@ -38,7 +38,7 @@ constexpr std::array<SkipText, kSkipReasonCount> kSkipTexts = {{
     {"second_satellite_frames", "second-satellite frames", "decoded only as raw values (Raw > Show Raw Values)"},
     {"other_header_frames", "frames of no satellite", "frames whose header names neither satellite"},
     {"trailing_bytes", "bytes after the last frame", "the file ends in a piece shorter than a frame (256 bytes)"},
-    {"store_full", "frames over the store's limit", "the store was full (50000 records): not kept"},
+    {"store_full", "frames over the store's limit", "the store was full: their records were not kept"},
     {"lines_without_payload", "lines without payload", "read in part: the line ends before its payload field"},
     {"bad_numbers", "lines with a bad number", "read in part: a value field held no number and was read as 0"},
     {"bad_hex", "lines with bad hex", "read in part: characters other than hexadecimal digits were read as 0"},
@@ -90,9 +90,9 @@ QualityItem Text(std::string_view key, std::string_view label, std::string value
 
 std::string RecordText(int record) { return "record " + std::to_string(record); }
 
-// Facts whose bytes (or log line) came before within the scope.
-// The hashes are looked up in a table of their own, open addressing in a
-// flat array at most half full: a set of nodes would allocate one a frame.
+// Facts whose bytes (or log line) came before within the scope. The hashes
+// are looked up in a table of their own, open addressing in a flat array at
+// most half full: a set of nodes would allocate one a frame.
 std::vector<bool> FindRepeats(const Scope& scope) {
   const std::size_t n = scope.end - scope.begin;
   std::vector<bool> repeat(n);
