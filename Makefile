@@ -5,8 +5,8 @@ EXAMPLE ?= examples/pass-vantrel.vantrelbin
 FUZZ_SECONDS ?= 60
 # ccache: CMakeLists.txt passes the compiles through it when installed.
 DEB_PACKAGES := g++ cmake ninja-build ccache libgtest-dev qt6-base-dev qt6-svg-dev libgl-dev libqcustomplot-dev
-# For looking at the window without a desktop: xvfb-run, and import for screenshots.
-DEB_PACKAGES += xvfb xauth imagemagick openbox
+# For looking at the window without a desktop: xvfb-run, import for screenshots, xdotool to click.
+DEB_PACKAGES += xvfb xauth imagemagick openbox xdotool
 # Sanitizer builds and libFuzzer: clang and its runtimes.
 SANITIZE_DEB_PACKAGES := clang libclang-rt-dev
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)

@@ -49,6 +49,7 @@ ROWS=(
   "SatNOGS decode|10|vantrel-decode|pair $BUILD/vantrel-decode --format satnogs $CSV -- cat $CSV"
   "JSON output|2.5|vantrel-decode|pair $BUILD/vantrel-decode --json --format binary $BIN -- $BUILD/vantrel-decode --format binary $BIN"
   "streamed JSON|1.1|vantrel-decode|pair $BUILD/vantrel-decode --stream --json $ARCHIVE -- sh $tmp/twenty.sh $BUILD/vantrel-decode --json $BIN"
+  "quality report|1.5|vantrel-decode|pair $BUILD/vantrel-decode --quality --format binary $BIN -- $BUILD/vantrel-decode --format binary $BIN"
   "telemetry CSV|5|csv_export_bench|$BUILD/csv_export_bench"
   "chart, bars|3|chart_bench|$BUILD/chart_bench bars"
   "chart, lines|3|chart_bench|$BUILD/chart_bench lines"

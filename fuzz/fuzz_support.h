@@ -240,12 +240,13 @@ auto ViewMembers(View& v) {
          validityLamp, validityText, wodSetPosition, wodChartCaption, hrdChartCaption, hrdSetPosition, timeLabel,
          chosenDay, historyFrame, frameSelector, wodSetSelector, hrdSetSelector, dayList, batchPaths, loadNotes,
          validOnly, rawValues, barStyle, timeAxis, timeAxisAvailable, screenshotButton, loadCommands, recentMenu,
-         following, busy] = v;
+         following, busy, passQuality, passScope, passQualitySource] = v;
   return std::tie(valueBox, valueBoxBackground, channelLabel, unitLabel, chosenButton, frameCounter, fitterMessages,
                   statusLine, validityLamp, validityText, wodSetPosition, wodChartCaption, hrdChartCaption,
                   hrdSetPosition, timeLabel, chosenDay, historyFrame, frameSelector, wodSetSelector, hrdSetSelector,
                   dayList, batchPaths, loadNotes, validOnly, rawValues, barStyle, timeAxis, timeAxisAvailable,
-                  screenshotButton, loadCommands, recentMenu, following, busy);
+                  screenshotButton, loadCommands, recentMenu, following, busy, passQuality, passScope,
+                  passQualitySource);
 }
 
 // The same for the decoding fields.
@@ -282,13 +283,14 @@ struct FreshState {
 // Makes a used session what a new one after start-up is: its store keeps the
 // memory it reserved and touched (a new store maps room for 50000 records
 // and faults in fresh pages), emptied of the records and sets the last input
-// appended. The session's private fields need nothing: BeginLoadCommand
-// clears the notices, a reader names its file before it reads, and no load
-// runs between inputs.
+// appended and of the quality collector's notes of them. The session's
+// private fields need nothing: BeginLoadCommand clears the notices, a reader
+// names its file before it reads, and no load runs between inputs.
 inline void RenewSession(HostedSession& h, const FreshState& fresh) {
   h.host = fresh.host;
   Session& s = h.session;
   s.store.ClearAll();
+  s.quality.Clear();
   h.revisions.Rewind();
   RestoreMembers(DecodeMembers(s.decode), DecodeMembers(fresh.decode), h.revisions);
   RestoreMembers(ViewMembers(s.view), ViewMembers(fresh.view), h.revisions);
@@ -384,6 +386,9 @@ inline void ShowAndExport(Session& session, std::uint32_t choice) {
   cmd::ChooseHrdSet(session, session.store.hrdCount());
   cmd::ChooseChannel(session, 85 + static_cast<int>(choice % 7));
   cmd::ChooseChartStyle(session, choice % 2 == 0);
+  // The pass quality report, and a click on one of its counts.
+  cmd::ShowPassQuality(session);
+  cmd::GoToPassItem(session, static_cast<int>(choice % 5), static_cast<int>((choice >> 3) % 9));
   if ((choice >> 23) % 64 != 0) return;
   cmd::ExportReport(session);
   cmd::ExportTelemetryCsv(session);
@@ -453,7 +458,8 @@ inline bool SameShown(const HeadlessHost& ha, const Session& a, const HeadlessHo
         sameBar(x.wodSetSelector, y.wodSetSelector) && sameBar(x.hrdSetSelector, y.hrdSetSelector) &&
         x.dayList.text() == y.dayList.text() && x.batchPaths == y.batchPaths && x.loadNotes == y.loadNotes &&
         x.validOnly == y.validOnly && x.rawValues == y.rawValues && x.barStyle == y.barStyle &&
-        x.screenshotButton == y.screenshotButton && x.loadCommands == y.loadCommands && x.busy == y.busy))
+        x.screenshotButton == y.screenshotButton && x.loadCommands == y.loadCommands && x.busy == y.busy &&
+        x.passQuality == y.passQuality && x.passScope == y.passScope))
     return false;
   if (!SameChart(a.charts.historyChart, b.charts.historyChart) || !SameChart(a.charts.wodChart, b.charts.wodChart) ||
       !SameChart(a.charts.hrdChart, b.charts.hrdChart))

@@ -1,7 +1,5 @@
 #include "pass_simulator.h"
 
-#include "decode/payload_assembler.h"
-
 #include <algorithm>
 #include <cmath>
 #include <numbers>
@@ -333,6 +331,9 @@ SimPass SimulatePass(const SimConfig& config) {
   SimWodSet pendingWod;
   SimHrdSet pendingHrd;
   int messageIndex = rng.Below(static_cast<int>(Messages().size()));
+  // The faults: a stream of their own, drawn for every frame.
+  Rng faults(config.seed ^ 0xFA0175ull);
+  std::int64_t sequenceBase = sequence;  // the sequence number of frame i is sequenceBase + i
 
   for (int i = 0; i < frames; ++i) {
     SimFrame frame;
@@ -343,7 +344,22 @@ SimPass SimulatePass(const SimConfig& config) {
     const int type = frame.frameType;
 
     std::array<double, kFirstSatelliteSlots> v = model.Realtime(t);
-    v[42] = (sequence + static_cast<std::uint32_t>(i)) & 0xFFFFFF;
+    if (faults.Uniform() < config.resetRate && i > 0) {
+      ++pass.resets;
+      sequenceBase = -i;
+    }
+    const double fate = faults.Uniform();
+    if (fate < config.dropRate) {
+      frame.dropped = true;
+      ++pass.dropped;
+    } else if (fate < config.dropRate + config.duplicateRate) {
+      frame.duplicated = true;
+      ++pass.duplicated;
+    } else if (fate < config.dropRate + config.duplicateRate + config.corruptRate) {
+      frame.damage = pass.damaged++;
+    }
+    v[6] = model.rebootCount() + pass.resets;
+    v[42] = static_cast<double>((sequenceBase + i) & 0xFFFFFF);
     if (rng.Below(40) == 0) {
       dtmfCount = (dtmfCount + 1) % 64;
       dtmfLast = rng.Below(32);

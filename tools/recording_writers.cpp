@@ -123,6 +123,41 @@ std::string HeaderLine(const std::array<int, kLogFieldCount>& channels) {
   return line;
 }
 
+// The header byte of a damaged frame in a binary recording: the satellite
+// bits gone, so that it names neither satellite.
+constexpr std::uint8_t kDamagedHeaderMask = 0x3F;
+
+// A damaged line of a SatNOGS recording: cut to 300 characters, too short
+// for a frame, or with a character that is no hexadecimal digit in the
+// frame's payload.
+void DamageSatnogsLine(std::string& line, SatnogsDamage damage) {
+  if (damage == SatnogsDamage::Cut)
+    line.resize(300);
+  else
+    line[20 + 2 * 100] = 'x';
+}
+
+// A damaged line of a decoder log: cut after its field 20, before its
+// payload; its first value (field 5) no number; or a character of its
+// payload no hexadecimal digit.
+void DamageLogLine(std::string& line, LogDamage damage) {
+  std::size_t at = 0;
+  const auto field = [&](int n) {
+    at = 0;
+    for (int f = 0; f < n; ++f) at = line.find(',', at) + 1;
+  };
+  if (damage == LogDamage::Cut) {
+    field(21);
+    line.resize(at - 1);
+  } else if (damage == LogDamage::BadNumber) {
+    field(5);
+    line.replace(at, line.find(',', at) - at, "n/a");
+  } else {
+    field(80);
+    line[at] = 'x';
+  }
+}
+
 std::string StatusLine(int serial, std::int64_t t, const std::string& text) {
   return "RX1," + std::to_string(serial) + "," + DayText(t) + ",STATUS," + TimeOfDayText(t) + " " + text;
 }
@@ -152,10 +187,18 @@ std::array<double, 60> DecodedRealtime(const FrameBytes& bytes) {
   return record.values;
 }
 
+// How many times a frame stands in a recording: 0 when lost, 2 when
+// received twice.
+int Copies(const SimFrame& frame) { return frame.dropped ? 0 : frame.duplicated ? 2 : 1; }
+
 void WriteBinaryRecording(const std::filesystem::path& path, const SimPass& pass) {
   WriteAtomically(path, [&](std::ofstream& out) {
-    for (const SimFrame& frame : pass.frames)
-      out.write(reinterpret_cast<const char*>(frame.bytes.data()), static_cast<std::streamsize>(frame.bytes.size()));
+    for (const SimFrame& frame : pass.frames) {
+      FrameBytes bytes = frame.bytes;
+      if (frame.damage >= 0) bytes[0] &= kDamagedHeaderMask;
+      for (int copy = 0; copy < Copies(frame); ++copy)
+        out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    }
   });
 }
 
@@ -166,8 +209,9 @@ void WriteSatnogsRecording(const std::filesystem::path& path, const SimPass& pas
       line = IsoText(it->timeOfReception);
       line += ',';
       AppendHex(line, it->bytes.data(), it->bytes.size());
+      if (it->damage >= 0) DamageSatnogsLine(line, SatnogsDamageOf(*it));
       line += kCrLf;
-      out << line;
+      for (int copy = 0; copy < Copies(*it); ++copy) out << line;
     }
   });
 }
@@ -186,7 +230,7 @@ void WriteDecoderLog(const std::filesystem::path& path, const SimPass& pass) {
     const int counterStart = 1204000;
     std::string line;
     for (const SimFrame& frame : pass.frames) {
-      if (frame.satellite != 1) continue;
+      if (frame.satellite != 1 || frame.dropped) continue;
       ++serial;
       const std::int64_t t = frame.timeOfReception;
       if (serial % 100 == 0) out << StatusLine(serial, t, "signal lost for 2 s") << kCrLf;
@@ -202,8 +246,11 @@ void WriteDecoderLog(const std::filesystem::path& path, const SimPass& pass) {
       line += ',';
       AppendHex(line, frame.bytes.data() + 56, 200);
       line += ",CRC OK";
+      if (frame.damage >= 0) DamageLogLine(line, LogDamageOf(frame));
       line += kCrLf;
       out << line;
+      // The second copy as another receiver logs it: the same from the second field on.
+      if (frame.duplicated) out << "RX2" << line.substr(line.find(','));
     }
     const std::int64_t last = pass.frames.empty() ? 0 : pass.frames.back().timeOfReception;
     out << StatusLine(serial, last, "LOS") << kCrLf;

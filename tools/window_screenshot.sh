@@ -2,7 +2,9 @@
 # A screenshot of the window on the example log under a window manager, for
 # the README: at its first size on a laptop screen, or maximised.
 # Usage: tools/window_screenshot.sh [BUILD_DIR] [WIDTHxHEIGHT] [OUT.png] [max]
-# Needs xvfb-run, openbox and ImageMagick (make deps installs them).
+# Environment: RECORDING, the file to open (default the example log); CLICK,
+# "X Y" on the screen to click before the picture is taken (a tab, say).
+# Needs xvfb-run, openbox, xdotool and ImageMagick (make deps installs them).
 set -eu
 cd "$(dirname "$0")/.."
 build=${1:-build}
@@ -24,8 +26,9 @@ fi
 XDG_CONFIG_HOME="$work/config" xvfb-run -a -s "-screen 0 ${size}x24" sh -c "
   openbox --config-file '$work/config/openbox/rc.xml' >/dev/null 2>&1 &
   sleep 1
-  '$build/vantrel-decoder' examples/pass-vantrel.log >/dev/null 2>&1 & pid=\$!
+  '$build/vantrel-decoder' '${RECORDING:-examples/pass-vantrel.log}' >/dev/null 2>&1 & pid=\$!
   sleep 5
+  if [ -n '${CLICK:-}' ]; then xdotool mousemove ${CLICK:-0 0} click 1; sleep 1; fi
   import -window root '$work/shot.png'
   kill \$pid"
 convert "$work/shot.png" -colors 128 "$out"

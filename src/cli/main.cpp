@@ -11,6 +11,7 @@
 #include "cli/headless_host.h"
 #include "cli/json_writer.h"
 #include "cli/options.h"
+#include "cli/quality_output.h"
 #include "cli/stream_output.h"
 #include "commands/commands.h"
 #include "export/report_layout.h"
@@ -19,6 +20,7 @@
 #include "state/orbit_sets.h"
 #include "version.h"
 #include "view/chart_stats.h"
+#include "view/pass_quality.h"
 
 namespace {
 
@@ -142,7 +144,9 @@ int main(int argc, char** argv) {
     }
   }
 
-  if (options.json) {
+  if (options.quality) {
+    cli::WriteQuality(stdout, BuildPassQuality(session), options.json);
+  } else if (options.json) {
     cli::WriteJson(stdout, session);
   } else if (options.show) {
     PrintFrame(session, *options.show);

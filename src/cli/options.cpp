@@ -17,6 +17,7 @@ const char* const kUsage =
     "                      [--csv] [--tlm N] [--wod N] [--hrd N] FILE...\n"
     "       vantrel-decode --stream [--format binary|log|satnogs] [--json] [--csv] FILE...\n"
     "       vantrel-decode --follow [--format binary|log] [--json] [--follow-idle SECONDS] FILE\n"
+    "       vantrel-decode --quality [--json] [--format F] [--day TEXT] FILE...\n"
     "  Loads FILE... as one batch (sorted by path, letter case ignored) and prints\n"
     "  a summary, or with --json every record, WOD set, HRD set and the fitter\n"
     "  messages as JSON Lines: a line {\"record\": N, ...} per record, {\"wod\": N, ...}\n"
@@ -31,6 +32,10 @@ const char* const kUsage =
     "            of field 2 (the day filter; writes temp.txt in the program's folder)\n"
     "  --days    print the days of the loaded log files, one per line: the texts --day takes\n"
     "  --show N  print frame N as the frame view shows it\n"
+    "  --quality print the pass quality report of each file and of all of them: frames\n"
+    "            by class, duplicates, records valid and invalid, sequence gaps and\n"
+    "            resets, time span and reception gaps, WOD and HRD sets complete and\n"
+    "            incomplete, what was skipped and why; with --json as JSON Lines\n"
     "  --stats S print the statistics of channel slots S (0..59, or the channels of one\n"
     "            kind of orbit set, of its newest set) as the chart shows them, a line\n"
     "            each: name, unit, min, time of min, max, time of max, mean (tab separated)\n"
@@ -137,6 +142,8 @@ ParseResult ParseOptions(int argc, char** argv) {
         return {std::nullopt, "--format takes binary, log or satnogs"};
     } else if (arg == "--days") {
       options.days = true;
+    } else if (arg == "--quality") {
+      options.quality = true;
     } else if (arg == "--show") {
       if (!value(v) || !(options.show = ParseCount(v))) return {std::nullopt, "--show takes a frame number"};
     } else if (arg == "--day") {
@@ -172,6 +179,9 @@ ParseResult ParseOptions(int argc, char** argv) {
   }
   if (options.json + options.show.has_value() + options.days + !options.stats.empty() > 1)
     return {std::nullopt, "--json, --show, --days and --stats choose what is printed; give one of them"};
+  if (options.quality && (options.show || options.days || !options.stats.empty()))
+    return {std::nullopt, "--quality prints the pass quality report; leave out --show, --days and --stats"};
+  if (options.quality && options.raw) return {std::nullopt, "--quality reports on the decoded frames; leave out --raw"};
   if ((options.from || options.to) && options.stats.empty())
     return {std::nullopt, "--from and --to bound the range of --stats"};
   if (options.files.empty()) return {std::nullopt, "no input file"};

@@ -16,6 +16,7 @@ struct Options {
   bool json = false;
   bool stream = false;             // --json and --csv written as the frames are decoded, in constant memory
   bool days = false;               // print the days of the loaded log files, one per line
+  bool quality = false;            // print the pass quality report (as JSON Lines with --json)
   std::optional<int> show;         // print frame N as the frame view shows it
   std::optional<std::string> day;  // run the day filter with this day text after loading
   bool csv = false;                // write the telemetry CSV beside the last input

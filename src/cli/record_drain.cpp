@@ -63,6 +63,7 @@ void DrainingLoadEvents::DrainWhenFull() {
   const bool setsFull = std::ranges::any_of(
       kOrbitSetKinds, [&](const OrbitSetKind* kind) { return SetCount(store, *kind) >= kSetsHeld; });
   if (count < kRecordsHeld && !setsFull) return;
+  session_.quality.Clear();  // the notes of the pass quality report would grow with the archive
   store.ClearSets();
   if (count <= 1) return;
   RealtimeRecord newest = std::move(store.MutableRecord(count));

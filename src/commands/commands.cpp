@@ -22,6 +22,7 @@
 #include "view/follow_view.h"
 #include "view/frame_view.h"
 #include "view/load_presenter.h"
+#include "view/pass_quality.h"
 
 namespace vantrel::cmd {
 namespace {
@@ -414,6 +415,40 @@ void ChooseTimeAxis(Session& session, bool on) {
 void ChooseChartStyle(Session& session, bool ticked) {
   session.view.barStyle = ticked;
   DrawChannelChart(session, session.selectedChannel);
+}
+
+void ShowPassQuality(Session& session) {
+  ViewState& view = session.view;
+  if (session.loading() || view.passQualitySource == session.quality.revision()) return;
+  const PassQualityReport& old = view.passQuality;
+  const std::string shown = view.passScope < static_cast<int>(old.scopes.size()) ? old.scopes[view.passScope].name : "";
+  PassQualityReport report = BuildPassQuality(session);
+  int scope = std::max(0, static_cast<int>(report.scopes.size()) - 1);  // all files, or the one
+  for (std::size_t i = 0; i < report.scopes.size(); ++i)
+    if (report.scopes[i].name == shown) scope = static_cast<int>(i);
+  view.passQuality = std::move(report);
+  view.passScope = scope;
+  view.passQualitySource = session.quality.revision();
+}
+
+void ChoosePassScope(Session& session, int scope) {
+  if (scope >= 0 && scope < static_cast<int>(session.view.passQuality->scopes.size())) session.view.passScope = scope;
+}
+
+bool GoToPassItem(Session& session, int group, int item) {
+  const PassQualityReport& report = session.view.passQuality;
+  const int scope = session.view.passScope;
+  if (scope < 0 || scope >= static_cast<int>(report.scopes.size())) return false;
+  const QualityScope& shown = report.scopes[scope];
+  if (group < 0 || group >= static_cast<int>(shown.groups.size())) return false;
+  const std::vector<QualityItem>& items = shown.groups[group].items;
+  if (item < 0 || item >= static_cast<int>(items.size())) return false;
+  const QualityItem& chosen = items[item];
+  if (chosen.record < 1 || chosen.record > session.store.frameCount()) return false;
+  ChooseFrame(session, chosen.record);
+  session.view.statusLine = "record " + std::to_string(chosen.record) + ": the first of " + chosen.label + " (" +
+                            chosen.value + " in " + shown.name + ")";
+  return true;
 }
 
 bool ChooseDay(Session& session, const std::string& day) {

@@ -148,6 +148,18 @@ void ChooseChartStyle(Session& session, bool ticked);
 // while a recording is followed).
 bool ChooseDay(Session& session, const std::string& day);
 
+// The Pass tab is shown, or a command ran while it is: its report
+// (passQuality) is made again when the loaded files have changed since it
+// was made; not while a load runs. The scope shown stays where the new
+// report has it, else all files of the load (the file, when it is one).
+void ShowPassQuality(Session& session);
+// The Pass tab's file box chose scope (an index into passQuality's scopes).
+void ChoosePassScope(Session& session, int scope);
+// A count on the Pass tab was clicked: item of group of the scope shown. The
+// frame view goes to the first record it concerns, and the status line says
+// what it is. Returns false, changing nothing, for an item without a record.
+bool GoToPassItem(Session& session, int group, int item);
+
 // Whether a load runs; its event pumps may run the commands above, and the
 // loads among them are then refused with a message.
 inline bool IsLoading(const Session& session) { return session.loading(); }

@@ -116,6 +116,7 @@ void DecodeRealtimeBlock(DecodeContext& context, RealtimeRecord& record) {
 bool DecodeFrame(Session& session, const ProgressStep& progress) {
   DecodeContext& context = session.decode;
   const std::uint8_t header = context.frameBytes[0];
+  session.quality.NoteFrame(context.frameBytes, ClassOfHeader(header), header & 0x3F);
   if (!IsFirstSatelliteHeader(header)) return false;
   context.frameType = static_cast<std::int16_t>(header & 0x3F);
   if (IsMessageFrameType(context.frameType)) {
@@ -127,6 +128,7 @@ bool DecodeFrame(Session& session, const ProgressStep& progress) {
   }
   AssemblePayloadKeepingRecords(session);
   RealtimeRecord& record = session.store.AppendRecord();
+  session.quality.NoteRecord(session.store.frameCount());
   record.time = context.frameTimeText;
   record.day = context.frameDay;
   DecodeRealtimeBlock(context, record);

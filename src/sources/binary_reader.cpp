@@ -30,7 +30,10 @@ bool LoadBinaryFile(Session& session, const std::string& path) {
     ReserveFitterMessages(session, file.size());
     const ProgressStep progress = [&] { session.events().FrameDone(session.store.frameCount()); };
     while (file.Next(context.frameBytes)) DecodeFrame(session, progress);
-    if (file.leftOver() > 0) session.events().BytesLeftOut(path, file.leftOver());
+    if (file.leftOver() > 0) {
+      session.quality.NoteSkip(SkipReason::TrailingBytes, file.leftOver());
+      session.events().BytesLeftOut(path, file.leftOver());
+    }
   });
 }
 

@@ -20,6 +20,7 @@ namespace {
 // messages its lines complete; the event starts the controls afresh.
 void ClearForDay(Session& session, const std::string& day) {
   session.store.ClearAll();
+  session.quality.Clear();
   ResetAllChunks(session.decode);
   session.events().StoreClearedForDay(day);
 }

@@ -104,27 +104,57 @@ int SplitFields(std::string_view line, std::array<std::string_view, kFieldsRead>
   return n;
 }
 
+// Why a line without the frame marker is passed over: a status line says
+// STATUS in its satellite field (field 3).
+SkipReason PassedOverReason(std::string_view line) {
+  if (line.find_first_not_of(" \t") == std::string_view::npos) return SkipReason::EmptyLine;
+  std::size_t start = 0;
+  for (int field = 0; field < 3; ++field) {
+    start = line.find(',', start);
+    if (start == std::string_view::npos) return SkipReason::OtherLine;
+    ++start;
+  }
+  return line.substr(start, line.find(',', start) - start) == "STATUS" ? SkipReason::StatusLine : SkipReason::OtherLine;
+}
+
 // Scratch space kept from line to line, so the hot path allocates nothing.
 struct LineScratch {
   std::array<std::string_view, kFieldsRead> fields;
   std::vector<std::uint8_t> payload;
 };
 
+// What the log writes for a failed check: no number, but read as 0, which
+// is what it means.
+constexpr std::string_view kFailWord = "FAIL";
+
 // A field that is one of the words is its digit; no earlier word occurs
-// inside a later one, so the replacements in order give the same.
-double ReadFieldWithWords(std::string_view field) {
+// inside a later one, so the replacements in order give the same. bad is
+// set when the field is more than words and a number.
+double ReadFieldWithWords(std::string_view field, bool& bad) {
   for (const WordReplacement& r : kWords)
     if (field == r.word) return r.digit[0] - '0';
-  return ReadLogNumber(ReplaceLogWords(field));
+  const std::string text = ReplaceLogWords(field);
+  std::size_t read = 0;
+  const double number = ReadLogNumber(text, read);
+  bad |= read != text.size();
+  return number;
 }
 
 // The value of a value field. Most fields are a number and nothing else:
-// a field read whole holds no letter of the words.
-double ReadField(std::string_view field) {
+// a field read whole holds no letter of the words. bad is set for a field
+// that holds no number (an empty one too) or more than one.
+double ReadField(std::string_view field, bool& bad) {
   std::size_t read = 0;
   const double number = ReadLogNumber(field, read);
-  if (read == field.size() || !MayHoldWord(field)) return number;
-  return ReadFieldWithWords(field);
+  if (read == field.size()) {
+    bad |= field.empty();
+    return number;
+  }
+  if (!MayHoldWord(field)) {
+    bad |= field != kFailWord;
+    return number;
+  }
+  return ReadFieldWithWords(field, bad);
 }
 
 // Two characters of field 4, blanks trimmed, read as a number and rounded
@@ -136,25 +166,30 @@ void ReadFrameType(DecodeContext& context, std::string_view timeField) {
   context.frameType = static_cast<std::int16_t>(std::nearbyint(ReadLogNumber(text)));
 }
 
-void ReadPayloadField(DecodeContext& context, std::string_view hex, LineScratch& scratch) {
+// Returns whether every character of the field is a hexadecimal digit.
+bool ReadPayloadField(DecodeContext& context, std::string_view hex, LineScratch& scratch) {
   std::vector<std::uint8_t>& bytes = scratch.payload;
   bytes.resize((hex.size() + 1) / 2);
   const std::size_t pairs = hex.size() / 2;
-  HexPairBytes(hex, bytes.data());
+  const bool allHex = HexPairBytes(hex, bytes.data()) &&
+                      (hex.size() % 2 == 0 || kHexDigitValue[static_cast<unsigned char>(hex.back())] >= 0);
   if (IsFitterType(context.frameType)) {
     context.fitterText.clear();
     for (std::size_t k = 0; k < pairs; ++k)
       if (bytes[k] >= 20 && bytes[k] <= 126) context.fitterText.push_back(static_cast<char>(bytes[k]));
-    return;
+    return allHex;
   }
   if (hex.size() % 2) bytes[pairs] = HexSingleByte(hex.back());
   context.bitBuffer.AssignBytes(bytes);
+  return allHex;
 }
 
 void ReadFrameLine(Session& session, std::string_view line, LineScratch& scratch) {
   TelemetryStore& store = session.store;
   DecodeContext& context = session.decode;
   LoadEvents& events = session.events();
+  QualityCollector& quality = session.quality;
+  quality.NoteLogLine(line);
 
   // A full store refuses the record: the line's time and values are not
   // stored, its payload still goes to the assembly.
@@ -182,12 +217,14 @@ void ReadFrameLine(Session& session, std::string_view line, LineScratch& scratch
 
   if (record) {
     const int last = std::min(count, kPayloadField);
+    bool badNumber = false;
     for (int f = 5; f < last; ++f) {
       const int channel = kChannelOfField[f];
       if (channel < 0) continue;
       const std::string_view field = fields[f];
-      record->values[channel] = ReadField(field);
+      record->values[channel] = ReadField(field, badNumber);
     }
+    if (badNumber) quality.NoteSkip(SkipReason::BadNumber);
   }
 
   if (count > kTimeField) ReadFrameType(context, fields[kTimeField]);
@@ -197,13 +234,17 @@ void ReadFrameLine(Session& session, std::string_view line, LineScratch& scratch
     context.fitterText.clear();
   else
     context.bitBuffer.clear();
-  if (count > kPayloadField) ReadPayloadField(context, fields[kPayloadField], scratch);
+  if (count <= kPayloadField)
+    quality.NoteSkip(SkipReason::LineWithoutPayload);
+  else if (!ReadPayloadField(context, fields[kPayloadField], scratch))
+    quality.NoteSkip(SkipReason::BadHex);
 
   try {
     AssemblePayloadKeepingRecords(session);
   } catch (const VantrelError&) {
     // Any other failure of the assembly skips this line's payload only.
   }
+  quality.NoteLogDecoded(context.frameType, record ? store.frameCount() : 0);
   // Window events may run once the line's record is complete.
   events.FrameDone(store.frameCount());
 }
@@ -242,9 +283,10 @@ std::string ReplaceLogWords(std::string_view field) {
   return text;
 }
 
-void HexPairBytes(std::string_view hex, std::uint8_t* out) {
+bool HexPairBytes(std::string_view hex, std::uint8_t* out) {
   const std::size_t pairs = hex.size() / 2;
   std::size_t k = 0;
+  int digits = 0;  // negative once a character is no hexadecimal digit
 #if defined(__SSE2__)
   // Sixteen characters at a time while all of them are hexadecimal digits.
   const auto bytes = [](char c) { return _mm_set1_epi8(c); };
@@ -262,7 +304,12 @@ void HexPairBytes(std::string_view hex, std::uint8_t* out) {
     _mm_storel_epi64(reinterpret_cast<__m128i*>(out + k), _mm_packus_epi16(pair, pair));
   }
 #endif
-  for (; k < pairs; ++k) out[k] = HexPairByte(hex[2 * k], hex[2 * k + 1]);
+  for (; k < pairs; ++k) {
+    digits |= kHexDigitValue[static_cast<unsigned char>(hex[2 * k])] |
+              kHexDigitValue[static_cast<unsigned char>(hex[2 * k + 1])];
+    out[k] = HexPairByte(hex[2 * k], hex[2 * k + 1]);
+  }
+  return digits >= 0;
 }
 
 bool DayOfLogLine(std::string_view line, std::string_view& day) {
@@ -284,9 +331,13 @@ bool LoadLogFile(Session& session, const std::string& path) {
     ExpectMessagesOf(session, path);
     std::string_view line;
     if (!lines.Next(line)) return;  // the first line is a header, never a frame
+    session.quality.NoteSkip(SkipReason::HeaderLine);
     LineScratch scratch;
     while (lines.Next(line))
-      if (line.find(kFrameMarker) != std::string_view::npos) ReadFrameLine(session, line, scratch);
+      if (line.find(kFrameMarker) != std::string_view::npos)
+        ReadFrameLine(session, line, scratch);
+      else
+        session.quality.NoteSkip(PassedOverReason(line));
   });
 }
 

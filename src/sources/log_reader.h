@@ -13,8 +13,9 @@ namespace vantrel {
 
 // Reads a log file: every line after the first that contains "VANtrel-1"
 // becomes a record, its payload goes to the payload assembly, and its day
-// joins dayList's list. A file that cannot be read shows "Open Error" and
-// gives false; what was read before stays.
+// joins dayList's list. The lines passed over and the lines read in part
+// are noted in the quality collector. A file that cannot be read shows
+// "Open Error" and gives false; what was read before stays.
 bool LoadLogFile(Session& session, const std::string& path);
 
 // The lines after a log file's header, decoded one at a time as LoadLogFile
@@ -45,7 +46,8 @@ std::string ReplaceLogWords(std::string_view field);
 
 // The bytes of the pairs of characters of a hexadecimal text, as HexPairByte
 // reads each pair, into out[0 .. hex.size() / 2 - 1]; an odd last character
-// is left alone.
-void HexPairBytes(std::string_view hex, std::uint8_t* out);
+// is left alone. Returns whether every character of the pairs is a
+// hexadecimal digit.
+bool HexPairBytes(std::string_view hex, std::uint8_t* out);
 
 }  // namespace vantrel

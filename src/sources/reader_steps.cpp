@@ -6,6 +6,7 @@ namespace vantrel {
 
 void ClearForLoad(Session& session) {
   session.store.ClearAll();
+  session.quality.Clear();
   session.events().StoreCleared();
 }
 
@@ -22,6 +23,7 @@ void ShowOpenError(Session& session, const std::string& path, const VantrelError
 bool ReadFileWith(Session& session, const std::string& path, const std::string& noTelemetryText,
                   const std::function<void()>& body) {
   SetReaderPath(session, path);
+  session.quality.BeginFile(path);
   LoadEvents& events = session.events();
   events.ReaderStarted();
   try {

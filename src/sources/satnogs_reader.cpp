@@ -18,12 +18,23 @@ constexpr std::size_t kHexStart = 20;  // character 21: character 20 is a separa
 
 }  // namespace
 
-bool ReadSatnogsFrame(std::string_view line, std::array<std::uint8_t, kFrameBytes>& frame) {
+bool ReadSatnogsFrame(std::string_view line, std::array<std::uint8_t, kFrameBytes>& frame, bool& allHex) {
   const std::string_view hex = line.size() > kHexStart ? line.substr(kHexStart) : std::string_view();
   if ((hex.size() + 1) / 2 < static_cast<std::size_t>(kFrameBytes)) return false;
-  for (std::size_t k = 0; k < static_cast<std::size_t>(kFrameBytes); ++k)
+  int digits = 0;  // negative once a character is no hexadecimal digit
+  const auto digit = [&](std::size_t at) { digits |= kHexDigitValue[static_cast<unsigned char>(hex[at])]; };
+  for (std::size_t k = 0; k < static_cast<std::size_t>(kFrameBytes); ++k) {
+    digit(2 * k);
+    if (2 * k + 1 < hex.size()) digit(2 * k + 1);
     frame[k] = 2 * k + 1 < hex.size() ? HexPairByte(hex[2 * k], hex[2 * k + 1]) : HexSingleByte(hex[2 * k]);
+  }
+  allHex = digits >= 0;
   return true;
+}
+
+bool ReadSatnogsFrame(std::string_view line, std::array<std::uint8_t, kFrameBytes>& frame) {
+  bool allHex = true;
+  return ReadSatnogsFrame(line, frame, allHex);
 }
 
 bool LoadSatnogsFile(Session& session, const std::string& path) {
@@ -45,7 +56,10 @@ bool LoadSatnogsFile(Session& session, const std::string& path) {
       context.frameDay = DayOfIsoDate(context.frameTimeText);
       // Window events run once a line: in the progress step of a decoded
       // frame, here for a line passed over.
-      if (!ReadSatnogsFrame(line, context.frameBytes)) {
+      bool allHex = true;
+      if (!ReadSatnogsFrame(line, context.frameBytes, allHex)) {
+        session.quality.NoteSkip(line.find_first_not_of(" \t") == std::string_view::npos ? SkipReason::EmptyLine
+                                                                                         : SkipReason::ShortLine);
         events.LinePassedOver();
         continue;
       }
@@ -56,6 +70,7 @@ bool LoadSatnogsFile(Session& session, const std::string& path) {
         // the rest of this frame; the next lines are still read.
         if (error.number() == kErrStoreFull) NoteRecordRefused(session);
       }
+      if (!allHex) session.quality.NoteSkip(SkipReason::BadHex);
     }
     events.FirstLineRead();
   });

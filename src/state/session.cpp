@@ -66,6 +66,7 @@ void NoteSetRefused(Session& session) {
 }
 
 void NoteRecordRefused(Session& session) {
+  session.quality.NoteSkip(SkipReason::StoreFull);
   if (!session.recordsRefusedReported_ && session.recordsRefusedPath_.empty())
     session.recordsRefusedPath_ = session.readerPath_;
 }

@@ -13,6 +13,7 @@
 #include "state/decode_context.h"
 #include "state/host.h"
 #include "state/load_events.h"
+#include "state/quality_collector.h"
 #include "state/source_format.h"
 #include "state/telemetry_store.h"
 #include "state/view_state.h"
@@ -26,10 +27,11 @@ class Session {
   Session(const Session&) = delete;
   Session& operator=(const Session&) = delete;
 
-  TelemetryStore store;  // decoded data only
-  DecodeContext decode;  // the frame being decoded (readers only)
-  ViewState view;        // the main window's controls
-  ChartState charts;     // the three charts
+  TelemetryStore store;      // decoded data only
+  DecodeContext decode;      // the frame being decoded (readers only)
+  QualityCollector quality;  // what the readers met, for the pass quality report
+  ViewState view;            // the main window's controls
+  ChartState charts;         // the three charts
   Host& host;
 
   std::filesystem::path programFolder;      // holds conf.ini
@@ -123,7 +125,8 @@ void SetReaderPath(Session& session, const std::string& path);
 // Notes that the store refused a WOD or HRD set while that file was read.
 void NoteSetRefused(Session& session);
 // Notes that the store refused a record while that file was read, by a
-// reader that goes on with the payloads of the later frames.
+// reader that goes on with the payloads of the later frames; the quality
+// collector counts it.
 void NoteRecordRefused(Session& session);
 // Shows the note of refused records once per load command, in a message at
 // the end of the file where it happened.

@@ -23,6 +23,11 @@ constexpr bool IsHrdSlot(int k) { return k >= kFirstHrdSlot && k <= kLastHrdSlot
 // The channel chosen at the end of every load: "Total system Curr".
 inline constexpr int kDefaultChannelSlot = 5;
 
+// The satellite's counters that number its frames: the sequence number
+// steps by one a frame and starts again when the reboot count rises.
+inline constexpr int kRebootCountSlot = 6;
+inline constexpr int kSequenceNumberSlot = 42;
+
 // A record is valid when both of these flags are 1: "valid EPS", "valid PA".
 inline constexpr int kValidEpsSlot = 47;
 inline constexpr int kValidPaSlot = 48;

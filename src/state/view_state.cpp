@@ -110,6 +110,8 @@ std::uint64_t ViewState::Revision(ViewGroup group) const {
              recentMenu.revision() + following.revision();
     case ViewGroup::Busy:
       return busy.revision();
+    case ViewGroup::Pass:
+      return passQuality.revision() + passScope.revision();
   }
   return 0;
 }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "state/channel_catalogue.h"
+#include "state/pass_quality_report.h"
 #include "state/source_format.h"
 #include "state/tracked.h"
 
@@ -120,8 +121,9 @@ enum class ViewGroup {
   Menus,       // validOnly, rawValues, barStyle, timeAxis, timeAxisAvailable, screenshotButton, loadCommands,
                // recentMenu, following
   Busy,        // busy pointer
+  Pass,        // passQuality, passScope
 };
-inline constexpr int kViewGroupCount = 11;
+inline constexpr int kViewGroupCount = 12;
 
 using SlotTexts = std::array<Tracked<std::string>, kChannelSlots>;
 
@@ -159,6 +161,13 @@ struct ViewState {
   RecentBatches recentMenu;           // "Recent files" submenu
   Tracked<bool> following = false;    // a recording is followed: "Stop following" on, the day list off
   Tracked<bool> busy = false;         // busy mouse pointer
+
+  // The Pass tab: its report, the scope it shows (an index into the
+  // report's scopes), and the quality collector's revision the report was
+  // made of (never shown).
+  Tracked<PassQualityReport> passQuality;
+  Tracked<int> passScope = 0;
+  std::uint64_t passQualitySource = ~std::uint64_t{0};
 
   ViewState() {
     for (auto& back : valueBoxBackground) back = kWindowGrey;

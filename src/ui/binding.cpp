@@ -26,6 +26,7 @@
 #include "ui/about_box.h"
 #include "ui/chart_view.h"
 #include "ui/controls.h"
+#include "ui/pass_view.h"
 #include "view/channel_chart.h"
 #include "view/chart_stats.h"
 #include "view/frame_view.h"
@@ -119,6 +120,7 @@ void Binding::Render() {
   if (form_.fitterMessages->isVisible() && GroupMoved(ViewGroup::Messages)) RenderMessages();
   if (GroupMoved(ViewGroup::Combo)) RenderCombo();
   if (GroupMoved(ViewGroup::Menus)) RenderMenus();
+  if (GroupMoved(ViewGroup::Pass)) RenderPassQuality();
   RenderCharts();
   RenderMarker();
   RenderTitle();
@@ -422,8 +424,36 @@ void Binding::RenderChartStatistics() {
   form_.ShowChartStatistics(lines.join(QLatin1Char('\n')));
 }
 
+// The file box lists the report's scopes; the report shows the chosen one.
+void Binding::RenderPassQuality() {
+  const PassQualityReport& report = session_.view.passQuality;
+  const int scope = session_.view.passScope;
+  QStringList names;
+  for (const QualityScope& s : report.scopes) names << Text(s.name);
+  QStringList shown;
+  for (int i = 0; i < form_.passScope->count(); ++i) shown << form_.passScope->itemText(i);
+  const QSignalBlocker blocker(form_.passScope);
+  if (names != shown) {
+    form_.passScope->clear();
+    form_.passScope->addItems(names);
+  }
+  form_.passScope->setCurrentIndex(scope);
+  form_.passScope->setVisible(!names.isEmpty());
+  const QualityScope* chosen = scope < static_cast<int>(report.scopes.size()) ? &report.scopes[scope] : nullptr;
+  form_.passPath->setText(chosen ? Text(chosen->path) : QString());
+  form_.passReport->Show(chosen, report.note);
+  for (QObject* widget : {static_cast<QObject*>(form_.passScope), static_cast<QObject*>(form_.passPath),
+                          static_cast<QObject*>(form_.passReport)})
+    touched_.push_back(widget);
+}
+
+void Binding::ShowPassReport() {
+  if (form_.tabs->currentWidget() == form_.passPage) cmd::ShowPassQuality(session_);
+}
+
 void Binding::Run(const std::function<void(Session&)>& command) {
   command(session_);
+  ShowPassReport();
   Render();
 }
 
@@ -453,7 +483,10 @@ void Binding::Exit() {
 void Binding::Connect() {
   MainWindow& f = form_;
   f.filesDropped = [this](const QStringList& paths) { OpenFiles(paths); };
-  QObject::connect(f.tabs, &QTabWidget::currentChanged, [this] { Render(); });
+  QObject::connect(f.tabs, &QTabWidget::currentChanged, [this] {
+    ShowPassReport();
+    Render();
+  });
   f.closing = [this] {
     if (cmd::IsLoading(session_) && exitDuringLoad) exitDuringLoad();
   };
@@ -520,6 +553,11 @@ void Binding::Connect() {
   QObject::connect(f.historyChart, &ChartView::visibleKeysChanged, [this] { RenderChartStatistics(); });
   QObject::connect(f.barStyle, &QCheckBox::clicked,
                    [this](bool ticked) { Run([ticked](Session& s) { cmd::ChooseChartStyle(s, ticked); }); });
+  QObject::connect(f.passScope, &QComboBox::activated,
+                   [this](int index) { Run([index](Session& s) { cmd::ChoosePassScope(s, index); }); });
+  f.passReport->itemClicked = [this](int group, int item) {
+    Run([group, item](Session& s) { cmd::GoToPassItem(s, group, item); });
+  };
   QObject::connect(f.dayList, &QComboBox::activated, [this](int index) {
     const std::string day = form_.dayList->itemText(index).toStdString();
     Run([&day](Session& s) { cmd::ChooseDay(s, day); });

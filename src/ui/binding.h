@@ -73,6 +73,9 @@ class Binding {
   void RenderMarker();
   void RenderChartStatistics();
   void RenderTitle();
+  void RenderPassQuality();
+  // While the Pass tab is shown its report follows what the commands load.
+  void ShowPassReport();
   void Exit();
   bool GroupMoved(ViewGroup group);
 

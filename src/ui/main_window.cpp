@@ -27,6 +27,7 @@
 #include "ui/captioned_frame.h"
 #include "ui/chart_view.h"
 #include "ui/controls.h"
+#include "ui/pass_view.h"
 #include "ui/program_icon.h"
 
 namespace vantrel::ui {
@@ -90,9 +91,9 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
 
   tabs = new QTabWidget;
   tabs->setObjectName("tabs");
-  QWidget* pages[4];
-  const char* captions[4] = {"Realtime Telemetry", "Fitter Messages", "WOD", "HRD"};
-  for (int i = 0; i < 4; ++i) {
+  QWidget* pages[5];
+  const char* captions[5] = {"Realtime Telemetry", "Fitter Messages", "WOD", "HRD", "Pass"};
+  for (int i = 0; i < 5; ++i) {
     pages[i] = new QWidget;
     pages[i]->setObjectName(QString("tabs_%1").arg(i));
     pages[i]->setAutoFillBackground(true);  // over the style's lighter pane
@@ -102,6 +103,7 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
   BuildMessagesTab(pages[1]);
   BuildWodTab(pages[2]);
   BuildHrdTab(pages[3]);
+  BuildPassTab(pages[4]);
   tabs->setCurrentIndex(0);
 
   // Above the splitter's handle what belongs to the shown frame, below it the
@@ -362,6 +364,30 @@ void MainWindow::BuildHrdTab(QWidget* page) {
   int row = 0;
   for (int slot = kFirstHrdSlot; slot <= kLastHrdChannelSlot; ++slot) AddSelectorRow(page, grid, row++, slot);
   grid->setRowStretch(row, 1);
+}
+
+// The Pass tab: the file box and the file's path above the report.
+void MainWindow::BuildPassTab(QWidget* page) {
+  passPage = page;
+  auto* layout = new QVBoxLayout(page);
+  layout->setContentsMargins(kMargin, kMargin, kMargin, kMargin);
+  layout->setSpacing(kSpacing);
+  auto* top = new QHBoxLayout;
+  top->setSpacing(kMargin);
+  passScope = new QComboBox(page);
+  passScope->setObjectName("passScope");
+  passScope->setToolTip("the file whose pass quality is shown, or all files of the load");
+  passScope->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+  top->addWidget(passScope);
+  passPath = MakeLabel(page, "passPath");
+  top->addWidget(passPath, 1);
+  QLabel* hint = MakeLabel(page, "passHint", Qt::AlignRight | Qt::AlignVCenter);
+  hint->setText("a blue count shows the first record it concerns");
+  top->addWidget(hint);
+  layout->addLayout(top);
+  passReport = new PassQualityView(page);
+  passReport->setObjectName("passReport");
+  layout->addWidget(passReport, 1);
 }
 
 QWidget* MainWindow::BuildStatusStrip() {

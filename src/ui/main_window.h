@@ -32,6 +32,7 @@ class QTabWidget;
 namespace vantrel::ui {
 
 class ChartView;
+class PassQualityView;
 class StatusLine;
 
 // The four controls of a channel slot; a control that is not on the window
@@ -56,7 +57,7 @@ class MainWindow : public QMainWindow {
   QButtonGroup* channelButtons = nullptr;  // all selector buttons, id = slot
 
   QSplitter* splitter = nullptr;             // tabs and status strip above, the history chart below
-  QTabWidget* tabs = nullptr;                // "Realtime Telemetry", "Fitter Messages", "WOD", "HRD"
+  QTabWidget* tabs = nullptr;                // "Realtime Telemetry", "Fitter Messages", "WOD", "HRD", "Pass"
   QGroupBox* solarGroup = nullptr;           // "SOLAR"
   QGroupBox* rfGroup = nullptr;              // "RF / PA / ANT"
   QGroupBox* powerGroup = nullptr;           // "POW / EPS"
@@ -70,6 +71,10 @@ class MainWindow : public QMainWindow {
   QLabel* hrdChartCaption = nullptr;         // HRD chart caption
   QLabel* hrdSetPosition = nullptr;          // HRD set position
   QScrollBar* hrdSetSelector = nullptr;      // HRD set selector
+  QWidget* passPage = nullptr;               // the Pass tab's page
+  QComboBox* passScope = nullptr;            // the file (or all files) whose pass quality is shown
+  QLabel* passPath = nullptr;                // its path
+  PassQualityView* passReport = nullptr;     // the pass quality of passScope's choice
 
   QGroupBox* statusStrip = nullptr;         // status strip
   QFrame* validityLamp = nullptr;           // validity lamp
@@ -136,6 +141,7 @@ class MainWindow : public QMainWindow {
   void BuildMessagesTab(QWidget* page);
   void BuildWodTab(QWidget* page);
   void BuildHrdTab(QWidget* page);
+  void BuildPassTab(QWidget* page);
   QWidget* BuildStatusStrip();
   QWidget* BuildHistoryFrame();
   QLayout* BuildBottomRow();

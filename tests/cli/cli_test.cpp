@@ -69,6 +69,8 @@ TEST(Cli, UsageErrorsPrintOneLineAndAHint) {
        "--follow: SatNOGS files are exports of finished passes, read oldest line (the file's last) "
        "first: a line appended at their end would not be the newest record, so they cannot be "
        "followed."},
+      {"--quality --days x.log", "--quality prints the pass quality report; leave out --show, --days and --stats"},
+      {"--quality --raw x.vantrelbin", "--quality reports on the decoded frames; leave out --raw"},
   };
   for (const auto& [args, error] : cases) {
     const auto r = RunCli(args);

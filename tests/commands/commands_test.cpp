@@ -99,6 +99,31 @@ TEST(Commands, EachMovesOnlyTheGroupsItChanges) {
        {G::Status},
        {G::Status}},
       {"export to cancelled", [](Fixture& f) { cmd::ExportTo(f.session, cmd::Export::Report); }, {}, {}},
+      {"pass quality", [](Fixture& f) { cmd::ShowPassQuality(f.session); }, {G::Pass}, {G::Pass}},
+      {"pass quality again",
+       [](Fixture& f) {
+         cmd::ShowPassQuality(f.session);
+         const auto before = Revisions(f.session.view);
+         cmd::ShowPassQuality(f.session);  // nothing loaded since: the report stays
+         EXPECT_EQ(Revisions(f.session.view), before);
+       },
+       {G::Pass},
+       {G::Pass}},
+      {"pass item",
+       [](Fixture& f) {
+         cmd::ShowPassQuality(f.session);
+         EXPECT_TRUE(cmd::GoToPassItem(f.session, 1, 2));  // the first invalid record
+         EXPECT_EQ(f.session.view.frameSelector.value(), 20);
+       },
+       {G::Pass, G::ValueBoxes, G::Counter, G::Lamp, G::Status},
+       {G::Pass, G::ValueBoxes, G::Counter, G::Lamp, G::Status}},
+      {"pass item without a record",
+       [](Fixture& f) {
+         cmd::ShowPassQuality(f.session);
+         EXPECT_FALSE(cmd::GoToPassItem(f.session, 0, 7));  // no duplicates
+       },
+       {G::Pass},
+       {G::Pass}},
       {"reload", [](Fixture& f) { EXPECT_TRUE(cmd::Reload(f.session)); }, allButCombo, {G::ValueBoxes, G::Busy}},
       {"open cancelled", [](Fixture& f) { cmd::OpenBinaryFiles(f.session); }, {}, {}},
       {"open binary",

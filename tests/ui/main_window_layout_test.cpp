@@ -112,9 +112,9 @@ TEST_F(MenuBarTest, EveryMenuCommandRunsACommand) {
 TEST(MainWindowLayout, CaptionTabsAndStartingValues) {
   MainWindow form;
   EXPECT_EQ(form.windowTitle(), "VANTrel-1 Telemetry Decoder");
-  ASSERT_EQ(form.tabs->count(), 4);
-  const char* tabs[] = {"Realtime Telemetry", "Fitter Messages", "WOD", "HRD"};
-  for (int i = 0; i < 4; ++i) EXPECT_EQ(form.tabs->tabText(i), tabs[i]);
+  ASSERT_EQ(form.tabs->count(), 5);
+  const char* tabs[] = {"Realtime Telemetry", "Fitter Messages", "WOD", "HRD", "Pass"};
+  for (int i = 0; i < 5; ++i) EXPECT_EQ(form.tabs->tabText(i), tabs[i]);
   EXPECT_EQ(form.tabs->currentIndex(), 0);
   EXPECT_EQ(form.barStyle->text(), "B");
   EXPECT_TRUE(form.barStyle->isChecked());
@@ -274,6 +274,7 @@ TEST(MainWindowLayout, OneGreyBehindEveryControl) {
       {0, form.tabs->widget(0), {2, -3}},   {0, form.solarGroup, {40, -6}},       {0, form.statusGroup, {40, -6}},
       {0, form.statusStrip, {-300, 8}},     {0, form.historyFrame, {2, 40}},      {0, client, {-2, -2}},
       {2, form.tabs->widget(2), {10, -10}}, {3, form.tabs->widget(3), {10, -10}}, {1, form.tabs->widget(1), {2, 2}},
+      {4, form.tabs->widget(4), {10, -10}},
   };
   for (const Spot& spot : spots) {
     form.tabs->setCurrentIndex(spot.tab);

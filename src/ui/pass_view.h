@@ -1,0 +1,36 @@
+#pragma once
+// The report of the Pass tab for one scope (a file, or all files of the
+// load): a captioned frame per group, side by side as on the Realtime tab,
+// and in each a row per item: its name, its value and what lies behind it,
+// shortened to the room there is and whole in the tool tip. A count that
+// concerns records is a link; a click on it reports its group and item.
+#include <QString>
+#include <QWidget>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "state/pass_quality_report.h"
+
+class QHBoxLayout;
+class QLabel;
+
+namespace vantrel::ui {
+
+class PassQualityView : public QWidget {
+ public:
+  explicit PassQualityView(QWidget* parent = nullptr);
+
+  // The groups of scope, or the note alone when scope is null.
+  void Show(const QualityScope* scope, const std::string& note);
+
+  // A link was clicked: group and item of the scope shown.
+  std::function<void(int group, int item)> itemClicked;
+
+ private:
+  QHBoxLayout* groups_ = nullptr;
+  QLabel* note_ = nullptr;
+  std::vector<QWidget*> frames_;
+};
+
+}  // namespace vantrel::ui

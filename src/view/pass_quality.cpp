@@ -1,0 +1,460 @@
+#include "view/pass_quality.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <filesystem>
+#include <optional>
+#include <span>
+#include <utility>
+#include <vector>
+
+#include "state/frame_types.h"
+#include "state/large_block_allocator.h"
+#include "state/orbit_set_kind.h"
+#include "state/slots.h"
+#include "view/chart_time.h"
+#include "view/frame_view.h"
+
+namespace vantrel {
+namespace {
+
+template <class T>
+using BlockVector = std::vector<T, LargeBlockAllocator<T>>;
+
+// Incomplete sets named one by one in a detail; the rest are counted.
+constexpr std::size_t kNamedSets = 3;
+
+// What the report says of each reason a reader passed over or read in part.
+struct SkipText {
+  std::string_view key, label, hint;
+};
+constexpr std::array<SkipText, kSkipReasonCount> kSkipTexts = {{
+    {"header_lines", "header lines", "a decoder log's first line names its fields"},
+    {"status_lines", "status lines", "log lines that say STATUS instead of a satellite"},
+    {"empty_lines", "empty lines", "lines of blanks only"},
+    {"other_lines", "lines of no frame", "log lines without the first satellite's name: another satellite's, or none"},
+    {"short_lines", "short lines", "SatNOGS lines shorter than a frame's 512 hexadecimal digits"},
+    {"second_satellite_frames", "second-satellite frames", "decoded only as raw values (Raw > Show Raw Values)"},
+    {"other_header_frames", "frames of no satellite", "frames whose header names neither satellite"},
+    {"trailing_bytes", "bytes after the last frame", "the file ends in a piece shorter than a frame (256 bytes)"},
+    {"store_full", "frames over the store's limit", "the store was full: their records were not kept"},
+    {"lines_without_payload", "lines without payload", "read in part: the line ends before its payload field"},
+    {"bad_numbers", "lines with a bad number", "read in part: a value field held no number and was read as 0"},
+    {"bad_hex", "lines with bad hex", "read in part: characters other than hexadecimal digits were read as 0"},
+}};
+
+// The facts of one scope: [begin, end) of the collector's, and the skips of
+// its files added up.
+struct Scope {
+  std::span<const FrameFact> facts;  // all of the collector's
+  std::size_t begin = 0, end = 0;
+  std::array<SkipTally, kSkipReasonCount> skips{};
+};
+
+// The record of fact i: its own, else the first after it within the scope,
+// else the last before it; 0 when the scope has none.
+int RecordNear(const Scope& scope, std::size_t i) {
+  for (std::size_t j = std::max(i, scope.begin); j < scope.end; ++j)
+    if (scope.facts[j].record > 0) return scope.facts[j].record;
+  for (std::size_t j = std::min(i, scope.end); j > scope.begin; --j)
+    if (scope.facts[j - 1].record > 0) return scope.facts[j - 1].record;
+  return 0;
+}
+
+QualityItem Count(std::string_view key, std::string_view label, std::int64_t count, int record,
+                  std::string_view hint = {}, std::string detail = {}) {
+  QualityItem item;
+  item.key = key;
+  item.label = label;
+  item.count = count;
+  item.value = std::to_string(count);
+  if (count > 0) {
+    item.detail = std::move(detail);
+    item.record = record;
+  }
+  item.hint = hint;
+  return item;
+}
+
+QualityItem Text(std::string_view key, std::string_view label, std::string value, int record,
+                 std::string_view hint = {}) {
+  QualityItem item;
+  item.key = key;
+  item.label = label;
+  item.value = std::move(value);
+  item.hint = hint;
+  item.record = record;
+  return item;
+}
+
+std::string RecordText(int record) { return "record " + std::to_string(record); }
+
+// Facts whose bytes (or log line) came before within the scope. The hashes
+// are looked up in a table of their own, open addressing in a flat array at
+// most half full: a set of nodes would allocate one a frame.
+std::vector<bool> FindRepeats(const Scope& scope) {
+  const std::size_t n = scope.end - scope.begin;
+  std::vector<bool> repeat(n);
+  std::size_t size = 16;
+  while (size < 2 * n) size *= 2;
+  BlockVector<std::uint64_t> table(size);  // 0: empty
+  for (std::size_t i = 0; i < n; ++i) {
+    const std::uint64_t hash = scope.facts[scope.begin + i].hash | 1;  // never 0; the lowest bit is spent
+    for (std::size_t at = (hash >> 1) & (size - 1);; at = (at + 1) & (size - 1)) {
+      if (table[at] == 0) {
+        table[at] = hash;
+        break;
+      }
+      if (table[at] == hash) {
+        repeat[i] = true;
+        break;
+      }
+    }
+  }
+  return repeat;
+}
+
+// A tally with the first fact it counts.
+struct Tally {
+  std::int64_t count = 0;
+  std::size_t first = 0;
+  void Add(std::size_t fact) {
+    if (count++ == 0) first = fact;
+  }
+};
+
+QualityGroup FramesGroup(const Scope& scope, const std::vector<bool>& repeat) {
+  Tally wod, hrd, messages, others, second, otherHeader, repeats;
+  for (std::size_t i = scope.begin; i < scope.end; ++i) {
+    const FrameFact& fact = scope.facts[i];
+    if (repeat[i - scope.begin]) repeats.Add(i);
+    if (fact.frameClass == FrameClass::SecondSatellite) {
+      second.Add(i);
+      continue;
+    }
+    if (fact.frameClass == FrameClass::OtherHeader) {
+      otherHeader.Add(i);
+      continue;
+    }
+    switch (FrameTypeOf(fact.frameType).content) {
+      case FrameContent::WodChunk:
+        wod.Add(i);
+        break;
+      case FrameContent::HrdChunk:
+        hrd.Add(i);
+        break;
+      case FrameContent::FitterMessage:
+        messages.Add(i);
+        break;
+      default:
+        others.Add(i);
+    }
+  }
+  const auto item = [&](std::string_view key, std::string_view label, const Tally& tally, std::string_view hint,
+                        bool firstTold = false) {
+    const int record = RecordNear(scope, tally.first);
+    return Count(key, label, tally.count, record, hint, firstTold ? "first: " + RecordText(record) : "");
+  };
+  const std::int64_t read = static_cast<std::int64_t>(scope.end - scope.begin);
+  return {"frames",
+          "FRAMES",
+          {Count("read", "frames read", read, RecordNear(scope, scope.begin), "frames, or frame lines of a log"),
+           item("wod_chunks", "WOD chunks", wod, "first-satellite frames of types 0-11"),
+           item("hrd_chunks", "HRD chunks", hrd, "first-satellite frames of types 12, 16 and 20"),
+           item("fitter_messages", "fitter messages", messages, "first-satellite frames FM1-FM8"),
+           item("other_types", "other types", others, "first-satellite frames of any other type"),
+           item("second_satellite", "second satellite", second, "frames of the second satellite"),
+           item("other_header", "other header", otherHeader, "frames whose header names neither satellite"),
+           item("duplicates", "duplicates", repeats,
+                "the same 256 bytes again, or a log line the same from its second field on", true)}};
+}
+
+// A counter of the satellite as a whole number; empty for a value that is none.
+std::optional<std::int64_t> CounterValue(double value) {
+  if (!(value >= 0 && value < 4294967296.0) || value != std::floor(value)) return std::nullopt;
+  return static_cast<std::int64_t>(value);
+}
+
+struct Numbered {
+  std::int64_t reboot, sequence;
+  int record;
+  auto operator<=>(const Numbered&) const = default;
+};
+
+// What the report reads of the records of a scope, in one pass over them.
+// Its lists take memory of huge pages: on a virtual machine, a page fault
+// for every 4 KiB of them would cost more than the report itself.
+struct RecordsRead {
+  Tally records, valid, invalid, untimed;
+  BlockVector<Numbered> numbered;                     // of frames met the first time and read whole
+  BlockVector<std::pair<std::int64_t, int>> moments;  // moment, record
+};
+
+RecordsRead ReadRecords(const Scope& scope, const std::vector<bool>& repeat, const TelemetryStore& store) {
+  RecordsRead read;
+  read.numbered.reserve(scope.end - scope.begin);
+  for (std::size_t i = scope.begin; i < scope.end; ++i) {
+    const FrameFact& fact = scope.facts[i];
+    if (fact.record <= 0 || fact.record > store.frameCount()) continue;
+    const RealtimeRecord& record = store.Record(fact.record);
+    read.records.Add(i);
+    (IsValidRecord(record) ? read.valid : read.invalid).Add(i);
+    if (const std::optional<std::int64_t> moment = RecordSeconds(record)) {
+      if (read.moments.empty()) read.moments.reserve(scope.end - i);
+      read.moments.emplace_back(*moment, fact.record);
+    } else {
+      read.untimed.Add(i);
+    }
+    if (repeat[i - scope.begin] || fact.readInPart) continue;
+    const std::optional<std::int64_t> reboot = CounterValue(record.values[kRebootCountSlot]);
+    const std::optional<std::int64_t> sequence = CounterValue(record.values[kSequenceNumberSlot]);
+    if (reboot && sequence) read.numbered.push_back({*reboot, *sequence, fact.record});
+  }
+  return read;
+}
+
+// The sequence numbers of the frames met once and read whole, in the order of
+// the reboot counts, then of the sequence numbers: gaps within a reboot
+// count, and resets where the reboot count rises.
+void AddSequenceItems(BlockVector<Numbered>& numbered, QualityGroup& group) {
+  std::sort(numbered.begin(), numbered.end());
+  std::int64_t gaps = 0, missing = 0, resets = 0;
+  int firstGap = 0, firstReset = 0;
+  std::optional<std::pair<Numbered, Numbered>> largest, firstResetPair;
+  const auto earliest = [](int& first, int record) { first = first == 0 ? record : std::min(first, record); };
+  for (std::size_t k = 1; k < numbered.size(); ++k) {
+    const Numbered& before = numbered[k - 1];
+    const Numbered& after = numbered[k];
+    if (after.reboot != before.reboot) {
+      ++resets;
+      earliest(firstReset, after.record);
+      if (firstReset == after.record) firstResetPair = {before, after};
+    } else if (after.sequence > before.sequence + 1) {
+      ++gaps;
+      missing += after.sequence - before.sequence - 1;
+      earliest(firstGap, after.record);
+      if (!largest || after.sequence - before.sequence > largest->second.sequence - largest->first.sequence)
+        largest = {before, after};
+    }
+  }
+  std::string gapDetail, resetDetail;
+  if (largest) {
+    const auto& [before, after] = *largest;
+    gapDetail = "largest: " + std::to_string(after.sequence - before.sequence - 1) + " between records " +
+                std::to_string(before.record) + " and " + std::to_string(after.record) + " (sequence " +
+                std::to_string(before.sequence) + ", " + std::to_string(after.sequence) + ")";
+  }
+  if (firstResetPair) {
+    const auto& [before, after] = *firstResetPair;
+    resetDetail = "reboot count " + std::to_string(before.reboot) + " to " + std::to_string(after.reboot) + " at " +
+                  RecordText(after.record) + " (sequence " + std::to_string(after.sequence) + ")";
+  }
+  group.items.push_back(Count("sequence_gaps", "sequence gaps", gaps, firstGap,
+                              "sequence numbers skipped within a reboot count; duplicates and lines read in part "
+                              "are left out",
+                              gapDetail));
+  group.items.push_back(
+      Count("frames_missing", "frames missing", missing, largest ? largest->second.record : 0,
+            "sequence numbers that no frame carries; a click shows the record after the largest gap"));
+  group.items.push_back(
+      Count("resets", "resets", resets, firstReset, "the reboot count rose: its sequence starts again", resetDetail));
+}
+
+QualityGroup RecordsGroup(const Scope& scope, RecordsRead& read) {
+  const Tally &records = read.records, &valid = read.valid, &invalid = read.invalid;
+  const int firstInvalid = RecordNear(scope, invalid.first);
+  QualityGroup group{
+      "records",
+      "RECORDS",
+      {Count("records", "records", records.count, RecordNear(scope, records.first), "frames decoded into the store"),
+       Count("valid", "valid", valid.count, RecordNear(scope, valid.first),
+             "valid EPS and valid PA both 1: the lamp is green"),
+       Count("invalid", "invalid", invalid.count, firstInvalid, "valid EPS or valid PA not 1: the lamp is red",
+             "first: " + RecordText(firstInvalid))}};
+  AddSequenceItems(read.numbered, group);
+  return group;
+}
+
+QualityGroup TimeGroup(const Scope& scope, RecordsRead& read) {
+  BlockVector<std::pair<std::int64_t, int>>& moments = read.moments;
+  const Tally& untimed = read.untimed;
+  QualityGroup group{"time", "TIME", {}};
+  if (moments.empty()) {
+    group.items.push_back(Text("times", "times", "none", 0, "the records carry no time (binary frames)"));
+    return group;
+  }
+  std::sort(moments.begin(), moments.end());
+  const auto [first, firstRecord] = moments.front();
+  const auto [last, lastRecord] = moments.back();
+  std::vector<double> x;
+  x.reserve(moments.size());
+  for (const auto& [moment, record] : moments) x.push_back(static_cast<double>(moment));
+  const std::vector<std::size_t> gaps = GapsAfter(x);
+  std::optional<std::size_t> largest;
+  for (std::size_t g : gaps)
+    if (!largest || x[g + 1] - x[g] > x[*largest + 1] - x[*largest]) largest = g;
+  std::string gapDetail;
+  if (largest) {
+    const auto& [before, beforeRecord] = moments[*largest];
+    const auto& [after, afterRecord] = moments[*largest + 1];
+    gapDetail = "largest: " + DurationText(after - before) + " between records " + std::to_string(beforeRecord) +
+                " and " + std::to_string(afterRecord) + " (" + MomentLabel(before, false) + ", " +
+                MomentLabel(after, false) + ")";
+  }
+  const int firstUntimed = RecordNear(scope, untimed.first);
+  group.items = {
+      Text("first", "first", MomentLabel(first, true), firstRecord, "the earliest record's time (UTC)"),
+      Text("last", "last", MomentLabel(last, true), lastRecord, "the latest record's time (UTC)"),
+      Text("span", "span", DurationText(last - first), firstRecord, "from the first to the last"),
+      Count("reception_gaps", "reception gaps", static_cast<std::int64_t>(gaps.size()),
+            gaps.empty() ? 0 : moments[gaps.front() + 1].second,
+            "times further apart than three times the usual spacing, where the chart's line breaks", gapDetail),
+      Count("untimed", "records without time", untimed.count, firstUntimed,
+            "their line's date or time could not be read", "first: " + RecordText(firstUntimed))};
+  return group;
+}
+
+// "types 0-4, 7", "type 8": the frame types of the chunks missing from mask.
+std::string MissingTypes(const OrbitSetKind& kind, std::uint32_t mask) {
+  std::string text;
+  int missing = 0;
+  const int chunks = static_cast<int>(kind.chunkTypes.size());
+  for (int i = 0; i < chunks;) {
+    if (mask >> i & 1) {
+      ++i;
+      continue;
+    }
+    int j = i;
+    while (j + 1 < chunks && !(mask >> (j + 1) & 1) && kind.chunkTypes[j + 1] == kind.chunkTypes[j] + 1) ++j;
+    if (!text.empty()) text += ", ";
+    missing += j - i + 1;
+    text += std::to_string(kind.chunkTypes[i]);
+    if (j > i) text += "-" + std::to_string(kind.chunkTypes[j]);
+    i = j + 1;
+  }
+  return (missing == 1 ? "type " : "types ") + text;
+}
+
+// The sets of a kind as the payload assembly meets their chunks: a set runs
+// from its first chunk to the chunk that completes it; a chunk earlier in
+// the order than the one before starts the next set (the completing chunk
+// of the one before was lost). A set is complete when all its chunks came.
+// Frames met before and lines read in part bring no chunk.
+void AddSetItems(const Scope& scope, const std::vector<bool>& repeat, const OrbitSetKind& kind, QualityGroup& group) {
+  const std::uint32_t all = (std::uint32_t{1} << kind.chunkTypes.size()) - 1;
+  Tally complete;
+  std::int64_t incomplete = 0;
+  int firstIncomplete = 0;
+  std::string named;
+  std::uint32_t mask = 0;
+  int lastChunk = -1;
+  std::size_t lastFact = 0;
+  const auto close = [&](bool completed) {
+    if (completed && mask == all) {
+      complete.Add(lastFact);
+    } else {
+      const int record = RecordNear(scope, lastFact);
+      if (incomplete++ == 0) firstIncomplete = record;
+      if (static_cast<std::size_t>(incomplete) <= kNamedSets)
+        named += (named.empty() ? "" : "; ") + RecordText(record) + ": " + MissingTypes(kind, mask) + " missing" +
+                 (completed ? "" : ", not stored");
+    }
+    mask = 0;
+    lastChunk = -1;
+  };
+  for (std::size_t i = scope.begin; i < scope.end; ++i) {
+    const FrameFact& fact = scope.facts[i];
+    if (repeat[i - scope.begin] || fact.readInPart || fact.frameClass != FrameClass::FirstSatellite) continue;
+    const int chunk = ChunkIndex(kind, fact.frameType);
+    if (chunk < 0) continue;
+    if (lastChunk >= 0 && chunk < lastChunk) close(false);
+    mask |= std::uint32_t{1} << chunk;
+    lastChunk = chunk;
+    lastFact = i;
+    if (fact.frameType == kind.completingType) close(true);
+  }
+  if (lastChunk >= 0) close(false);
+  if (static_cast<std::size_t>(incomplete) > kNamedSets)
+    named += "; and " + std::to_string(incomplete - static_cast<std::int64_t>(kNamedSets)) + " more";
+  const std::string name(kind.name);
+  group.items.push_back(Count(std::string(kind.key) + "_complete", name + " complete", complete.count,
+                              RecordNear(scope, complete.first), "sets of which every chunk came"));
+  group.items.push_back(Count(std::string(kind.key) + "_incomplete", name + " incomplete", incomplete, firstIncomplete,
+                              "sets with chunks missing (by frame type), at the record of their last chunk; a set "
+                              "without its last chunk is not stored",
+                              named));
+}
+
+QualityGroup SkipsGroup(const Scope& scope) {
+  QualityGroup group{"skipped", "SKIPPED", {}};
+  for (std::size_t r = 0; r < kSkipTexts.size(); ++r) {
+    const SkipTally& tally = scope.skips[r];
+    if (tally.count == 0) continue;
+    group.items.push_back(Count(kSkipTexts[r].key, kSkipTexts[r].label, static_cast<std::int64_t>(tally.count),
+                                RecordNear(scope, tally.firstFact), kSkipTexts[r].hint));
+  }
+  return group;
+}
+
+QualityScope ScopeReport(const Scope& scope, const TelemetryStore& store, std::string name, std::string path) {
+  const std::vector<bool> repeat = FindRepeats(scope);
+  RecordsRead read = ReadRecords(scope, repeat, store);
+  QualityGroup sets{"sets", "SETS", {}};
+  for (const OrbitSetKind* kind : kOrbitSetKinds) AddSetItems(scope, repeat, *kind, sets);
+  return {std::move(name),
+          std::move(path),
+          {FramesGroup(scope, repeat), RecordsGroup(scope, read), TimeGroup(scope, read), std::move(sets),
+           SkipsGroup(scope)}};
+}
+
+void AddSkips(std::array<SkipTally, kSkipReasonCount>& sum, const std::array<SkipTally, kSkipReasonCount>& more) {
+  for (std::size_t r = 0; r < sum.size(); ++r) {
+    if (more[r].count == 0) continue;
+    if (sum[r].count == 0) sum[r].firstFact = more[r].firstFact;
+    sum[r].count += more[r].count;
+  }
+}
+
+}  // namespace
+
+std::string DurationText(std::int64_t seconds) {
+  const auto two = [](std::int64_t n) {
+    std::string text = std::to_string(n);
+    if (n < 10) text.insert(text.begin(), '0');
+    return text;
+  };
+  const std::int64_t s = seconds % 60, m = seconds / 60 % 60, h = seconds / 3600 % 24, d = seconds / 86400;
+  if (d > 0) return std::to_string(d) + " d " + two(h) + " h " + two(m) + " min";
+  if (h > 0) return std::to_string(h) + " h " + two(m) + " min " + two(s) + " s";
+  if (m > 0) return std::to_string(m) + " min " + two(s) + " s";
+  return std::to_string(s) + " s";
+}
+
+PassQualityReport BuildPassQuality(const QualityCollector& quality, const TelemetryStore& store, bool rawMode) {
+  PassQualityReport report;
+  if (rawMode) {
+    report.note =
+        "Raw values are shown: their records carry no validity flags or sequence numbers. Open the file "
+        "again for its pass quality.";
+    return report;
+  }
+  const std::vector<FileFacts>& files = quality.files();
+  if (files.empty()) {
+    report.note = "Nothing is loaded.";
+    return report;
+  }
+  Scope all{quality.facts(), 0, quality.facts().size(), {}};
+  for (std::size_t f = 0; f < files.size(); ++f) {
+    const std::span<const FrameFact> facts = quality.FactsOf(f);
+    const Scope scope{quality.facts(), files[f].firstFact, files[f].firstFact + facts.size(), files[f].skips};
+    AddSkips(all.skips, files[f].skips);
+    report.scopes.push_back(
+        ScopeReport(scope, store, std::filesystem::path(files[f].path).filename().string(), files[f].path));
+  }
+  if (files.size() > 1)
+    report.scopes.push_back(ScopeReport(all, store, "all " + std::to_string(files.size()) + " files", {}));
+  return report;
+}
+
+}  // namespace vantrel
