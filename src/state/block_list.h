@@ -48,7 +48,7 @@ class BlockList {
     for (int i = size_ - 1; i >= 0; --i) (*this)[i].~T();
     size_ = 0;
     for (std::size_t b = 1; b < blocks_.size(); ++b) FreeLargeBlock(blocks_[b], kBlockBytes);
-    if (blocks_.size() > 1) blocks_.resize(1);
+    if (blocks_.size() > 1) blocks_.erase(blocks_.begin() + 1, blocks_.end());
   }
 
  private:
