@@ -125,7 +125,10 @@ bool FollowReader::DecodeWholeUnits() {
     std::string_view line(begin, static_cast<std::size_t>(static_cast<const char*>(lf) - begin));
     start_ += line.size() + 1;
     if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-    if (units_++ > 0) logLines_->decoder.Decode(line);  // the first line is the header
+    if (units_++ > 0)
+      logLines_->decoder.Decode(line);
+    else
+      session_.quality.NoteSkip(SkipReason::HeaderLine);  // the first line is the header
   }
   return store.frameCount() < kMaxRecords;
 }
@@ -158,6 +161,7 @@ std::unique_ptr<FollowReader> StartFollowing(Session& session, const std::string
   events.FileQueued(path);
   if (format == SourceFormat::Log) events.LogFileStarting();
   SetReaderPath(session, path);
+  session.quality.BeginFile(path);
   events.ReaderStarted();
   events.ReadingFile(path);
   reader->Step();

@@ -268,7 +268,10 @@ LogLineDecoder::LogLineDecoder(Session& session) : session_(session), scratch_(s
 LogLineDecoder::~LogLineDecoder() = default;
 
 void LogLineDecoder::Decode(std::string_view line) {
-  if (line.find(kFrameMarker) != std::string_view::npos) ReadFrameLine(session_, line, *scratch_);
+  if (line.find(kFrameMarker) != std::string_view::npos)
+    ReadFrameLine(session_, line, *scratch_);
+  else
+    session_.quality.NoteSkip(PassedOverReason(line));
 }
 
 std::string ReplaceLogWords(std::string_view field) {

@@ -14,6 +14,7 @@
 #include "sources/reader_fixture.h"
 #include "state/orbit_sets.h"
 #include "view/load_presenter.h"
+#include "view/pass_quality.h"
 
 namespace vantrel {
 namespace {
@@ -66,6 +67,13 @@ void ExpectSameStore(const Session& got, const Session& want, const std::string&
   }
   EXPECT_EQ(got.view.fitterMessages.text(), want.view.fitterMessages.text()) << what;
   EXPECT_EQ(got.view.dayList.items(), want.view.dayList.items()) << what;
+  // The Pass tab too, but for the folder of the file.
+  const auto report = [](const Session& session) {
+    PassQualityReport r = BuildPassQuality(session);
+    for (QualityScope& scope : r.scopes) scope.path = std::filesystem::path(scope.path).filename().string();
+    return r;
+  };
+  EXPECT_TRUE(report(got) == report(want)) << what;
 }
 
 // Chunk sizes of a writer that flushes whatever it has: mostly short, some
