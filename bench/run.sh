@@ -114,11 +114,13 @@ peak_memory() {
 
 # The headless load of the binary recording, with every record and every WOD
 # and HRD set of it in the store; the streamed JSON of the archive, which
-# keeps a few thousand records at a time.
+# keeps a few thousand records at a time; its streamed quality report, which
+# keeps what the report reads of each frame (about 40 bytes).
 echo
 sets=$("$BUILD/vantrel-decode" --format binary "$BIN" 2>/dev/null | sed -n 's/^[0-9]* frames, \(.*\)$/\1/p')
 peak_memory "the headless load ($FRAMES frames, $sets)" 80 "$BUILD/vantrel-decode" --format binary "$BIN"
 peak_memory "--stream --json of the archive ($((FRAMES * 20)) frames)" 64 "$BUILD/vantrel-decode" --stream --json "$ARCHIVE"
+peak_memory "--stream --quality of the archive" 96 "$BUILD/vantrel-decode" --stream --quality "$ARCHIVE"
 
 echo
 echo "median of $PAIRS pairs; $FRAMES frames of each format ($(($(stat -c %s "$BIN") / 1024)) KiB binary," \

@@ -15,7 +15,7 @@ const char* const kUsage =
     "usage: vantrel-decode [--format binary|log|satnogs] [--raw] [--day TEXT]\n"
     "                      [--json | --show N | --days | --stats SLOT[,SLOT...] [--from T] [--to T]]\n"
     "                      [--csv] [--tlm N] [--wod N] [--hrd N] FILE...\n"
-    "       vantrel-decode --stream [--format binary|log|satnogs] [--json] [--csv] FILE...\n"
+    "       vantrel-decode --stream [--format binary|log|satnogs] [--json] [--csv] [--quality] FILE...\n"
     "       vantrel-decode --follow [--format binary|log] [--json] [--follow-idle SECONDS] FILE\n"
     "       vantrel-decode --quality [--json] [--format F] [--day TEXT] FILE...\n"
     "  Loads FILE... as one batch (sorted by path, letter case ignored) and prints\n"
@@ -25,7 +25,8 @@ const char* const kUsage =
     "  --stream  write --json and --csv while decoding, in constant memory, with no\n"
     "            limit of frames: record and set lines as each is complete (numbered on\n"
     "            through the batch, the same lines as without --stream), each fitter\n"
-    "            message as its own line {\"message\": N, \"text\": TEXT}\n"
+    "            message as its own line {\"message\": N, \"text\": TEXT}; with --quality\n"
+    "            the pass quality report instead of the JSON lines (it keeps 40 bytes a frame)\n"
     "  --format  reader to use; by default from the extension (.log, .csv, else binary)\n"
     "  --raw     then decode the second satellite's frames of the last file\n"
     "  --day T   after loading, keep only the log lines of day T, the first 10 characters\n"
@@ -175,7 +176,8 @@ ParseResult ParseOptions(int argc, char** argv) {
   if (options.stream) {
     const std::string refused = OptionOutsideStream(options);
     if (!refused.empty()) return {std::nullopt, refused + " needs the whole batch loaded; it cannot go with --stream"};
-    if (!options.json && !options.csv) return {std::nullopt, "--stream writes --json or --csv; give one or both"};
+    if (!options.json && !options.csv && !options.quality)
+      return {std::nullopt, "--stream writes --json, --csv or --quality; give one or more"};
   }
   if (options.json + options.show.has_value() + options.days + !options.stats.empty() > 1)
     return {std::nullopt, "--json, --show, --days and --stats choose what is printed; give one of them"};
@@ -188,8 +190,7 @@ ParseResult ParseOptions(int argc, char** argv) {
   if (options.followIdle && !options.follow) return {std::nullopt, "--follow-idle goes with --follow"};
   if (options.follow) {
     const bool others = options.stream || options.raw || options.day || options.days || options.show ||
-                        !options.stats.empty() ||
-                        options.csv || options.tlm ||
+                        !options.stats.empty() || options.csv || options.tlm ||
                         std::ranges::any_of(options.sets, [](const auto& n) { return n.has_value(); });
     if (others) return {std::nullopt, "--follow goes with --format, --json and --follow-idle only"};
     if (options.files.size() != 1) return {std::nullopt, "--follow follows one file"};

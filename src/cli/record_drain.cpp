@@ -6,17 +6,23 @@
 
 namespace vantrel::cli {
 
-DrainingLoadEvents::DrainingLoadEvents(Session& session, std::unique_ptr<LoadEvents> presenter)
-    : session_(session), presenter_(std::move(presenter)) {}
+DrainingLoadEvents::DrainingLoadEvents(Session& session, std::unique_ptr<LoadEvents> presenter, bool keepQualityNotes)
+    : session_(session), presenter_(std::move(presenter)), keepQualityNotes_(keepQualityNotes) {}
+
+void DrainingLoadEvents::NumberOnFrom(std::int64_t recordsBefore) {
+  recordsBefore_ = recordsBefore;
+  // The quality notes name records by the numbers they are handed on with.
+  session_.quality.SetRecordBase(recordsBefore);
+}
 
 void DrainingLoadEvents::StoreCleared() {
-  recordsBefore_ += handedOn_;
+  NumberOnFrom(recordsBefore_ + handedOn_);
   handedOn_ = 0;
   presenter_->StoreCleared();
 }
 
 void DrainingLoadEvents::StoreClearedForDay(const std::string& day) {
-  recordsBefore_ += handedOn_;
+  NumberOnFrom(recordsBefore_ + handedOn_);
   handedOn_ = 0;
   presenter_->StoreClearedForDay(day);
 }
@@ -63,13 +69,14 @@ void DrainingLoadEvents::DrainWhenFull() {
   const bool setsFull = std::ranges::any_of(
       kOrbitSetKinds, [&](const OrbitSetKind* kind) { return SetCount(store, *kind) >= kSetsHeld; });
   if (count < kRecordsHeld && !setsFull) return;
-  session_.quality.Clear();  // the notes of the pass quality report would grow with the archive
+  // Unless asked for, the notes of the pass quality report would only grow.
+  if (!keepQualityNotes_) session_.quality.Clear();
   store.ClearSets();
   if (count <= 1) return;
   RealtimeRecord newest = std::move(store.MutableRecord(count));
   store.ClearRecords();
   store.AppendRecord() = std::move(newest);
-  recordsBefore_ += count - 1;
+  NumberOnFrom(recordsBefore_ + count - 1);
   handedOn_ = 1;
 }
 

@@ -42,7 +42,9 @@ class DrainingLoadEvents final : public LoadEvents {
   static constexpr int kRecordsHeld = 2048;
   static constexpr int kSetsHeld = 128;
 
-  DrainingLoadEvents(Session& session, std::unique_ptr<LoadEvents> presenter);
+  // With keepQualityNotes, the notes of the pass quality report stay when
+  // the store is emptied (they take 16 bytes a frame); else they go with it.
+  DrainingLoadEvents(Session& session, std::unique_ptr<LoadEvents> presenter, bool keepQualityNotes = false);
   void AddConsumer(RecordConsumer& consumer) { consumers_.push_back(&consumer); }
 
   // What has been handed on so far.
@@ -76,10 +78,13 @@ class DrainingLoadEvents final : public LoadEvents {
   void HandOnRecords();
   // Empties the store once it holds a block.
   void DrainWhenFull();
+  // The store's records are handed on from record recordsBefore_ + 1.
+  void NumberOnFrom(std::int64_t recordsBefore);
 
   Session& session_;
   std::unique_ptr<LoadEvents> presenter_;
   std::vector<RecordConsumer*> consumers_;
+  bool keepQualityNotes_;
   std::int64_t recordsBefore_ = 0;  // records handed on and dropped from the store
   int handedOn_ = 0;                // records of the store handed on
   std::array<std::int64_t, kOrbitSetKinds.size()> sets_{};

@@ -1,9 +1,12 @@
 #include "cli/stream_output.h"
 
 #include "cli/json_writer.h"
+#include "cli/quality_output.h"
 #include "export/csv_export.h"
 #include "sources/batch.h"
+#include "state/large_block_allocator.h"
 #include "view/load_presenter.h"
+#include "view/pass_quality.h"
 
 namespace vantrel::cli {
 
@@ -31,11 +34,29 @@ class StreamOutput::CsvStream final : public RecordConsumer {
   TelemetryCsvWriter csv_;
 };
 
-StreamOutput::StreamOutput(Session& session, const Options& options, std::FILE* out) : session_(session), out_(out) {
-  auto events = std::make_unique<DrainingLoadEvents>(session, std::make_unique<LoadPresenter>(session));
+// What the pass quality report reads of each record, kept for the report at
+// the end while the records themselves go.
+class StreamOutput::QualityStream final : public RecordConsumer {
+ public:
+  void Record(std::int64_t, const RealtimeRecord& record) override { records_.push_back(SummarizeRecord(record)); }
+  PassQualityReport Report(const Session& session) const {
+    return BuildPassQuality(session.quality, records_, /*rawMode=*/false);
+  }
+
+ private:
+  std::vector<RecordSummary, LargeBlockAllocator<RecordSummary>> records_;
+};
+
+StreamOutput::StreamOutput(Session& session, const Options& options, std::FILE* out)
+    : session_(session), out_(out), jsonForm_(options.json) {
+  auto events = std::make_unique<DrainingLoadEvents>(session, std::make_unique<LoadPresenter>(session),
+                                                     /*keepQualityNotes=*/options.quality);
   events_ = events.get();
   session.SetEvents(std::move(events));
-  if (options.json) {
+  if (options.quality) {
+    quality_ = std::make_unique<QualityStream>();
+    events_->AddConsumer(*quality_);
+  } else if (options.json) {
     json_ = std::make_unique<JsonStream>(out);
     events_->AddConsumer(*json_);
   }
@@ -56,9 +77,11 @@ int StreamOutput::Finish() {
   if (json_) json_->Flush();
   if (csv_) {
     if (!csv_->Finish()) ++failed;
-    std::fprintf(json_ ? stderr : out_, "%s\n", session_.view.statusLine->c_str());
+    std::fprintf(jsonForm_ ? stderr : out_, "%s\n", session_.view.statusLine->c_str());
   }
-  if (!json_)
+  if (quality_)
+    WriteQuality(out_, quality_->Report(session_), jsonForm_);
+  else if (!json_)
     std::fprintf(out_, "%lld frames, %lld WOD sets, %lld HRD sets\n", static_cast<long long>(events_->records()),
                  static_cast<long long>(events_->sets(kWod)), static_cast<long long>(events_->sets(kHrd)));
   return failed;

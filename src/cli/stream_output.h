@@ -15,7 +15,8 @@ class StreamOutput {
  public:
   // Plugs the draining sink into the session, before its load, with the
   // writers the options ask for: --json to out (a JSON line per record, set
-  // and message), --csv the telemetry CSV beside the last input of the batch.
+  // and message), --csv the telemetry CSV beside the last input of the batch,
+  // --quality the pass quality report at the end (then --json is its form).
   StreamOutput(Session& session, const Options& options, std::FILE* out);
   ~StreamOutput();
   StreamOutput(const StreamOutput&) = delete;
@@ -25,19 +26,23 @@ class StreamOutput {
   void AddConsumer(RecordConsumer& consumer) { events_->AddConsumer(consumer); }
 
   // After the load: the JSON lines flushed, the CSV committed and its status
-  // line printed (to standard error with --json), and without --json the
-  // summary of the whole batch. Returns the number of files not written.
+  // line printed (to standard error with --json), then the quality report,
+  // or without --json the summary of the whole batch. Returns the number of
+  // files not written.
   int Finish();
 
  private:
   class JsonStream;
   class CsvStream;
+  class QualityStream;
 
   Session& session_;
   std::FILE* out_;
   DrainingLoadEvents* events_;  // owned by the session
   std::unique_ptr<JsonStream> json_;
   std::unique_ptr<CsvStream> csv_;
+  std::unique_ptr<QualityStream> quality_;
+  bool jsonForm_;
 };
 
 }  // namespace vantrel::cli

@@ -49,6 +49,7 @@ QualityCollector::QualityCollector() { facts_.reserve((std::size_t{2} << 20) / s
 void QualityCollector::Clear() {
   facts_.clear();
   files_.clear();
+  recordBase_ = 0;
   ++revision_;
 }
 
@@ -88,14 +89,14 @@ void QualityCollector::NoteLogLine(std::string_view line) {
 }
 
 void QualityCollector::NoteRecord(int record) {
-  if (!facts_.empty()) facts_.back().record = record;
+  if (!facts_.empty()) facts_.back().record = static_cast<std::int32_t>(recordBase_ + record);
   ++revision_;
 }
 
 void QualityCollector::NoteLogDecoded(int frameType, int record) {
   if (facts_.empty()) return;
   facts_.back().frameType = static_cast<std::int16_t>(frameType);
-  facts_.back().record = record;
+  facts_.back().record = record > 0 ? static_cast<std::int32_t>(recordBase_ + record) : 0;
   ++revision_;
 }
 

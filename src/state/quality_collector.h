@@ -75,6 +75,9 @@ class QualityCollector {
   void NoteFrame(std::span<const std::uint8_t> bytes, FrameClass frameClass, int frameType);
   // A frame line of a decoder log: its hash from the second field on.
   void NoteLogLine(std::string_view line);
+  // The store's records are numbered on from base: a streamed load empties
+  // the store as it goes while its notes stay. Clear sets it back to 0.
+  void SetRecordBase(std::int64_t base) { recordBase_ = base; }
   // The frame noted last became record (the store's number).
   void NoteRecord(int record);
   // The log line noted last took frameType and became record (0 for none).
@@ -97,6 +100,7 @@ class QualityCollector {
   std::vector<FrameFact, LargeBlockAllocator<FrameFact>> facts_;
   std::vector<FileFacts> files_;
   std::uint64_t revision_ = 0;
+  std::int64_t recordBase_ = 0;
 };
 
 // A 64-bit hash of bytes, for telling repeated frames apart from new ones.

@@ -170,12 +170,6 @@ QualityGroup FramesGroup(const Scope& scope, const std::vector<bool>& repeat) {
                 "the same 256 bytes again, or a log line the same from its second field on", true)}};
 }
 
-// A counter of the satellite as a whole number; empty for a value that is none.
-std::optional<std::int64_t> CounterValue(double value) {
-  if (!(value >= 0 && value < 4294967296.0) || value != std::floor(value)) return std::nullopt;
-  return static_cast<std::int64_t>(value);
-}
-
 struct Numbered {
   std::int64_t reboot, sequence;
   int record;
@@ -191,25 +185,23 @@ struct RecordsRead {
   BlockVector<std::pair<std::int64_t, int>> moments;  // moment, record
 };
 
-RecordsRead ReadRecords(const Scope& scope, const std::vector<bool>& repeat, const TelemetryStore& store) {
+RecordsRead ReadRecords(const Scope& scope, const std::vector<bool>& repeat, std::span<const RecordSummary> records) {
   RecordsRead read;
   read.numbered.reserve(scope.end - scope.begin);
   for (std::size_t i = scope.begin; i < scope.end; ++i) {
     const FrameFact& fact = scope.facts[i];
-    if (fact.record <= 0 || fact.record > store.frameCount()) continue;
-    const RealtimeRecord& record = store.Record(fact.record);
+    if (fact.record <= 0 || static_cast<std::size_t>(fact.record) > records.size()) continue;
+    const RecordSummary& record = records[fact.record - 1];
     read.records.Add(i);
-    (IsValidRecord(record) ? read.valid : read.invalid).Add(i);
-    if (const std::optional<std::int64_t> moment = RecordSeconds(record)) {
+    (record.valid ? read.valid : read.invalid).Add(i);
+    if (record.timed) {
       if (read.moments.empty()) read.moments.reserve(scope.end - i);
-      read.moments.emplace_back(*moment, fact.record);
+      read.moments.emplace_back(record.moment, fact.record);
     } else {
       read.untimed.Add(i);
     }
-    if (repeat[i - scope.begin] || fact.readInPart) continue;
-    const std::optional<std::int64_t> reboot = CounterValue(record.values[kRebootCountSlot]);
-    const std::optional<std::int64_t> sequence = CounterValue(record.values[kSequenceNumberSlot]);
-    if (reboot && sequence) read.numbered.push_back({*reboot, *sequence, fact.record});
+    if (repeat[i - scope.begin] || fact.readInPart || !record.numbered) continue;
+    read.numbered.push_back({record.reboot, record.sequence, fact.record});
   }
   return read;
 }
@@ -397,9 +389,10 @@ QualityGroup SkipsGroup(const Scope& scope) {
   return group;
 }
 
-QualityScope ScopeReport(const Scope& scope, const TelemetryStore& store, std::string name, std::string path) {
+QualityScope ScopeReport(const Scope& scope, std::span<const RecordSummary> records, std::string name,
+                         std::string path) {
   const std::vector<bool> repeat = FindRepeats(scope);
-  RecordsRead read = ReadRecords(scope, repeat, store);
+  RecordsRead read = ReadRecords(scope, repeat, records);
   QualityGroup sets{"sets", "SETS", {}};
   for (const OrbitSetKind* kind : kOrbitSetKinds) AddSetItems(scope, repeat, *kind, sets);
   return {std::move(name),
@@ -431,7 +424,40 @@ std::string DurationText(std::int64_t seconds) {
   return std::to_string(s) + " s";
 }
 
-PassQualityReport BuildPassQuality(const QualityCollector& quality, const TelemetryStore& store, bool rawMode) {
+// A counter of the satellite as a whole number; empty for a value that is none.
+std::optional<std::uint32_t> CounterValue(double value) {
+  if (!(value >= 0 && value < 4294967296.0) || value != std::floor(value)) return std::nullopt;
+  return static_cast<std::uint32_t>(value);
+}
+
+RecordSummary SummarizeRecord(const RealtimeRecord& record) {
+  RecordSummary summary;
+  summary.valid = IsValidRecord(record);
+  if (const std::optional<std::int64_t> moment = RecordSeconds(record)) {
+    summary.moment = *moment;
+    summary.timed = true;
+  }
+  const std::optional<std::uint32_t> reboot = CounterValue(record.values[kRebootCountSlot]);
+  const std::optional<std::uint32_t> sequence = CounterValue(record.values[kSequenceNumberSlot]);
+  if (reboot && sequence) {
+    summary.reboot = *reboot;
+    summary.sequence = *sequence;
+    summary.numbered = true;
+  }
+  return summary;
+}
+
+PassQualityReport BuildPassQuality(const Session& session) {
+  std::vector<RecordSummary> records;
+  if (!session.rawMode) {
+    records.reserve(static_cast<std::size_t>(session.store.frameCount()));
+    for (int n = 1; n <= session.store.frameCount(); ++n) records.push_back(SummarizeRecord(session.store.Record(n)));
+  }
+  return BuildPassQuality(session.quality, records, session.rawMode);
+}
+
+PassQualityReport BuildPassQuality(const QualityCollector& quality, std::span<const RecordSummary> records,
+                                   bool rawMode) {
   PassQualityReport report;
   if (rawMode) {
     report.note =
@@ -450,10 +476,10 @@ PassQualityReport BuildPassQuality(const QualityCollector& quality, const Teleme
     const Scope scope{quality.facts(), files[f].firstFact, files[f].firstFact + facts.size(), files[f].skips};
     AddSkips(all.skips, files[f].skips);
     report.scopes.push_back(
-        ScopeReport(scope, store, std::filesystem::path(files[f].path).filename().string(), files[f].path));
+        ScopeReport(scope, records, std::filesystem::path(files[f].path).filename().string(), files[f].path));
   }
   if (files.size() > 1)
-    report.scopes.push_back(ScopeReport(all, store, "all " + std::to_string(files.size()) + " files", {}));
+    report.scopes.push_back(ScopeReport(all, records, "all " + std::to_string(files.size()) + " files", {}));
   return report;
 }
 

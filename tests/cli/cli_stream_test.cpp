@@ -10,6 +10,7 @@
 
 #include "cli/cli_support.h"
 #include "export/export_test_support.h"
+#include "faulty_pass.h"
 #include "pass_simulator.h"
 #include "recording_writers.h"
 #include "state/source_format.h"
@@ -128,6 +129,40 @@ INSTANTIATE_TEST_SUITE_P(Formats, StreamBatch,
                                          Batch{SourceFormat::Log, {"a.log", "B.log", "c.log"}},
                                          Batch{SourceFormat::Satnogs, {"a.csv", "B.csv", "c.csv"}}),
                          [](const auto& info) { return std::string(info.param.names[0].substr(2)); });
+
+// The quality report of a streamed batch is the whole load's, record numbers
+// included, though the store was emptied many times over: three passes with
+// losses, repeats, damage and reboots, in each format.
+TEST(Stream, QualityReportIsTheWholeLoads) {
+  for (const SourceFormat format : {SourceFormat::Binary, SourceFormat::Log, SourceFormat::Satnogs}) {
+    const auto dir = test::FreshDir("stream-quality-" + std::to_string(static_cast<int>(format)));
+    std::string files;
+    for (int seed = 1; seed <= 3; ++seed) {
+      gen::SimConfig config = test::FaultyPassConfig();
+      config.seed = static_cast<std::uint64_t>(seed);
+      config.frames = 1500;
+      config.startTime += seed * 86400;
+      const gen::SimPass pass = gen::SimulatePass(config);
+      const std::string name = "p" + std::to_string(seed) +
+                               (format == SourceFormat::Binary ? ".vantrelbin"
+                                : format == SourceFormat::Log  ? ".log"
+                                                               : ".csv");
+      if (format == SourceFormat::Binary) gen::WriteBinaryRecording(dir / name, pass);
+      if (format == SourceFormat::Log) gen::WriteDecoderLog(dir / name, pass);
+      if (format == SourceFormat::Satnogs) gen::WriteSatnogsRecording(dir / name, pass);
+      files += " " + name;
+    }
+    for (const std::string form : {"", " --json"}) {
+      const auto whole = RunCli("--quality" + form + files, dir);
+      const auto streamed = RunCli("--stream --quality" + form + files, dir);
+      ASSERT_EQ(whole.status, 0) << whole.err;
+      EXPECT_EQ(streamed.status, 0);
+      EXPECT_EQ(streamed.err, whole.err);
+      EXPECT_NE(whole.out.find("all 3 files"), std::string::npos);
+      EXPECT_TRUE(streamed.out == whole.out) << "format " << static_cast<int>(format) << form << "\n" << streamed.out;
+    }
+  }
+}
 
 // A CSV that cannot be written whole leaves the earlier file as it was and
 // no temporary file; the JSON lines are written all the same.

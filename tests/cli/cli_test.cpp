@@ -52,7 +52,7 @@ TEST(Cli, UsageErrorsPrintOneLineAndAHint) {
       {"--days --stats 5 x.log", "--json, --show, --days and --stats choose what is printed; give one of them"},
       {"--stats 5,94 x.log", "--stats takes channel slots, e.g. 5,7"},
       {"--from 10:00:00 x.log", "--from and --to bound the range of --stats"},
-      {"--stream x.log", "--stream writes --json or --csv; give one or both"},
+      {"--stream x.log", "--stream writes --json, --csv or --quality; give one or more"},
       {"--stream --json --show 1 x.log", "--show needs the whole batch loaded; it cannot go with --stream"},
       {"--csv --tlm 1 --stream x.log", "--tlm needs the whole batch loaded; it cannot go with --stream"},
       {"--stream --json --wod 1 x.log", "--wod needs the whole batch loaded; it cannot go with --stream"},
