@@ -370,12 +370,12 @@ class Sessions {
 };
 
 // One input in eight: pages through frames and sets and picks channels; one
-// in 64 of those also writes every export into the scratch folder. The views
-// and writers see whatever the readers stored. Both cost much more than a
-// small read (an input's exports about a millisecond: a dozen file system
-// calls each, and over a thousand numbers formatted for a WOD set even when
-// there is none), and the window events of the load's pumps run the same
-// views on every input.
+// in 64 of those also makes the pass quality report and writes every export
+// into the scratch folder. The views and writers see whatever the readers
+// stored. Both cost much more than a small read (an input's exports about a
+// millisecond: a dozen file system calls each, and over a thousand numbers
+// formatted for a WOD set even when there is none), and the window events of
+// the load's pumps run the same views on every input.
 inline void ShowAndExport(Session& session, std::uint32_t choice) {
   if ((choice >> 20) % 8 != 0) return;
   // The load showed the first frame already.
@@ -386,10 +386,10 @@ inline void ShowAndExport(Session& session, std::uint32_t choice) {
   cmd::ChooseHrdSet(session, session.store.hrdCount());
   cmd::ChooseChannel(session, 85 + static_cast<int>(choice % 7));
   cmd::ChooseChartStyle(session, choice % 2 == 0);
+  if ((choice >> 23) % 64 != 0) return;
   // The pass quality report, and a click on one of its counts.
   cmd::ShowPassQuality(session);
   cmd::GoToPassItem(session, static_cast<int>(choice % 5), static_cast<int>((choice >> 3) % 9));
-  if ((choice >> 23) % 64 != 0) return;
   cmd::ExportReport(session);
   cmd::ExportTelemetryCsv(session);
   cmd::ExportWodCsv(session, {}, ScratchDir());

@@ -11,8 +11,9 @@
 # Before fuzzing, a reader target reads its seeds (and some of its corpus)
 # with -check_reuse=1: the session it renews from input to input must read
 # each like a newly made one. After fuzzing, it runs its reader-only loop
-# (-reader_loop=SECONDS) on the seeds: the rate of its reads alone, printed
-# beside the rate of the fuzzing, both in inputs per second of CPU time.
+# (-reader_loop=SECONDS) on the inputs the fuzzing worked from, the seeds and
+# the corpus: the rate of its reads alone, printed beside the rate of the
+# fuzzing, both in inputs per second of CPU time.
 set -euo pipefail
 
 BUILD=${1:?usage: fuzz/run.sh BUILD_DIR [SECONDS]}
@@ -152,9 +153,9 @@ for target in "${targets[@]}"; do
   cpu_rate=$(awk -v n="${runs:-0}" -v a="$cpu_before" -v b="$CPU" 'BEGIN { printf "%d", (b > a ? n / (b - a) : 0) }')
   line="$runs inputs, $rate inputs/s, $cpu_rate inputs/CPU s"
   if reads_recordings "$name" && [ -n "$seeds" ]; then
-    if run "$target" -reader_loop="$loop_seconds" "$seeds" >"$log.loop" 2>&1 &&
+    if run "$target" -reader_loop="$loop_seconds" "$seeds" "$corpus" >"$log.loop" 2>&1 &&
         loop=$(sed -n 's/^reader-only loop: .*: \([0-9]*\) inputs\/CPU s$/\1/p' "$log.loop") && [ "${loop:-0}" -gt 0 ]; then
-      line="$line; its reader-only loop on the seeds $loop inputs/CPU s (fuzzing at $((100 * cpu_rate / loop))% of it)"
+      line="$line; its reader-only loop on the same inputs $loop inputs/CPU s (fuzzing at $((100 * cpu_rate / loop))% of it)"
     else
       line="$line; its reader-only loop failed (log: $log.loop)"
     fi
