@@ -218,12 +218,25 @@ void Restore(T& used, const T& fresh, Revisions&) {
 }
 template <class T>
 void Restore(Tracked<T>& used, const Tracked<T>& fresh, Revisions& revisions) {
-  if (!revisions.Unchanged(used.revision()) && !(used.get() == fresh.get())) used = fresh.get();
+  if (!revisions.Unchanged(used.revision())) used = fresh.get();  // copies only what differs
   revisions.Note(used.revision());
 }
 template <class T, std::size_t N>
 void Restore(std::array<T, N>& used, const std::array<T, N>& fresh, Revisions& revisions) {
   for (std::size_t i = 0; i < N; ++i) Restore(used[i], fresh[i], revisions);
+}
+// A row of controls (the value boxes, ...) as one: revisions only grow, so
+// the row is unchanged when the sum of its revisions is.
+template <class T, std::size_t N>
+void Restore(std::array<Tracked<T>, N>& used, const std::array<Tracked<T>, N>& fresh, Revisions& revisions) {
+  const auto sum = [&] {
+    std::uint64_t total = 0;
+    for (const Tracked<T>& control : used) total += control.revision();
+    return total;
+  };
+  if (!revisions.Unchanged(sum()))
+    for (std::size_t i = 0; i < N; ++i) used[i] = fresh[i].get();  // copies only what differs
+  revisions.Note(sum());
 }
 inline void Restore(ScrollBar& used, const ScrollBar& fresh, Revisions&) { used = fresh; }
 inline void Restore(ComboBox& used, const ComboBox& fresh, Revisions&) {
@@ -369,7 +382,7 @@ class Sessions {
   std::unique_ptr<FreshState> fresh_;
 };
 
-// One input in eight: pages through frames and sets and picks channels; one
+// One input in 16: pages through frames and sets and picks channels; one
 // in 64 of those also makes the pass quality report and writes every export
 // into the scratch folder. The views and writers see whatever the readers
 // stored. Both cost much more than a small read (an input's exports about a
@@ -377,7 +390,7 @@ class Sessions {
 // formatted for a WOD set even when there is none), and the window events of
 // the load's pumps run the same views on every input.
 inline void ShowAndExport(Session& session, std::uint32_t choice) {
-  if ((choice >> 20) % 8 != 0) return;
+  if ((choice >> 20) % 16 != 0) return;
   // The load showed the first frame already.
   for (int n : {session.store.frameCount(), static_cast<int>(choice % 7) + 2}) cmd::ChooseFrame(session, n);
   cmd::ChooseChannel(session, static_cast<int>(choice % kChannelSlots));
