@@ -9,15 +9,16 @@ namespace {
 
 using namespace vantrel;
 
-// One input in four: a read of 1 MiB costs, and the plain read alone finds the rest.
-bool Padded(const fuzz::Input& input) { return input.choice % 4 == 0; }
+// One input in eight: its padded file is written whole (its filler comes after
+// the input) and read, 1 MiB each time; the plain read alone finds the rest.
+bool Padded(const fuzz::Input& input) { return input.choice % 8 == 0; }
 
 void Write(const std::filesystem::path& folder, const fuzz::Input& input, bool all) {
   static const std::string shortLine(24, 'x');
   fuzz::WriteFile(fuzz::FileIn(folder, "input.csv"), {input.bytes, "\r\n", shortLine, "\r\n"});
   if (!all && !Padded(input)) return;
   // The last line and its line end fill the first block but for `shift` bytes.
-  const std::size_t shift = input.choice / 4 % 4096;
+  const std::size_t shift = input.choice / 8 % 4096;
   static const std::string filler(fuzz::kReadBlock, 'x');
   fuzz::WriteFile(fuzz::FileIn(folder, "padded.csv"),
                   {input.bytes, "\r\n", std::string_view(filler).substr(shift + 1), "\r\n"});

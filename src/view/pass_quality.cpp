@@ -170,6 +170,12 @@ QualityGroup FramesGroup(const Scope& scope, const std::vector<bool>& repeat) {
                 "the same 256 bytes again, or a log line the same from its second field on", true)}};
 }
 
+// A counter of the satellite as a whole number; empty for a value that is none.
+std::optional<std::uint32_t> CounterValue(double value) {
+  if (!(value >= 0 && value < 4294967296.0) || value != std::floor(value)) return std::nullopt;
+  return static_cast<std::uint32_t>(value);
+}
+
 struct Numbered {
   std::int64_t reboot, sequence;
   int record;
@@ -422,12 +428,6 @@ std::string DurationText(std::int64_t seconds) {
   if (h > 0) return std::to_string(h) + " h " + two(m) + " min " + two(s) + " s";
   if (m > 0) return std::to_string(m) + " min " + two(s) + " s";
   return std::to_string(s) + " s";
-}
-
-// A counter of the satellite as a whole number; empty for a value that is none.
-std::optional<std::uint32_t> CounterValue(double value) {
-  if (!(value >= 0 && value < 4294967296.0) || value != std::floor(value)) return std::nullopt;
-  return static_cast<std::uint32_t>(value);
 }
 
 RecordSummary SummarizeRecord(const RealtimeRecord& record) {
