@@ -8,7 +8,6 @@
 
 #include <fcntl.h>
 #include <fstream>
-#include <map>
 #include <random>
 #include <thread>
 
@@ -20,17 +19,6 @@ extern char** environ;
 
 namespace vantrel {
 namespace {
-
-// The lines of JSON Lines output by kind: "record", "wod", "hrd", "messages".
-std::map<std::string, std::vector<std::string>> LinesByKind(const std::string& out) {
-  std::map<std::string, std::vector<std::string>> kinds;
-  std::size_t start = 0;
-  for (std::size_t nl; (nl = out.find('\n', start)) != std::string::npos; start = nl + 1) {
-    const std::string line = out.substr(start, nl - start);
-    kinds[line.substr(2, line.find('"', 2) - 2)].push_back(line);
-  }
-  return kinds;
-}
 
 // Starts vantrel-decode with args, its standard output and error into files.
 pid_t StartCli(const std::vector<std::string>& args, const std::filesystem::path& out,
@@ -82,8 +70,8 @@ TEST(CliFollow, JsonLinesOfAGrowingLogAreThoseOfTheFinalFile) {
 
   const test::CliResult full = test::RunCli("--json '" + path.string() + "'");
   ASSERT_EQ(full.status, 0);
-  const auto want = LinesByKind(full.out);
-  EXPECT_EQ(LinesByKind(test::ReadFile(dir / "out")), want);
+  const auto want = test::JsonLinesByKey(full.out);
+  EXPECT_EQ(test::JsonLinesByKey(test::ReadFile(dir / "out")), want);
   EXPECT_EQ(want.at("record").size(), 60u);
   EXPECT_EQ(want.at("messages").size(), 1u);
   EXPECT_FALSE(want.at("wod").empty());

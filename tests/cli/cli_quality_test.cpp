@@ -13,14 +13,6 @@ using test::RunCli;
 
 gen::SimPass FaultyPass() { return gen::SimulatePass(test::FaultyPassConfig()); }
 
-std::vector<std::string> Lines(const std::string& text) {
-  std::vector<std::string> lines;
-  std::size_t start = 0;
-  for (std::size_t nl; (nl = text.find('\n', start)) != std::string::npos; start = nl + 1)
-    lines.push_back(text.substr(start, nl - start));
-  return lines;
-}
-
 bool Has(const std::vector<std::string>& lines, const std::string& line) {
   return std::find(lines.begin(), lines.end(), line) != lines.end();
 }
@@ -33,7 +25,7 @@ TEST(CliQuality, TextReportOfALog) {
   const auto r = RunCli("--quality '" + (dir / "pass.log").string() + "'");
   EXPECT_EQ(r.status, 0);
   EXPECT_EQ(r.err, "");
-  const std::vector<std::string> lines = Lines(r.out);
+  const std::vector<std::string> lines = r.OutLines();
   ASSERT_FALSE(lines.empty());
   EXPECT_EQ(lines[0], (dir / "pass.log").string());
   for (const char* line : {
@@ -57,7 +49,7 @@ TEST(CliQuality, JsonLinesOfEachFileAndOfAll) {
   const auto r =
       RunCli("--quality --json '" + (dir / "a.vantrelbin").string() + "' '" + (dir / "b.vantrelbin").string() + "'");
   EXPECT_EQ(r.status, 0);
-  const std::vector<std::string> lines = Lines(r.out);
+  const std::vector<std::string> lines = r.OutLines();
   ASSERT_EQ(lines.size(), 3u);
   EXPECT_EQ(lines[0].rfind("{\"file\": \"a.vantrelbin\", \"path\": \"" + (dir / "a.vantrelbin").string() + "\", ", 0),
             0u);

@@ -6,8 +6,6 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
-#include <map>
-
 #include "cli/cli_support.h"
 #include "export/export_test_support.h"
 #include "faulty_pass.h"
@@ -19,18 +17,6 @@ namespace vantrel {
 namespace {
 
 using test::RunCli;
-
-// The lines of JSON Lines output by their first key ("record", "wod", ...).
-std::map<std::string, std::vector<std::string>> LinesByKey(const std::string& out) {
-  std::map<std::string, std::vector<std::string>> lines;
-  std::size_t start = 0;
-  for (std::size_t nl; (nl = out.find('\n', start)) != std::string::npos; start = nl + 1) {
-    const std::string line = out.substr(start, nl - start);
-    lines[line.substr(2, line.find('"', 2) - 2)].push_back(line);
-  }
-  EXPECT_EQ(start, out.size()) << "text after the last line";
-  return lines;
-}
 
 // The JSON text of a line's last member, as written (escapes kept): JSON
 // escapes each character alone, so escaped pieces join as the whole would.
@@ -90,8 +76,8 @@ TEST_P(StreamBatch, WritesWhatTheWholeLoadWrites) {
   ASSERT_EQ(whole.status, 0) << whole.err;
   ASSERT_EQ(streamed.status, 0) << streamed.err;
   EXPECT_EQ(streamed.err, whole.err);
-  auto expected = LinesByKey(whole.out);
-  auto got = LinesByKey(streamed.out);
+  auto expected = test::JsonLinesByKey(whole.out);
+  auto got = test::JsonLinesByKey(streamed.out);
   ASSERT_EQ(expected["record"].size(), 4500u);
   EXPECT_GT(expected["wod"].size(), 150u);
   for (const char* key : {"record", "wod", "hrd"}) EXPECT_TRUE(got[key] == expected[key]) << key;

@@ -2,8 +2,11 @@
 // Runs vantrel-decode as a user would and captures what it prints.
 #include <sys/wait.h>
 
+#include <gtest/gtest.h>
+
 #include <cstdlib>
 #include <filesystem>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -11,17 +14,31 @@
 
 namespace vantrel::test {
 
+// The lines of text, each without its line end.
+inline std::vector<std::string> SplitLines(const std::string& text) {
+  std::vector<std::string> lines;
+  std::size_t start = 0;
+  for (std::size_t nl; (nl = text.find('\n', start)) != std::string::npos; start = nl + 1)
+    lines.push_back(text.substr(start, nl - start));
+  EXPECT_EQ(start, text.size()) << "text after the last line";
+  return lines;
+}
+
+// The lines of JSON Lines output by their first key ("record", "wod", ...).
+inline std::map<std::string, std::vector<std::string>> JsonLinesByKey(const std::string& out) {
+  std::map<std::string, std::vector<std::string>> lines;
+  for (std::string& line : SplitLines(out)) {
+    std::string key = line.substr(2, line.find('"', 2) - 2);
+    lines[key].push_back(std::move(line));
+  }
+  return lines;
+}
+
 struct CliResult {
   int status = -1;
   std::string out;
   std::string err;
-  std::vector<std::string> OutLines() const {
-    std::vector<std::string> lines;
-    std::size_t start = 0;
-    for (std::size_t nl; (nl = out.find('\n', start)) != std::string::npos; start = nl + 1)
-      lines.push_back(out.substr(start, nl - start));
-    return lines;
-  }
+  std::vector<std::string> OutLines() const { return SplitLines(out); }
 };
 
 // args are passed through the shell: quote paths with spaces yourself.
