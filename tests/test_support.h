@@ -1,10 +1,13 @@
 #pragma once
 // Small helpers for building frames and files in tests.
+#include <gtest/gtest.h>
+
 #include <array>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <string_view>
 #include <unistd.h>
 #include <vector>
 
@@ -83,6 +86,16 @@ inline std::string WriteText(const std::filesystem::path& path, const std::strin
 inline std::string ReadFile(const std::filesystem::path& path) {
   std::ifstream in(path, std::ios::binary);
   return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+// The lines of text, each without its line end (lineEnd: "\n" or "\r\n").
+inline std::vector<std::string> SplitLines(const std::string& text, std::string_view lineEnd = "\n") {
+  std::vector<std::string> lines;
+  std::size_t start = 0;
+  for (std::size_t end; (end = text.find(lineEnd, start)) != std::string::npos; start = end + lineEnd.size())
+    lines.push_back(text.substr(start, end - start));
+  EXPECT_EQ(start, text.size()) << "text after the last line end";
+  return lines;
 }
 
 }  // namespace vantrel::test

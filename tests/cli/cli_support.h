@@ -14,16 +14,6 @@
 
 namespace vantrel::test {
 
-// The lines of text, each without its line end.
-inline std::vector<std::string> SplitLines(const std::string& text) {
-  std::vector<std::string> lines;
-  std::size_t start = 0;
-  for (std::size_t nl; (nl = text.find('\n', start)) != std::string::npos; start = nl + 1)
-    lines.push_back(text.substr(start, nl - start));
-  EXPECT_EQ(start, text.size()) << "text after the last line";
-  return lines;
-}
-
 // The lines of JSON Lines output by their first key ("record", "wod", ...).
 inline std::map<std::string, std::vector<std::string>> JsonLinesByKey(const std::string& out) {
   std::map<std::string, std::vector<std::string>> lines;

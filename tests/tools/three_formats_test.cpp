@@ -18,15 +18,6 @@
 namespace vantrel {
 namespace {
 
-std::vector<std::string> SplitCrLf(const std::string& text) {
-  std::vector<std::string> lines;
-  std::size_t start = 0;
-  for (std::size_t end; (end = text.find("\r\n", start)) != std::string::npos; start = end + 2)
-    lines.push_back(text.substr(start, end - start));
-  EXPECT_EQ(start, text.size()) << "text after the last CR LF";
-  return lines;
-}
-
 std::vector<std::string> SplitFields(const std::string& line) {
   std::vector<std::string> fields;
   std::stringstream in(line);
@@ -59,7 +50,7 @@ TEST(RecordingWriters, SatnogsAndLogLayouts) {
   gen::WriteSatnogsRecording(dir / "p.csv", pass);
   gen::WriteDecoderLog(dir / "p.log", pass);
 
-  const auto csv = SplitCrLf(test::ReadFile(dir / "p.csv"));
+  const auto csv = test::SplitLines(test::ReadFile(dir / "p.csv"), "\r\n");
   ASSERT_EQ(csv.size(), pass.frames.size());
   for (std::size_t i = 0; i < csv.size(); ++i) {
     const gen::SimFrame& f = pass.frames[pass.frames.size() - 1 - i];  // newest first
@@ -70,7 +61,7 @@ TEST(RecordingWriters, SatnogsAndLogLayouts) {
   EXPECT_EQ(csv.back().substr(0, 20), "2026-03-14 23:30:00,");
   EXPECT_EQ(csv.front().substr(0, 19), "2026-03-15 00:07:15");
 
-  const auto log = SplitCrLf(test::ReadFile(dir / "p.log"));
+  const auto log = test::SplitLines(test::ReadFile(dir / "p.log"), "\r\n");
   std::vector<const gen::SimFrame*> first;
   for (const auto& f : pass.frames)
     if (f.satellite == 1) first.push_back(&f);
