@@ -143,29 +143,29 @@ struct ViewState {
   Tracked<std::string> wodChartCaption;                        // WOD chart caption
   Tracked<std::string> hrdChartCaption;                        // HRD chart caption
   Tracked<std::string> hrdSetPosition;                         // HRD set position "p/max"
-  Tracked<std::string> wodSetNote;          // beside wodSetPosition: "incomplete: chunk type 9 missing", or empty
-  Tracked<std::string> hrdSetNote;          // the same for the HRD set
-  Tracked<std::string> wodSetTime;          // time text of the WOD set shown, on its tab
-  Tracked<std::string> hrdSetTime;          // time text of the HRD set shown, on its tab
-  Tracked<std::string> timeLabel;           // time text of the shown frame or set
-  Tracked<std::string> chosenDay;           // the day chosen in the day filter
-  Tracked<std::string> historyFrame;        // caption of the channel chart frame
-  ScrollBar frameSelector;                  // frame selector
-  ScrollBar wodSetSelector;                 // WOD set selector
-  ScrollBar hrdSetSelector;                 // HRD set selector
-  ComboBox dayList{kAllDays};               // day filter
-  std::vector<std::string> batchPaths;      // sorted paths of the last batch (never shown)
-  std::vector<std::string> loadNotes;       // the last load's notes on its files, in statusLine
-  Tracked<bool> validOnly = true;           // valid-only filter's check mark
-  Tracked<bool> rawValues = false;          // raw values shown: validOnly greyed and ignored
-  Tracked<bool> barStyle = true;            // bar (ticked) or line chart
-  Tracked<bool> timeAxis = false;           // the history chart's x axis is time
-  Tracked<bool> timeAxisAvailable = false;  // every shown record has a time
-  Tracked<bool> screenshotButton = true;    // screenshot button visible
-  Tracked<bool> loadCommands = true;        // the load commands are enabled (greyed while a load runs)
-  RecentBatches recentMenu;                 // "Recent files" submenu
-  Tracked<bool> following = false;          // a recording is followed: "Stop following" on, the day list off
-  Tracked<bool> busy = false;               // busy mouse pointer
+  Tracked<std::string> wodSetNote;                             // beside wodSetPosition: what the set lacks
+  Tracked<std::string> hrdSetNote;                             // beside hrdSetPosition: what the set lacks
+  Tracked<std::string> wodSetTime;                             // time text of the WOD set shown, on its tab
+  Tracked<std::string> hrdSetTime;                             // time text of the HRD set shown, on its tab
+  Tracked<std::string> timeLabel;                              // time text of the shown frame or set
+  Tracked<std::string> chosenDay;                              // the day chosen in the day filter
+  Tracked<std::string> historyFrame;                           // caption of the channel chart frame
+  ScrollBar frameSelector;                                     // frame selector
+  ScrollBar wodSetSelector;                                    // WOD set selector
+  ScrollBar hrdSetSelector;                                    // HRD set selector
+  ComboBox dayList{kAllDays};                                  // day filter
+  std::vector<std::string> batchPaths;                         // sorted paths of the last batch (never shown)
+  std::vector<std::string> loadNotes;                          // the last load's notes on its files, in statusLine
+  Tracked<bool> validOnly = true;                              // valid-only filter's check mark
+  Tracked<bool> rawValues = false;                             // raw values shown: validOnly greyed and ignored
+  Tracked<bool> barStyle = true;                               // bar (ticked) or line chart
+  Tracked<bool> timeAxis = false;                              // the history chart's x axis is time
+  Tracked<bool> timeAxisAvailable = false;                     // every shown record has a time
+  Tracked<bool> screenshotButton = true;                       // screenshot button visible
+  Tracked<bool> loadCommands = true;  // the load commands are enabled (greyed while a load runs)
+  RecentBatches recentMenu;           // "Recent files" submenu
+  Tracked<bool> following = false;    // a recording is followed: "Stop following" on, the day list off
+  Tracked<bool> busy = false;         // busy mouse pointer
 
   // The Pass tab: its report, the scope it shows (an index into the
   // report's scopes), and the quality collector's revision the report was
