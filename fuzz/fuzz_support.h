@@ -250,24 +250,25 @@ inline void Restore(RecentBatches& used, const RecentBatches& fresh, Revisions&)
 template <class View>
 auto ViewMembers(View& v) {
   auto& [valueBox, valueBoxBackground, channelLabel, unitLabel, chosenButton, frameCounter, fitterMessages, statusLine,
-         validityLamp, validityText, wodSetPosition, wodChartCaption, hrdChartCaption, hrdSetPosition, timeLabel,
-         chosenDay, historyFrame, frameSelector, wodSetSelector, hrdSetSelector, dayList, batchPaths, loadNotes,
-         validOnly, rawValues, barStyle, timeAxis, timeAxisAvailable, screenshotButton, loadCommands, recentMenu,
-         following, busy, passQuality, passScope, passQualitySource] = v;
+         validityLamp, validityText, wodSetPosition, wodChartCaption, hrdChartCaption, hrdSetPosition, wodSetNote,
+         hrdSetNote, wodSetTime, hrdSetTime, timeLabel, chosenDay, historyFrame, frameSelector, wodSetSelector,
+         hrdSetSelector, dayList, batchPaths, loadNotes, validOnly, rawValues, barStyle, timeAxis, timeAxisAvailable,
+         screenshotButton, loadCommands, recentMenu, following, busy, passQuality, passScope, passQualitySource] = v;
   return std::tie(valueBox, valueBoxBackground, channelLabel, unitLabel, chosenButton, frameCounter, fitterMessages,
                   statusLine, validityLamp, validityText, wodSetPosition, wodChartCaption, hrdChartCaption,
-                  hrdSetPosition, timeLabel, chosenDay, historyFrame, frameSelector, wodSetSelector, hrdSetSelector,
-                  dayList, batchPaths, loadNotes, validOnly, rawValues, barStyle, timeAxis, timeAxisAvailable,
-                  screenshotButton, loadCommands, recentMenu, following, busy, passQuality, passScope,
-                  passQualitySource);
+                  hrdSetPosition, wodSetNote, hrdSetNote, wodSetTime, hrdSetTime, timeLabel, chosenDay, historyFrame,
+                  frameSelector, wodSetSelector, hrdSetSelector, dayList, batchPaths, loadNotes, validOnly, rawValues,
+                  barStyle, timeAxis, timeAxisAvailable, screenshotButton, loadCommands, recentMenu, following, busy,
+                  passQuality, passScope, passQualitySource);
 }
 
 // The same for the decoding fields.
 template <class Context>
 auto DecodeMembers(Context& c) {
-  auto& [frameBytes, bitBuffer, frameType, fitterText, frameTimeText, frameDay, wodChunks, hrdChunks, joinedChunks] = c;
+  auto& [frameBytes, bitBuffer, frameType, fitterText, frameTimeText, frameDay, wodChunks, hrdChunks, chunksReceived,
+         joinedChunks] = c;
   return std::tie(frameBytes, bitBuffer, frameType, fitterText, frameTimeText, frameDay, wodChunks, hrdChunks,
-                  joinedChunks);
+                  chunksReceived, joinedChunks);
 }
 
 template <class Used, class Fresh>
@@ -466,8 +467,9 @@ inline bool SameShown(const HeadlessHost& ha, const Session& a, const HeadlessHo
   if (!(x.chosenButton == y.chosenButton && x.frameCounter == y.frameCounter && x.statusLine == y.statusLine &&
         x.validityLamp == y.validityLamp && x.validityText == y.validityText && x.wodSetPosition == y.wodSetPosition &&
         x.wodChartCaption == y.wodChartCaption && x.hrdChartCaption == y.hrdChartCaption &&
-        x.hrdSetPosition == y.hrdSetPosition && x.timeLabel == y.timeLabel && x.chosenDay == y.chosenDay &&
-        x.historyFrame == y.historyFrame && sameBar(x.frameSelector, y.frameSelector) &&
+        x.hrdSetPosition == y.hrdSetPosition && x.wodSetNote == y.wodSetNote && x.hrdSetNote == y.hrdSetNote &&
+        x.wodSetTime == y.wodSetTime && x.hrdSetTime == y.hrdSetTime && x.timeLabel == y.timeLabel &&
+        x.chosenDay == y.chosenDay && x.historyFrame == y.historyFrame && sameBar(x.frameSelector, y.frameSelector) &&
         sameBar(x.wodSetSelector, y.wodSetSelector) && sameBar(x.hrdSetSelector, y.hrdSetSelector) &&
         x.dayList.text() == y.dayList.text() && x.batchPaths == y.batchPaths && x.loadNotes == y.loadNotes &&
         x.validOnly == y.validOnly && x.rawValues == y.rawValues && x.barStyle == y.barStyle &&
@@ -480,7 +482,8 @@ inline bool SameShown(const HeadlessHost& ha, const Session& a, const HeadlessHo
   const DecodeContext& c = a.decode;
   const DecodeContext& d = b.decode;
   if (c.frameBytes != d.frameBytes || !(c.bitBuffer == d.bitBuffer) || c.frameType != d.frameType ||
-      c.fitterText != d.fitterText || c.wodChunks != d.wodChunks || c.hrdChunks != d.hrdChunks)
+      c.fitterText != d.fitterText || c.wodChunks != d.wodChunks || c.hrdChunks != d.hrdChunks ||
+      c.chunksReceived != d.chunksReceived)
     return false;
   if (a.currentPath != b.currentPath || a.batchFormat != b.batchFormat || a.logBatch != b.logBatch ||
       a.rawMode != b.rawMode || a.selectedChannel != b.selectedChannel || a.imagePath != b.imagePath ||

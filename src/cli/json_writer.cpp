@@ -111,7 +111,10 @@ void JsonLinesWriter::Record(std::int64_t number, const RealtimeRecord& record) 
 void JsonLinesWriter::Set(const OrbitSetKind& kind, std::int64_t number, const OrbitSetView<const double>& set) {
   constexpr std::size_t kValueChars = kMaxJsonNumberChars + 2;
   const std::size_t samples = static_cast<std::size_t>(set.samples());
-  char* out = buffer_.Reserve(LineStartChars(kind.key, *set.time) + samples * (set.channels * kValueChars + 4) + 4);
+  // ", "incomplete": [" and up to 16 chunk types of two digits.
+  constexpr std::size_t kIncompleteChars = 20 + 16 * 4;
+  char* out = buffer_.Reserve(LineStartChars(kind.key, *set.time) + samples * (set.channels * kValueChars + 4) +
+                              kIncompleteChars + 4);
   out = PutLineStart(out, kind.key, number, *set.time, "samples");
   for (int s = 0; s < set.samples(); ++s) {
     out = Put(out, s ? ", [" : "[");
@@ -121,7 +124,20 @@ void JsonLinesWriter::Set(const OrbitSetKind& kind, std::int64_t number, const O
     }
     *out++ = ']';
   }
-  buffer_.Commit(Put(out, "]}\n"));
+  *out++ = ']';
+  // The chunk types not received for the set; the samples they fed stay as stored.
+  if (const std::uint16_t missing = *set.missingChunks) {
+    out = Put(out, ", \"incomplete\": [");
+    bool first = true;
+    for (std::size_t i = 0; i < kind.chunkTypes.size(); ++i) {
+      if (!(missing & (1u << i))) continue;
+      if (!first) out = Put(out, ", ");
+      first = false;
+      out = PutInt(out, kind.chunkTypes[i]);
+    }
+    *out++ = ']';
+  }
+  buffer_.Commit(Put(out, "}\n"));
 }
 
 void JsonLinesWriter::Messages(std::string_view text) {

@@ -45,7 +45,8 @@ class JsonLinesWriter {
 
   // {"record": n, "time": "...", "values": [...]}
   void Record(std::int64_t number, const RealtimeRecord& record);
-  // {"wod": n, "time": "...", "samples": [[channels of sample 1], ...]}, "hrd" likewise
+  // {"wod": n, "time": "...", "samples": [[channels of sample 1], ...]}, "hrd" likewise; a set with
+  // chunks not received adds "incomplete": [their frame types] after the samples
   void Set(const OrbitSetKind& kind, std::int64_t number, const OrbitSetView<const double>& set);
   // {"messages": "..."}: all fitter messages of a load in one text
   void Messages(std::string_view text);

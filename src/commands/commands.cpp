@@ -22,6 +22,7 @@
 #include "view/follow_view.h"
 #include "view/frame_view.h"
 #include "view/load_presenter.h"
+#include "view/orbit_charts.h"
 #include "view/pass_quality.h"
 
 namespace vantrel::cmd {
@@ -397,6 +398,7 @@ void ChooseSet(Session& session, const OrbitSetKind& kind, int value) {
   ScrollBar& selector = SetSelector(session.view, kind);
   selector.SetValue(value);
   SetPosition(session.view, kind) = SetPositionText(selector);
+  ShowSetNoteAndTime(session, kind);
   DrawChannelChart(session, session.selectedChannel);
 }
 

@@ -126,8 +126,8 @@ void ChooseFrame(Session& session, int value);
 bool GoToFrame(Session& session, std::string_view text);
 // "there is no frame N; the loaded files hold M frames, numbered 1 to M"
 std::string NoSuchFrameText(int number, int frameCount);
-// The set selector of the kind moved: position label, then the chart of the
-// chosen channel.
+// The set selector of the kind moved: position label, the note and time of
+// the set, then the chart of the chosen channel.
 void ChooseSet(Session& session, const OrbitSetKind& kind, int value);
 // The WOD / HRD set selector moved.
 void ChooseWodSet(Session& session, int value);

@@ -32,6 +32,7 @@ bool CompleteSet(Session& session, const OrbitSetKind& kind) {
   const OrbitSetView<double> set = AppendSet(store, kind);
   *set.time = session.decode.frameTimeText;
   *set.day = session.decode.frameDay;
+  *set.missingChunks = TakeMissingChunks(session.decode, kind);
   UnpackSamples(kind, JoinChunks(session.decode, kind), set, true);
   session.events().SetCompleted(kind, SetCount(store, kind), false);
   return true;
@@ -65,7 +66,7 @@ bool TryAssemblePayload(Session& session) {
   if (const OrbitSetKind* kind = KindOfChunkType(type)) {
     const int index = ChunkIndex(*kind, type);
     if (index == 0) ResetSetChunks(context, *kind);
-    SetChunks(context, *kind)[index] = context.bitBuffer;
+    StoreChunk(context, *kind, index, context.bitBuffer);
     return type != kind->completingType || CompleteSet(session, *kind);
   }
   const std::string_view prefix = FitterPrefix(type);

@@ -92,11 +92,13 @@ bool AssembleRawPayload(Session& session) {
   if (const OrbitSetKind* kind = KindOfChunkType(type)) {
     if (type == kind->rawCompletingType) {
       // The set of the chunks gathered so far, without a time.
-      UnpackSamples(*kind, JoinChunks(context, *kind), AppendSet(store, *kind), false);
+      const OrbitSetView<double> set = AppendSet(store, *kind);
+      *set.missingChunks = TakeMissingChunks(context, *kind);
+      UnpackSamples(*kind, JoinChunks(context, *kind), set, false);
       ResetSetChunks(context, *kind);
       session.events().SetCompleted(*kind, SetCount(store, *kind), true);
     }
-    SetChunks(context, *kind)[ChunkIndex(*kind, type)].AssignBytes(PayloadBytes(context));
+    StoreChunk(context, *kind, ChunkIndex(*kind, type), PayloadBytes(context));
     return true;
   }
   if (const std::string_view prefix = FitterPrefix(type); !prefix.empty()) {

@@ -3,6 +3,7 @@
 #include "export/export_name.h"
 #include "state/output_file.h"
 #include "view/number_text.h"
+#include "view/orbit_charts.h"
 
 namespace vantrel {
 
@@ -10,6 +11,15 @@ std::string NoSuchSetText(const OrbitSetKind& kind, int number, int held) {
   const std::string name(kind.name);
   return "there is no " + name + " set " + std::to_string(number) + "; the loaded files hold " + std::to_string(held) +
          " " + name + " sets";
+}
+
+std::string NoReceivedDataNote(const OrbitSetKind& kind, std::uint16_t missing) {
+  std::vector<int> rows;
+  for (int s = 1; s <= kind.samples; ++s)
+    if (SampleMissing(kind, missing, s)) rows.push_back(s);
+  if (rows.empty()) return {};
+  return (rows.size() == 1 ? "; row " : "; rows ") + NumberListText(rows) + (rows.size() == 1 ? " holds" : " hold") +
+         " no received data (" + MissingChunksText(kind, missing) + ")";
 }
 
 std::string OrbitSetCsvText(const OrbitSetKind& kind, const OrbitSetView<const double>& set,
@@ -35,7 +45,8 @@ bool WriteOrbitSetCsv(Session& session, const OrbitSetKind& kind, const std::fil
     if (status) *status = NoSuchSetText(kind, number, held);
     return false;
   }
-  const std::string text = OrbitSetCsvText(kind, SetOf(session.store, kind, number), session.host.DecimalSeparator());
+  const OrbitSetView<const double> set = SetOf(session.store, kind, number);
+  const std::string text = OrbitSetCsvText(kind, set, session.host.DecimalSeparator());
 
   const std::filesystem::path wanted = chosenFile.empty() ? folder / kind.csvFileName : chosenFile;
   const ChosenName name = SplitChosenName(wanted.string());
@@ -54,8 +65,9 @@ bool WriteOrbitSetCsv(Session& session, const OrbitSetKind& kind, const std::fil
     ShowWriteError(session.host, target.path, file.error());
     return false;
   }
-  if (!target.kept.empty()) session.view.statusLine = WrittenText(target);
-  if (status) *status = WrittenText(target);
+  const std::string written = WrittenText(target) + NoReceivedDataNote(kind, *set.missingChunks);
+  if (!target.kept.empty()) session.view.statusLine = written;
+  if (status) *status = written;
   return true;
 }
 

@@ -15,6 +15,11 @@ namespace vantrel {
 // "there is no WOD set N; the loaded files hold M WOD sets"
 std::string NoSuchSetText(const OrbitSetKind& kind, int number, int held);
 
+// "; rows 81 to 95 hold no received data (chunk type 9 missing)": the data
+// rows (sample numbers) that read bits of the chunks in missing, as a note
+// after the status text of the export; empty when missing is 0.
+std::string NoReceivedDataNote(const OrbitSetKind& kind, std::uint16_t missing);
+
 // The kind's header line, then one line per sample with the channels'
 // general number texts joined by ";"; CR LF after every line.
 std::string OrbitSetCsvText(const OrbitSetKind& kind, const OrbitSetView<const double>& set,
@@ -30,7 +35,7 @@ std::string OrbitSetCsvText(const OrbitSetKind& kind, const OrbitSetView<const d
 // set exports otherwise write no status line. A set the store does not
 // hold is refused with NoSuchSetText in status; a failed write shows a
 // message. Either writes nothing. status, when given, receives the result
-// text ("<path> has been written", with that note). With chosenFile, the
+// text ("<path> has been written", with that note and NoReceivedDataNote). With chosenFile, the
 // file goes to that name from a save dialog instead of folder
 // (ChosenExportTarget). Returns whether the file was written.
 bool WriteOrbitSetCsv(Session& session, const OrbitSetKind& kind, const std::filesystem::path& folder = {},

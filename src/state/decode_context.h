@@ -29,6 +29,9 @@ struct DecodeContext {
   std::int32_t frameDay = kNoDay;                    // the date of the frame's line, where it has one
   std::array<BitSeq, kWodChunkCount> wodChunks;      // index = frame type 0..11
   std::array<BitSeq, kHrdChunkCount + 1> hrdChunks;  // index 1..3 (0 unused)
+  // Per kind (WOD, HRD): bit i is set while chunk i holds bits received since
+  // the kind's last completed set and the last refill of its chunks.
+  std::array<std::uint16_t, 2> chunksReceived{};
   // The chunks of the set being completed, joined; kept from set to set, so
   // that its memory is allocated once.
   BitSeq joinedChunks;

@@ -56,6 +56,10 @@ struct OrbitSetKind {
   // The frame types whose payloads are the chunks of a set, in the order the
   // chunks are joined; the first one starts the chunks afresh.
   std::span<const int> chunkTypes;
+  // Per sample (sample s at s - 1), the chunks whose bits its fields read:
+  // bit i for the chunk of chunkTypes[i]. A sample that reads a chunk missing
+  // from its set holds no received data.
+  std::span<const std::uint16_t> sampleChunks;
   int completingType;     // calibrated: this chunk completes the set
   int rawCompletingType;  // raw: this chunk, starting the next set, completes the one before
   // raw: the completion writes the set position label too. HRD's never has
@@ -111,6 +115,29 @@ inline constexpr std::array<SampleField, kHrdChannels> kHrdFields = {{
     {65, 15},
 }};
 
+// The chunks each sample's fields read, with every chunk kChunkBits long as
+// a frame's payload is.
+template <int Samples, std::size_t Channels>
+constexpr std::array<std::uint16_t, Samples> ChunksOfSamples(int sampleBits,
+                                                             const std::array<SampleField, Channels>& fields) {
+  std::array<std::uint16_t, Samples> chunks{};
+  for (int s = 0; s < Samples; ++s)
+    for (const SampleField& f : fields) {
+      if (f.width == 0) continue;
+      const int first = s * sampleBits + f.offset;
+      for (int c = first / kChunkBits; c <= (first + f.width - 1) / kChunkBits; ++c)
+        chunks[s] = static_cast<std::uint16_t>(chunks[s] | 1u << c);
+    }
+  return chunks;
+}
+
+inline constexpr std::array<std::uint16_t, kWodSamples> kWodSampleChunks =
+    ChunksOfSamples<kWodSamples>(184, kWodFields);
+inline constexpr std::array<std::uint16_t, kHrdSamples> kHrdSampleChunks = ChunksOfSamples<kHrdSamples>(80, kHrdFields);
+// Sample 9 straddles the first two WOD chunks; each HRD chunk holds 20 samples.
+static_assert(kWodSampleChunks[7] == 0b1 && kWodSampleChunks[8] == 0b11 && kWodSampleChunks[103] == 1u << 11);
+static_assert(kHrdSampleChunks[19] == 0b1 && kHrdSampleChunks[20] == 0b10 && kHrdSampleChunks[59] == 0b100);
+
 inline constexpr OrbitChartGroup kWodGroups[] = {
     {0, kTemperatureColours, "WOD all MSE temps"},
     {4, kTemperatureColours, "WOD all panel temps"},
@@ -131,6 +158,7 @@ inline constexpr OrbitSetKind kWod{
     .sampleBits = 184,
     .fields = orbit_set_detail::kWodFields,
     .chunkTypes = kWodChunkTypes,
+    .sampleChunks = orbit_set_detail::kWodSampleChunks,
     .completingType = kWodChunkTypes[11],
     .rawCompletingType = kWodChunkTypes[0],
     .rawCompletionWritesPosition = true,
@@ -153,6 +181,7 @@ inline constexpr OrbitSetKind kHrd{
     .sampleBits = 80,
     .fields = orbit_set_detail::kHrdFields,
     .chunkTypes = kHrdChunkTypes,
+    .sampleChunks = orbit_set_detail::kHrdSampleChunks,
     .completingType = kHrdChunkTypes[2],
     .rawCompletingType = kHrdChunkTypes[0],
     .rawCompletionWritesPosition = false,
@@ -178,12 +207,25 @@ constexpr int ChunkIndex(const OrbitSetKind& kind, int frameType) {
   return -1;
 }
 
+// The mask of all of the kind's chunks.
+constexpr std::uint16_t AllChunks(const OrbitSetKind& kind) {
+  return static_cast<std::uint16_t>((1u << kind.chunkTypes.size()) - 1);
+}
+
+// Whether sample (1..samples) of a set whose chunks in missing were not
+// received reads bits of one of them.
+constexpr bool SampleMissing(const OrbitSetKind& kind, std::uint16_t missing, int sample) {
+  return (kind.sampleChunks[static_cast<std::size_t>(sample - 1)] & missing) != 0;
+}
+
 // What the code reading a description relies on: the fields lie within a
 // sample, the samples within the chunks, the channels within the slots and
-// the groups within the channels, and both completing types are chunk types.
+// the groups within the channels, both completing types are chunk types,
+// every sample has its chunks and a mask of 16 bits holds them.
 constexpr bool IsConsistent(const OrbitSetKind& kind) {
   if (static_cast<int>(kind.fields.size()) != kind.channels || kind.channels > kMaxOrbitChannels) return false;
   if (kind.samples > kMaxOrbitSamples) return false;
+  if (static_cast<int>(kind.sampleChunks.size()) != kind.samples || kind.chunkTypes.size() > 16) return false;
   for (const SampleField& f : kind.fields)
     if (f.offset + f.width > kind.sampleBits) return false;
   if (kind.samples * kind.sampleBits > static_cast<int>(kind.chunkTypes.size()) * kChunkBits) return false;

@@ -10,6 +10,7 @@ OrbitSetView<Value> ViewOf(Set& set) {
   OrbitSetView<Value> view;
   view.time = &set.time;
   view.day = &set.day;
+  view.missingChunks = &set.missingChunks;
   view.channels = static_cast<int>(set.samples.size());
   for (std::size_t c = 0; c < set.samples.size(); ++c) view.channel[c] = set.samples[c];
   return view;
@@ -50,6 +51,24 @@ std::span<const BitSeq> SetChunks(const DecodeContext& context, const OrbitSetKi
 
 void ResetSetChunks(DecodeContext& context, const OrbitSetKind& kind) {
   for (BitSeq& chunk : SetChunks(context, kind)) chunk.AssignZeros(kChunkBits);
+  context.chunksReceived[KindIndex(kind)] = 0;
+}
+
+void StoreChunk(DecodeContext& context, const OrbitSetKind& kind, int index, const BitSeq& bits) {
+  SetChunks(context, kind)[static_cast<std::size_t>(index)] = bits;
+  context.chunksReceived[KindIndex(kind)] |= static_cast<std::uint16_t>(1u << index);
+}
+
+void StoreChunk(DecodeContext& context, const OrbitSetKind& kind, int index, std::span<const std::uint8_t> bytes) {
+  SetChunks(context, kind)[static_cast<std::size_t>(index)].AssignBytes(bytes);
+  context.chunksReceived[KindIndex(kind)] |= static_cast<std::uint16_t>(1u << index);
+}
+
+std::uint16_t TakeMissingChunks(DecodeContext& context, const OrbitSetKind& kind) {
+  std::uint16_t& received = context.chunksReceived[KindIndex(kind)];
+  const auto missing = static_cast<std::uint16_t>(AllChunks(kind) & ~received);
+  received = 0;
+  return missing;
 }
 
 void ResetAllChunks(DecodeContext& context) {
@@ -66,6 +85,14 @@ const ScrollBar& SetSelector(const ViewState& view, const OrbitSetKind& kind) {
 
 Tracked<std::string>& SetPosition(ViewState& view, const OrbitSetKind& kind) {
   return IsWod(kind) ? view.wodSetPosition : view.hrdSetPosition;
+}
+
+Tracked<std::string>& SetNote(ViewState& view, const OrbitSetKind& kind) {
+  return IsWod(kind) ? view.wodSetNote : view.hrdSetNote;
+}
+
+Tracked<std::string>& SetTime(ViewState& view, const OrbitSetKind& kind) {
+  return IsWod(kind) ? view.wodSetTime : view.hrdSetTime;
 }
 
 Tracked<std::string>& GroupCaption(ViewState& view, const OrbitSetKind& kind) {

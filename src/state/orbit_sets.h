@@ -23,6 +23,8 @@ template <class Value>
 struct OrbitSetView {
   std::conditional_t<std::is_const_v<Value>, const std::string, std::string>* time = nullptr;
   std::conditional_t<std::is_const_v<Value>, const std::int32_t, std::int32_t>* day = nullptr;
+  // The chunks not received for the set (OrbitSetKind::sampleChunks).
+  std::conditional_t<std::is_const_v<Value>, const std::uint16_t, std::uint16_t>* missingChunks = nullptr;
   std::array<std::span<Value>, kMaxOrbitChannels> channel{};
   int channels = 0;
   int samples() const { return static_cast<int>(channel[0].size()); }
@@ -40,13 +42,23 @@ OrbitSetView<const double> SetOf(const TelemetryStore& store, const OrbitSetKind
 // The chunk slots of a set under assembly, in the order of kind.chunkTypes.
 std::span<BitSeq> SetChunks(DecodeContext& context, const OrbitSetKind& kind);
 std::span<const BitSeq> SetChunks(const DecodeContext& context, const OrbitSetKind& kind);
-// Refills the kind's chunk slots with zero bits; ResetAllChunks both kinds'.
+// Refills the kind's chunk slots with zero bits, none of them received;
+// ResetAllChunks both kinds'.
 void ResetSetChunks(DecodeContext& context, const OrbitSetKind& kind);
 void ResetAllChunks(DecodeContext& context);
+// Stores a received chunk of the kind at its index among kind.chunkTypes.
+void StoreChunk(DecodeContext& context, const OrbitSetKind& kind, int index, const BitSeq& bits);
+void StoreChunk(DecodeContext& context, const OrbitSetKind& kind, int index, std::span<const std::uint8_t> bytes);
+// The chunks not received since the kind's last completed set (or since its
+// chunks were refilled), for the set being completed now; from here on none
+// counts as received.
+std::uint16_t TakeMissingChunks(DecodeContext& context, const OrbitSetKind& kind);
 
 ScrollBar& SetSelector(ViewState& view, const OrbitSetKind& kind);
 const ScrollBar& SetSelector(const ViewState& view, const OrbitSetKind& kind);
 Tracked<std::string>& SetPosition(ViewState& view, const OrbitSetKind& kind);
+Tracked<std::string>& SetNote(ViewState& view, const OrbitSetKind& kind);
+Tracked<std::string>& SetTime(ViewState& view, const OrbitSetKind& kind);
 Tracked<std::string>& GroupCaption(ViewState& view, const OrbitSetKind& kind);
 Chart& GroupChart(ChartState& charts, const OrbitSetKind& kind);
 

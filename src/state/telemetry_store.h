@@ -33,16 +33,24 @@ struct RealtimeRecord {
 struct WodSet {
   std::string time;
   std::int32_t day = kNoDay;  // the date of the record that completed the set
+  // Bit i: the set's chunk i (of the kind's chunk types) was not received for
+  // it, so the samples that read its bits hold no received data.
+  std::uint16_t missingChunks = 0;
   // samples[channel][sample - 1], channel 0..13, sample 1..104
   std::array<std::array<double, kWodSamples>, kWodChannels> samples;
 };
 
 struct HrdSet {
   std::string time;
-  std::int32_t day = kNoDay;  // the date of the record that completed the set
+  std::int32_t day = kNoDay;        // the date of the record that completed the set
+  std::uint16_t missingChunks = 0;  // as WodSet's
   // samples[channel][sample - 1], channel 0..6, sample 1..60
   std::array<std::array<double, kHrdSamples>, kHrdChannels> samples;
 };
+
+// The mask of missing chunks lies in the padding after day: it makes no set larger.
+static_assert(sizeof(WodSet) == sizeof(std::string) + 8 + sizeof(WodSet::samples));
+static_assert(sizeof(HrdSet) == sizeof(std::string) + 8 + sizeof(HrdSet::samples));
 
 class TelemetryStore {
  public:

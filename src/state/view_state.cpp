@@ -95,7 +95,8 @@ std::uint64_t ViewState::Revision(ViewGroup group) const {
       return frameCounter.revision() + frameSelector.revision();
     case ViewGroup::OrbitSets:
       return wodSetSelector.revision() + hrdSetSelector.revision() + wodSetPosition.revision() +
-             hrdSetPosition.revision();
+             hrdSetPosition.revision() + wodSetNote.revision() + hrdSetNote.revision() + wodSetTime.revision() +
+             hrdSetTime.revision();
     case ViewGroup::Status:
       return statusLine.revision();
     case ViewGroup::Lamp:

@@ -113,7 +113,8 @@ enum class ViewGroup {
   Captions,    // channelLabel, unitLabel, historyFrame, wodChartCaption, hrdChartCaption
   Selection,   // chosenButton, valueBox backgrounds
   Counter,     // frameCounter, frameSelector
-  OrbitSets,   // wodSetSelector, hrdSetSelector, wodSetPosition, hrdSetPosition
+  OrbitSets,   // wodSetSelector, hrdSetSelector, wodSetPosition, hrdSetPosition, wodSetNote, hrdSetNote,
+               // wodSetTime, hrdSetTime
   Status,      // statusLine
   Lamp,        // validityLamp, validityText, timeLabel
   Messages,    // fitterMessages
@@ -142,6 +143,10 @@ struct ViewState {
   Tracked<std::string> wodChartCaption;                        // WOD chart caption
   Tracked<std::string> hrdChartCaption;                        // HRD chart caption
   Tracked<std::string> hrdSetPosition;                         // HRD set position "p/max"
+  Tracked<std::string> wodSetNote;                             // beside wodSetPosition: what the set lacks
+  Tracked<std::string> hrdSetNote;                             // beside hrdSetPosition: what the set lacks
+  Tracked<std::string> wodSetTime;                             // time text of the WOD set shown, on its tab
+  Tracked<std::string> hrdSetTime;                             // time text of the HRD set shown, on its tab
   Tracked<std::string> timeLabel;                              // time text of the shown frame or set
   Tracked<std::string> chosenDay;                              // the day chosen in the day filter
   Tracked<std::string> historyFrame;                           // caption of the channel chart frame

@@ -220,6 +220,15 @@ void Binding::RenderOrbitSets() {
     form_.hrdSetPosition->setText(Text(view.hrdSetPosition));
     touched_.push_back(form_.hrdSetPosition);
   }
+  auto label = [this](QLabel* widget, const Tracked<std::string>& text, std::uint64_t& seen) {
+    if (!Moved(text, seen)) return;
+    widget->setText(Text(text));
+    touched_.push_back(widget);
+  };
+  label(form_.wodSetNote, view.wodSetNote, seen_.wodSetNote);
+  label(form_.hrdSetNote, view.hrdSetNote, seen_.hrdSetNote);
+  label(form_.wodSetTime, view.wodSetTime, seen_.wodSetTime);
+  label(form_.hrdSetTime, view.hrdSetTime, seen_.hrdSetTime);
 }
 
 void Binding::RenderStatus() {

@@ -34,6 +34,7 @@ namespace vantrel::ui {
 namespace {
 
 const QColor kFrameCaptionGrey(128, 128, 128);
+const QColor kNoteRed(176, 0, 0);  // a set's note: what it lacks
 // Pixels around and between the window's parts.
 constexpr int kMargin = 6;
 constexpr int kSpacing = 4;
@@ -301,9 +302,10 @@ void MainWindow::BuildMessagesTab(QWidget* page) {
 }
 
 // An orbit-data page: the selector rows on the left, the chart beside them,
-// its caption, set position and set selector under it.
+// its caption, set time, set note, set position and set selector under it.
 QGridLayout* MainWindow::BuildOrbitPage(QWidget* page, ChartView*& chart, const char* chartName, QLabel*& caption,
-                                        const char* captionName, QLabel*& position, const char* positionName,
+                                        const char* captionName, QLabel*& time, const char* timeName, QLabel*& note,
+                                        const char* noteName, QLabel*& position, const char* positionName,
                                         QScrollBar*& selector, const char* selectorName) {
   auto* layout = new QGridLayout(page);
   layout->setContentsMargins(kMargin, kMargin, kMargin, kMargin);
@@ -325,6 +327,14 @@ QGridLayout* MainWindow::BuildOrbitPage(QWidget* page, ChartView*& chart, const 
   caption->setFont(BoldFont(11));
   below->addWidget(caption);
   below->addStretch(1);
+  time = MakeLabel(page, timeName, Qt::AlignRight | Qt::AlignVCenter);
+  below->addWidget(time);
+  below->addSpacing(kMargin * 2);
+  note = MakeLabel(page, noteName, Qt::AlignRight | Qt::AlignVCenter);
+  QPalette notePalette = note->palette();
+  notePalette.setColor(QPalette::WindowText, kNoteRed);
+  note->setPalette(notePalette);
+  below->addWidget(note);
   position = MakeLabel(page, positionName, Qt::AlignRight | Qt::AlignVCenter);
   position->setMinimumWidth(QFontMetrics(position->font()).horizontalAdvance("50000/50000") + kSpacing);
   below->addWidget(position);
@@ -336,8 +346,9 @@ QGridLayout* MainWindow::BuildOrbitPage(QWidget* page, ChartView*& chart, const 
 }
 
 void MainWindow::BuildWodTab(QWidget* page) {
-  QGridLayout* grid = BuildOrbitPage(page, wodChart, "wodChart", wodChartCaption, "wodChartCaption", wodSetPosition,
-                                     "wodSetPosition", wodSetSelector, "wodSetSelector");
+  QGridLayout* grid =
+      BuildOrbitPage(page, wodChart, "wodChart", wodChartCaption, "wodChartCaption", wodSetTime, "wodSetTime",
+                     wodSetNote, "wodSetNote", wodSetPosition, "wodSetPosition", wodSetSelector, "wodSetSelector");
   // The MSE temperatures, the panel temperatures and voltages, the totals;
   // -1 leaves a row empty between the groups.
   const int slotList[] = {60, 61, 62, 63, -1, 64, 65, 66, 67, 68, 69, 70, -1, 72, 73};
@@ -359,8 +370,9 @@ void MainWindow::BuildWodTab(QWidget* page) {
 }
 
 void MainWindow::BuildHrdTab(QWidget* page) {
-  QGridLayout* grid = BuildOrbitPage(page, hrdChart, "hrdChart", hrdChartCaption, "hrdChartCaption", hrdSetPosition,
-                                     "hrdSetPosition", hrdSetSelector, "hrdSetSelector");
+  QGridLayout* grid =
+      BuildOrbitPage(page, hrdChart, "hrdChart", hrdChartCaption, "hrdChartCaption", hrdSetTime, "hrdSetTime",
+                     hrdSetNote, "hrdSetNote", hrdSetPosition, "hrdSetPosition", hrdSetSelector, "hrdSetSelector");
   int row = 0;
   for (int slot = kFirstHrdSlot; slot <= kLastHrdChannelSlot; ++slot) AddSelectorRow(page, grid, row++, slot);
   grid->setRowStretch(row, 1);

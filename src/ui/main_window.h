@@ -65,10 +65,14 @@ class MainWindow : public QMainWindow {
   QPlainTextEdit* fitterMessages = nullptr;  // fitter messages
   ChartView* wodChart = nullptr;             // WOD chart
   QLabel* wodChartCaption = nullptr;         // WOD chart caption
+  QLabel* wodSetTime = nullptr;              // time of the WOD set shown
+  QLabel* wodSetNote = nullptr;              // note on the WOD set shown, beside its position
   QLabel* wodSetPosition = nullptr;          // WOD set position
   QScrollBar* wodSetSelector = nullptr;      // WOD set selector
   ChartView* hrdChart = nullptr;             // HRD chart
   QLabel* hrdChartCaption = nullptr;         // HRD chart caption
+  QLabel* hrdSetTime = nullptr;              // time of the HRD set shown
+  QLabel* hrdSetNote = nullptr;              // note on the HRD set shown, beside its position
   QLabel* hrdSetPosition = nullptr;          // HRD set position
   QScrollBar* hrdSetSelector = nullptr;      // HRD set selector
   QWidget* passPage = nullptr;               // the Pass tab's page
@@ -150,11 +154,12 @@ class MainWindow : public QMainWindow {
   void AddRow(QGroupBox* frame, QGridLayout* grid, int row, int column, int slot);
   // A selector row without value box: selector and name.
   void AddSelectorRow(QWidget* page, QGridLayout* grid, int row, int slot);
-  // The chart, caption, set position and set selector of an orbit-data page;
-  // returns the grid for its selector rows.
+  // The chart, caption, set time, set note, set position and set selector of
+  // an orbit-data page; returns the grid for its selector rows.
   QGridLayout* BuildOrbitPage(QWidget* page, ChartView*& chart, const char* chartName, QLabel*& caption,
-                              const char* captionName, QLabel*& position, const char* positionName,
-                              QScrollBar*& selector, const char* selectorName);
+                              const char* captionName, QLabel*& time, const char* timeName, QLabel*& note,
+                              const char* noteName, QLabel*& position, const char* positionName, QScrollBar*& selector,
+                              const char* selectorName);
 };
 
 }  // namespace vantrel::ui

@@ -115,8 +115,8 @@ void DrawHistory(Session& session, const std::vector<int>& slots, Chart& chart) 
 
 // The rows of one WOD or HRD set: labels counted back from the set's time by
 // the kind's step a row (the last row carries the set's time), or row
-// numbers; the values of the slots' channels, or for a slot without one the
-// cells as they were. A slot of a group also draws the group's chart.
+// numbers; the values of the slots' channels (gaps where a sample holds no
+// received data), or for a slot without one the cells as they were. A slot of a group also draws the group's chart.
 void DrawSetSlots(Session& session, const OrbitSetKind& kind, const std::vector<int>& slots, Chart& chart) {
   const OrbitSetView<const double> set = SetOf(session.store, kind, SetSelector(session.view, kind).value());
   const int rows = set.samples();
@@ -137,8 +137,10 @@ void DrawSetSlots(Session& session, const OrbitSetKind& kind, const std::vector<
   SizeSeries(chart, slots.size());
   for (std::size_t c = 0; c < slots.size(); ++c) {
     const int channel = slots[c] - kind.firstSlot;
-    if (channel < kind.channels)
+    if (channel < kind.channels) {
       chart.series[c].values.assign(set.channel[channel].begin(), set.channel[channel].end());
+      BlankMissingSamples(kind, *set.missingChunks, chart.series[c].values);
+    }
   }
   const bool timed = SampleSeconds(set, kind, 1).has_value();
   session.view.timeAxisAvailable = timed;

@@ -115,7 +115,8 @@ std::vector<ChannelStatistics> SetStatistics(const OrbitSetView<const double>& s
       if (!t) continue;
       x = static_cast<double>(*t);
     }
-    if (x < from || x > to) continue;
+    // A sample of a chunk not received holds no value.
+    if (x < from || x > to || SampleMissing(kind, *set.missingChunks, s)) continue;
     for (std::size_t c = 0; c < slots.size(); ++c) {
       const int channel = slots[c] - kind.firstSlot;
       if (channel >= 0 && channel < set.channels) Add(stats[c], x, set.channel[channel][s - 1], sums[c]);

@@ -33,7 +33,8 @@ struct ChannelStatistics {
 std::vector<ChannelStatistics> RecordStatistics(const TelemetryStore& store, const std::vector<int>& slots,
                                                 ChartAxis axis, double from, double to, bool validOnly);
 // The channels of one WOD or HRD set (their slots) over the samples whose x
-// (sample number, or moment) lies in [from, to].
+// (sample number, or moment) lies in [from, to]; samples without received
+// data are left out.
 std::vector<ChannelStatistics> SetStatistics(const OrbitSetView<const double>& set, const OrbitSetKind& kind,
                                              const std::vector<int>& slots, ChartAxis axis, double from, double to);
 

@@ -3,6 +3,7 @@
 #include "state/orbit_sets.h"
 #include "view/channel_chart.h"
 #include "view/frame_view.h"
+#include "view/orbit_charts.h"
 
 namespace vantrel {
 namespace {
@@ -16,6 +17,7 @@ void ShowNewestSet(Session& session, const OrbitSetKind& kind) {
   if (AtNewest(selector)) return;
   selector.SetValue(selector.max());
   SetPosition(session.view, kind) = SetPositionText(selector);
+  ShowSetNoteAndTime(session, kind);
   if (KindOfSlot(session.selectedChannel) == &kind) DrawChannelChart(session, session.selectedChannel);
 }
 

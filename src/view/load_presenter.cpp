@@ -5,6 +5,7 @@
 #include "state/channel_catalogue.h"
 #include "state/orbit_sets.h"
 #include "view/frame_view.h"
+#include "view/orbit_charts.h"
 
 namespace vantrel {
 
@@ -20,6 +21,7 @@ void LoadPresenter::StoreCleared() {
   if (!labelsSet_) InitChannelLabels(session_.view);
   labelsSet_ = true;
   for (int k = 0; k < kRealtimeSlots; ++k) session_.view.valueBox[k] = std::string();
+  for (const OrbitSetKind* kind : kOrbitSetKinds) ShowSetNoteAndTime(session_, *kind);
 }
 
 void LoadPresenter::MessagesCleared() { session_.view.fitterMessages.Clear(); }
@@ -32,6 +34,7 @@ void LoadPresenter::StoreClearedForDay(const std::string& day) {
   for (const OrbitSetKind* kind : kOrbitSetKinds) {
     SetSelector(view, *kind).SetMax(1);
     SetPosition(view, *kind) = SetPositionText(SetSelector(view, *kind));
+    ShowSetNoteAndTime(session_, *kind);
   }
 }
 
@@ -106,6 +109,8 @@ void LoadPresenter::SetCompleted(const OrbitSetKind& kind, int number, bool raw)
   ScrollBar& selector = SetSelector(session_.view, kind);
   selector.SetMax(number);
   if (!raw || kind.rawCompletionWritesPosition) SetPosition(session_.view, kind) = SetPositionText(selector);
+  // Only the set at the selector's position is described on the tab.
+  if (selector.value() == number) ShowSetNoteAndTime(session_, kind);
 }
 
 std::string FitterMessageText(std::string_view prefix, std::string_view text) {
