@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QImageWriter>
 #include <QPixmap>
+#include <QPointer>
 #include <QPushButton>
 #include <algorithm>
 #include <array>
@@ -57,6 +58,24 @@ class HiddenWhileCopying {
 
  private:
   std::vector<std::pair<QWidget*, QSizePolicy>> hidden_;
+};
+
+// The focus leaves the window's controls for the copy, so that the focus
+// frame of the control clicked last (the day list, say) is not in the
+// picture; it comes back afterwards.
+class FocusClearedWhileCopying {
+ public:
+  explicit FocusClearedWhileCopying(QWidget& window) : focused_(window.focusWidget()) {
+    if (focused_) focused_->clearFocus();
+  }
+  ~FocusClearedWhileCopying() {
+    if (focused_) focused_->setFocus(Qt::OtherFocusReason);
+  }
+  FocusClearedWhileCopying(const FocusClearedWhileCopying&) = delete;
+  FocusClearedWhileCopying& operator=(const FocusClearedWhileCopying&) = delete;
+
+ private:
+  QPointer<QWidget> focused_;
 };
 
 // Median cut over the distinct colours of an image, weighted by their pixel
@@ -181,6 +200,8 @@ std::string WindowCamera::CopyClientArea() {
   if (!client) return {};
   QImage image;
   {
+    // Cleared first: hiding a focused control would hand its focus on.
+    const FocusClearedWhileCopying unfocused(form_);
     const HiddenWhileCopying hidden{form_.barStyle, form_.screenshotButton};
     // The window repaints without the two controls; user input waits, so no
     // command runs in the middle of the screenshot.
