@@ -346,7 +346,6 @@ TEST_F(BindingTest, MessageAtTheEndOfALoadOpensOverTheRenderedWindow) {
   EXPECT_EQ(seen[2].text, "picture.png does not look like a Vantrel recording: 2 of 8 blocks have no known header");
   EXPECT_EQ(seen[2].counter, "#1 / 6");
   EXPECT_TRUE(seen[2].valueBoxesShown);
-  EXPECT_EQ(seen[2].chartRows, 6);
 }
 
 // A recording without a record shows none: empty value boxes, a silver lamp

@@ -59,7 +59,8 @@ TEST_F(ScreenshotTest, NamesOfTheTwoCases) {
 }
 
 // The focus frame that a click left on a control (the day list) stays out of
-// the picture; the focus is back on the control afterwards.
+// the picture: the focus waits on the client area during the copy and is
+// back on the control afterwards.
 TEST_F(ScreenshotTest, PictureShowsNoFocusFrame) {
   Loaded("pass.log");
   form.dayList->setFocus(Qt::MouseFocusReason);
@@ -67,7 +68,7 @@ TEST_F(ScreenshotTest, PictureShowsNoFocusFrame) {
   const QWidget* focusedDuringCopy = form.dayList;
   binding.camera.duringCopy = [&] { focusedDuringCopy = form.focusWidget(); };
   Click();
-  EXPECT_EQ(focusedDuringCopy, nullptr);
+  EXPECT_EQ(focusedDuringCopy, form.centralWidget());  // which draws no focus frame
   EXPECT_EQ(form.focusWidget(), form.dayList);
   EXPECT_TRUE(messages.empty());
 }
