@@ -26,6 +26,11 @@ class HeadlessHost : public Host {
     if (onPump) onPump();
   }
   void ShowMessage(const std::string& text, const std::string& title, MessageIcon icon) override;
+  // Records the question and hands out yesAnswer.
+  bool AskYesNo(const std::string& text, const std::string& title) override {
+    questions.push_back({text, title, MessageIcon::None});
+    return yesAnswer;
+  }
   void SetBusy(bool busy) override { busyCalls.push_back(busy); }
   std::string FormatTimeOfDay(int hours, int minutes, int seconds) const override;
   std::string DecimalSeparator() const override { return decimal_; }
@@ -43,6 +48,8 @@ class HeadlessHost : public Host {
   void SetDecimalSeparator(std::string sep) { decimal_ = std::move(sep); }
 
   std::vector<HostMessage> messages;
+  std::vector<HostMessage> questions;
+  bool yesAnswer = false;  // the answer to every question
   std::vector<bool> busyCalls;
   long pumps = 0;
   std::function<void()> onPump;                          // tests run "window events" here

@@ -72,6 +72,9 @@ class DrainingLoadEvents final : public LoadEvents {
   void FirstLineRead() override { presenter_->FirstLineRead(); }
   void ReaderStopped() override { presenter_->ReaderStopped(); }
   void FileFinished() override;
+  void UnknownHeaders(const std::string& path, std::size_t unknown, std::size_t blocks) override {
+    presenter_->UnknownHeaders(path, unknown, blocks);
+  }
 
  private:
   // The records of the store not yet handed on.

@@ -271,8 +271,43 @@ void StopFollowing(Session& session, FollowReader& reader) {
 
 void ShowNewest(Session& session) { vantrel::ShowNewest(session); }
 
+namespace {
+
+// The report prints the frame shown; with no record there is none, and the
+// command is refused as `vantrel-decode --tlm` refuses a number of no frame.
+bool HasFrameShown(Session& session) {
+  const int shown = session.view.frameSelector.value(), frameCount = session.store.frameCount();
+  if (shown >= 1 && shown <= frameCount) return true;
+  session.view.statusLine = NoSuchFrameText(shown, frameCount);
+  return false;
+}
+
+// The first lines by which the exports know the files they wrote.
+std::vector<std::string> OwnFirstLines(const Session& session) {
+  return {TelemetryCsvHeader(session.view), std::string(kReportTitle), std::string(kWod.csvHeader),
+          std::string(kHrd.csvHeader)};
+}
+
+// A file of another program chosen in a save dialog (whose own question was
+// about replacing a file) may be a recording: it is replaced only when the
+// user says so once more, No being the default.
+bool MayReplace(Session& session, const std::string& chosen) {
+  if (!ReplacesForeignFile(chosen, OwnFirstLines(session), ExportInputs(session))) return true;
+  const std::string text = chosen +
+                           " was not written by this program: it may be a recording or another program's file, "
+                           "and replacing it loses its contents.\n\nReplace it all the same?";
+  if (session.host.AskYesNo(text, "Replace a file of another program?")) return true;
+  session.view.statusLine = chosen + " has been kept; nothing was written";
+  return false;
+}
+
+}  // namespace
+
 bool ExportTelemetryCsv(Session& session) { return vantrel::WriteTelemetryCsv(session); }
-bool ExportReport(Session& session) { return vantrel::WriteTelemetryReport(session); }
+bool ExportReport(Session& session) {
+  if (!HasInputFile(session) || !HasFrameShown(session)) return false;
+  return vantrel::WriteTelemetryReport(session);
+}
 
 // The status line tells where the file went, or that none was written.
 bool ExportOrbitSetCsv(Session& session, const OrbitSetKind& kind, std::optional<int> set,
@@ -289,7 +324,8 @@ bool ExportOrbitSetCsv(Session& session, const OrbitSetKind& kind, std::optional
 
 bool ExportTo(Session& session, Export what) {
   const OrbitSetKind* kind = what == Export::WodCsv ? &kWod : what == Export::HrdCsv ? &kHrd : nullptr;
-  // Nothing to export: said before any dialog opens.
+  // Nothing to export: said before any dialog opens. The dialog proposes the
+  // file the plain entry would write, in the input's folder.
   std::string suggested;
   if (kind) {
     const int number = SetSelector(session.view, *kind).value(), held = SetCount(session.store, *kind);
@@ -297,15 +333,23 @@ bool ExportTo(Session& session, Export what) {
       session.view.statusLine = NoSuchSetText(*kind, number, held);
       return false;
     }
-    suggested = (OrbitSetFolder(session, {}) / kind->csvFileName).string();
+    const std::filesystem::path folder = OrbitSetFolder(session, {});
+    suggested = PlainOrbitSetTarget(session, *kind, folder).path;
+    if (suggested.empty()) suggested = (folder / kind->csvFileName).string();
   } else {
     if (!HasInputFile(session)) return false;
-    suggested = ExportFileName(session.currentPath, what == Export::Report ? ".tlm" : ".csv");
+    if (what == Export::Report && !HasFrameShown(session)) return false;
+    const bool report = what == Export::Report;
+    const std::string_view extension = report ? ".tlm" : ".csv";
+    const std::string firstLine = report ? std::string(kReportTitle) : TelemetryCsvHeader(session.view);
+    suggested = TargetOf(session, report ? "report" : "telemetry", extension, firstLine, {}).path;
+    if (suggested.empty()) suggested = ExportFileName(session.currentPath, extension);
   }
   const std::string_view filter = what == Export::Report ? "TLM Files (*.tlm)|*.tlm|All Files (*.*)|*.*"
                                                          : "CSV Files (*.csv)|*.csv|All Files (*.*)|*.*";
   const std::optional<std::string> chosen = session.host.ChooseSaveFile(suggested, filter);
   if (!chosen || chosen->empty()) return false;
+  if (!MayReplace(session, *chosen)) return false;
   if (what == Export::TelemetryCsv) return WriteTelemetryCsv(session, *chosen);
   if (what == Export::Report) return WriteTelemetryReport(session, *chosen);
   std::string status;

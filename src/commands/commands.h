@@ -84,7 +84,9 @@ void ShowNewest(Session& session);
 // the WOD and HRD CSV files into folder, by default the folder of the loaded
 // input (the working directory when nothing was loaded), of the set shown by
 // wodSetSelector / hrdSetSelector unless a set number is given. Each returns whether its
-// file was written and leaves its result in the status line.
+// file was written and leaves its result in the status line. The report,
+// which prints the frame shown, is refused with NoSuchFrameText while no
+// record is shown (an empty store), as `vantrel-decode --tlm` refuses it.
 bool ExportTelemetryCsv(Session& session);
 bool ExportReport(Session& session);
 bool ExportOrbitSetCsv(Session& session, const OrbitSetKind& kind, std::optional<int> set = {},
@@ -95,15 +97,18 @@ bool ExportHrdCsv(Session& session, std::optional<int> set = {}, std::optional<s
 
 // The exports of the "TLM File" menu.
 enum class Export { TelemetryCsv, Report, WodCsv, HrdCsv };
-// Their "... to..." entries: the save dialog through the host, starting with
-// the name the plain entry would write; the export then goes to the chosen
-// file, so that a read-only input folder is no dead end. The dialog asked
-// before the user chose an existing file: a regular file there is replaced
-// (whole, once everything is written); a loaded input, or anything but a
-// regular file, is kept and the export takes a numbered name beside it
-// (export_name.h). When there is nothing to export the status line says so
-// and no dialog opens; a cancel writes and changes nothing. Returns whether
-// the file was written.
+// Their "... to..." entries: the save dialog through the host, starting in
+// the input's folder with the file the plain entry would write there (which
+// passes over a recording of the usual name); the export then goes to the
+// chosen file, so that a read-only input folder is no dead end. The dialog
+// asked before the user chose an existing file: a file of this program there
+// is replaced (whole, once everything is written); a regular file that no
+// export of this program wrote may be a recording, so a second question asks
+// (No by default), and No writes nothing and says so; a loaded input, or
+// anything but a regular file, is kept and the export takes a numbered name
+// beside it (export_name.h). When there is nothing to export the status line
+// says so and no dialog opens; a cancel writes and changes nothing. Returns
+// whether the file was written.
 bool ExportTo(Session& session, Export what);
 
 // "Show only valid data": toggles its check mark and draws the chart of the

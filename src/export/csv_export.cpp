@@ -42,17 +42,22 @@ void FormatCsvRecords(const TelemetryStore& store, int first, int last, std::str
   for (int n = first; n <= last && !buffer.failed(); ++n) AddRecordLine(buffer, store.Record(n), sep);
 }
 
+std::string TelemetryCsvHeader(const ViewState& view) {
+  std::string header = "time;";
+  for (int k = 0; k < kRealtimeSlots; ++k) {
+    header += view.channelLabel[k];
+    header += ';';
+  }
+  return header;
+}
+
 TelemetryCsvWriter::TelemetryCsvWriter(Session& session, std::string_view chosen)
     : session_(session), separator_(session.host.DecimalSeparator()) {
   if (!HasInputFile(session)) {
     refused_ = true;
     return;
   }
-  std::string header = "time;";
-  for (int k = 0; k < kRealtimeSlots; ++k) {
-    header += session.view.channelLabel[k];
-    header += ';';
-  }
+  std::string header = TelemetryCsvHeader(session.view);
   target_ = TargetOf(session, "telemetry", ".csv", header, chosen);
   if (target_.path.empty()) {
     RefuseWithoutName(session, "telemetry", ".csv", chosen);

@@ -13,6 +13,10 @@ namespace vantrel {
 class LineBuffer;
 class OutputFile;
 
+// The header line (without its line end): "time;", then each real-time
+// channel's label and ";".
+std::string TelemetryCsvHeader(const ViewState& view);
+
 // Writes <input name>.csv and puts the result into the status line. It
 // replaces only an earlier telemetry CSV (recognised by its header line): when
 // that name is an input or another program's file, it writes

@@ -103,6 +103,17 @@ ExportTarget ChosenExportTarget(std::string_view chosen, std::string_view what, 
   return target;
 }
 
+bool ReplacesForeignFile(std::string_view chosen, const std::vector<std::string>& firstLines,
+                         const std::vector<std::string>& inputs) {
+  const std::string path(chosen);
+  std::error_code ec;
+  if (!std::filesystem::is_regular_file(std::filesystem::symlink_status(path, ec)) || ec) return false;
+  if (IsInput(path, inputs)) return false;  // kept in any case
+  for (const std::string& line : firstLines)
+    if (BeginsWithLine(path, line)) return false;
+  return true;
+}
+
 std::string WrittenText(const ExportTarget& target) {
   std::string text;
   if (!target.kept.empty()) text = target.kept + " was not written by this program and has been kept; ";

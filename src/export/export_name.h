@@ -53,6 +53,13 @@ ChosenName SplitChosenName(std::string_view chosen);
 ExportTarget ChosenExportTarget(std::string_view chosen, std::string_view what, std::string_view firstLine,
                                 const std::vector<std::string>& inputs);
 
+// Whether an export to the name chosen in a save dialog would replace a file
+// this program did not write: a regular file, no loaded input, beginning
+// with none of firstLines (each followed by CR LF), as the plain exports
+// recognise their own files. Such a file may be a recording.
+bool ReplacesForeignFile(std::string_view chosen, const std::vector<std::string>& firstLines,
+                         const std::vector<std::string>& inputs);
+
 // "<path> has been written", after "<kept> was not written by this program and
 // has been kept; " when a foreign file was passed over.
 std::string WrittenText(const ExportTarget& target);

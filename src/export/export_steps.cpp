@@ -8,10 +8,15 @@ bool HasInputFile(Session& session) {
   return false;
 }
 
+std::vector<std::string> ExportInputs(const Session& session) {
+  std::vector<std::string> inputs = session.view.batchPaths;
+  if (!session.currentPath.empty()) inputs.push_back(session.currentPath);
+  return inputs;
+}
+
 ExportTarget TargetOf(const Session& session, std::string_view what, std::string_view extension,
                       std::string_view firstLine, std::string_view chosen) {
-  std::vector<std::string> inputs = session.view.batchPaths;
-  inputs.push_back(session.currentPath);
+  const std::vector<std::string> inputs = ExportInputs(session);
   if (!chosen.empty()) return ChosenExportTarget(chosen, what, firstLine, inputs);
   return ChooseExportTarget(ExportStem(session.currentPath), what, extension, firstLine, inputs);
 }

@@ -10,6 +10,9 @@
 
 namespace vantrel {
 
+// The loaded inputs, which no export replaces: the batch's files and the
+// current path.
+std::vector<std::string> ExportInputs(const Session& session);
 // False, with "no input file" in the status line, when nothing was loaded.
 bool HasInputFile(Session& session);
 // The file that an export with this first line may write, passing over the

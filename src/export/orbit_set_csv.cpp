@@ -1,6 +1,7 @@
 #include "export/orbit_set_csv.h"
 
 #include "export/export_name.h"
+#include "export/export_steps.h"
 #include "state/output_file.h"
 #include "view/number_text.h"
 #include "view/orbit_charts.h"
@@ -36,6 +37,12 @@ std::string OrbitSetCsvText(const OrbitSetKind& kind, const OrbitSetView<const d
   return text;
 }
 
+ExportTarget PlainOrbitSetTarget(const Session& session, const OrbitSetKind& kind,
+                                 const std::filesystem::path& folder) {
+  const ChosenName name = SplitChosenName((folder / kind.csvFileName).string());
+  return ChooseExportTarget(name.stem, "export", name.extension, kind.csvHeader, ExportInputs(session));
+}
+
 bool WriteOrbitSetCsv(Session& session, const OrbitSetKind& kind, const std::filesystem::path& folder,
                       std::optional<int> setNumber, std::string* status, const std::filesystem::path& chosenFile) {
   const int number = setNumber.value_or(SetSelector(session.view, kind).value());
@@ -49,13 +56,11 @@ bool WriteOrbitSetCsv(Session& session, const OrbitSetKind& kind, const std::fil
   const std::string text = OrbitSetCsvText(kind, set, session.host.DecimalSeparator());
 
   const std::filesystem::path wanted = chosenFile.empty() ? folder / kind.csvFileName : chosenFile;
-  const ChosenName name = SplitChosenName(wanted.string());
-  std::vector<std::string> inputs = session.view.batchPaths;
-  if (!session.currentPath.empty()) inputs.push_back(session.currentPath);
-  const ExportTarget target = chosenFile.empty()
-                                  ? ChooseExportTarget(name.stem, "export", name.extension, kind.csvHeader, inputs)
-                                  : ChosenExportTarget(wanted.string(), "export", kind.csvHeader, inputs);
+  const ExportTarget target =
+      chosenFile.empty() ? PlainOrbitSetTarget(session, kind, folder)
+                         : ChosenExportTarget(wanted.string(), "export", kind.csvHeader, ExportInputs(session));
   if (target.path.empty()) {
+    const ChosenName name = SplitChosenName(wanted.string());
     ShowWriteError(session.host, wanted, NoFreeNameText(name.stem, "export", name.extension));
     return false;
   }

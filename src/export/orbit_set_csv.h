@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "export/export_name.h"
 #include "state/host.h"
 #include "state/orbit_sets.h"
 #include "state/session.h"
@@ -24,6 +25,10 @@ std::string NoReceivedDataNote(const OrbitSetKind& kind, std::uint16_t missing);
 // general number texts joined by ";"; CR LF after every line.
 std::string OrbitSetCsvText(const OrbitSetKind& kind, const OrbitSetView<const double>& set,
                             std::string_view decimalSeparator);
+
+// The file the plain export of a set writes into folder: kind.csvFileName,
+// or the next usable name of export_name.h.
+ExportTarget PlainOrbitSetTarget(const Session& session, const OrbitSetKind& kind, const std::filesystem::path& folder);
 
 // Writes the set numbered setNumber (by default the position of the kind's
 // selector) as kind.csvFileName into folder (the working directory when

@@ -9,11 +9,10 @@ namespace vantrel {
 bool WriteTelemetryReport(Session& session, std::string_view chosen) {
   ViewState& view = session.view;
   if (!HasInputFile(session)) return false;
-  constexpr std::string_view kTitle = "VANTrel-1 Telemetry Decoder";
-  const ExportTarget target = TargetOf(session, "report", ".tlm", kTitle, chosen);
+  const ExportTarget target = TargetOf(session, "report", ".tlm", kReportTitle, chosen);
   if (target.path.empty()) return RefuseWithoutName(session, "report", ".tlm", chosen);
 
-  std::string text(kTitle);
+  std::string text(kReportTitle);
   text += "\r\n";
   text.append(55, '=');
   text += "\r\n\r\nFile: ";

@@ -7,6 +7,9 @@
 
 namespace vantrel {
 
+// The report's first line, the program's title.
+inline constexpr std::string_view kReportTitle = "VANTrel-1 Telemetry Decoder";
+
 // Writes <input name>.tlm from the value boxes and labels, and puts the result
 // into the status line. It replaces only an earlier report (recognised
 // by its title line): when that name is an input or another program's file, it

@@ -21,7 +21,8 @@ void ReserveFitterMessages(Session& session, std::uint64_t fileSize) {
 }  // namespace
 
 bool LoadBinaryFile(Session& session, const std::string& path) {
-  return ReadFileWith(session, path, std::string(FormatOf(SourceFormat::Binary).noTelemetryText), [&] {
+  std::size_t blocks = 0, unknown = 0;
+  const bool read = ReadFileWith(session, path, std::string(FormatOf(SourceFormat::Binary).noTelemetryText), [&] {
     DecodeContext& context = session.decode;
     FrameFile file(path);
     session.events().ReadingFile(path);
@@ -29,12 +30,18 @@ bool LoadBinaryFile(Session& session, const std::string& path) {
     context.frameDay = kNoDay;
     ReserveFitterMessages(session, file.size());
     const ProgressStep progress = [&] { session.events().FrameDone(session.store.frameCount()); };
-    while (file.Next(context.frameBytes)) DecodeFrame(session, progress);
+    while (file.Next(context.frameBytes)) {
+      ++blocks;
+      if (ClassOfHeader(context.frameBytes[0]) == FrameClass::OtherHeader) ++unknown;
+      DecodeFrame(session, progress);
+    }
     if (file.leftOver() > 0) {
       session.quality.NoteSkip(SkipReason::TrailingBytes, file.leftOver());
       session.events().BytesLeftOut(path, file.leftOver());
     }
   });
+  if (read && LooksLikeNoRecording(unknown, blocks)) session.events().UnknownHeaders(path, unknown, blocks);
+  return read;
 }
 
 }  // namespace vantrel

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <string>
 
 #include "state/session.h"
@@ -8,6 +9,17 @@ namespace vantrel {
 // Reads a file of back-to-back 256-byte frames and decodes the frames of the
 // first satellite; a shorter piece at the end is left out, with a note. On a
 // failure it shows "Open Error", keeps what was decoded and returns false.
+// A file read through that LooksLikeNoRecording ends with the UnknownHeaders
+// event; its records stay for the user to judge.
 bool LoadBinaryFile(Session& session, const std::string& path);
+
+// Whether a binary file may be no recording at all (a picture dropped by
+// mistake reads as frames, many of them with valid-looking headers): it has
+// at least kJudgedBlocks whole 256-byte blocks, and a quarter or more of them
+// (unknown) have a header of no satellite.
+inline constexpr std::size_t kJudgedBlocks = 8;
+constexpr bool LooksLikeNoRecording(std::size_t unknown, std::size_t blocks) {
+  return blocks >= kJudgedBlocks && unknown * 4 >= blocks;
+}
 
 }  // namespace vantrel

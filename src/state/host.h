@@ -28,6 +28,9 @@ class Host {
   // store holds at that moment.
   virtual void PumpEvents() = 0;
   virtual void ShowMessage(const std::string& text, const std::string& title, MessageIcon icon) = 0;
+  // A question with the answers Yes and No, No the default: whether the user
+  // answered Yes.
+  virtual bool AskYesNo(const std::string& text, const std::string& title) = 0;
   virtual void SetBusy(bool busy) = 0;
   // A time of day in the user's regional long time form.
   virtual std::string FormatTimeOfDay(int hours, int minutes, int seconds) const = 0;

@@ -51,6 +51,9 @@ class LoadEvents {
   virtual void FirstLineRead() = 0;  // a reader going backwards has come to the first line
   virtual void ReaderStopped() = 0;  // the reader has ended, whether it read through or not
   virtual void FileFinished() = 0;   // the file has been read through
+  // After FileFinished of a binary file: unknown of its blocks blocks have a
+  // header of no satellite, so many that it may be no recording at all.
+  virtual void UnknownHeaders(const std::string& path, std::size_t unknown, std::size_t blocks) = 0;
 };
 
 }  // namespace vantrel

@@ -118,6 +118,8 @@ std::uint64_t ViewState::Revision(ViewGroup group) const {
 }
 
 std::string FrameCounterText(const ViewState& view, int frameCount) {
+  // No record, no position: the selector's 1 would name a frame that is not there.
+  if (frameCount == 0) return "0 frames";
   // Written in place: a load writes the counter once per frame.
   char text[32] = "#";
   char* end = std::to_chars(text + 1, std::end(text), view.frameSelector.value()).ptr;

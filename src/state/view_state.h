@@ -183,7 +183,8 @@ struct ViewState {
   std::uint64_t Revision(ViewGroup group) const;
 };
 
-// "#" + position of frameSelector + " / " + frameCount
+// "#" + position of frameSelector + " / " + frameCount; "0 frames" when
+// there is no record
 std::string FrameCounterText(const ViewState& view, int frameCount);
 // position "/" maximum of a set scroll bar, e.g. "1/3"
 std::string SetPositionText(const ScrollBar& bar);

@@ -1,7 +1,6 @@
 #include "ui/qt_host.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -87,6 +86,12 @@ QtHost::QtHost() {
     QMessageBox box(ToQtIcon(icon), title, text, QMessageBox::Ok, window_);
     box.exec();
   };
+  question = [this](const QString& text, const QString& title) {
+    QMessageBox box(QMessageBox::Warning, title, text, QMessageBox::Yes | QMessageBox::No, window_);
+    box.setDefaultButton(QMessageBox::No);
+    box.setEscapeButton(QMessageBox::No);
+    return box.exec() == QMessageBox::Yes;
+  };
 }
 
 void QtHost::PumpEvents() {
@@ -107,6 +112,15 @@ void QtHost::ShowMessage(const std::string& text, const std::string& title, Mess
   SetBusy(false);
   messageBox(QString::fromStdString(text), QString::fromStdString(title), icon);
   SetBusy(wasBusy);
+}
+
+bool QtHost::AskYesNo(const std::string& text, const std::string& title) {
+  if (render) render();
+  const bool wasBusy = busy_;
+  SetBusy(false);
+  const bool yes = question(QString::fromStdString(text), QString::fromStdString(title));
+  SetBusy(wasBusy);
+  return yes;
 }
 
 void QtHost::SetBusy(bool busy) {
@@ -139,14 +153,12 @@ std::optional<std::vector<std::string>> QtHost::ChooseFiles(std::string_view fil
 }
 
 std::optional<std::string> QtHost::ChooseSaveFile(std::string_view suggested, std::string_view filter) {
-  QString start = QFile::decodeName(std::string(suggested).c_str());
-  if (!saveFolder.isEmpty()) start = QDir(saveFolder).filePath(QFileInfo(start).fileName());
+  const QString start = QFile::decodeName(std::string(suggested).c_str());
   const bool wasBusy = busy_;
   SetBusy(false);
   const std::optional<QString> chosen = saveDialog(QtFileFilter(filter), start);
   SetBusy(wasBusy);
   if (!chosen || chosen->isEmpty()) return std::nullopt;
-  saveFolder = QFileInfo(*chosen).absolutePath();
   return QFile::encodeName(*chosen).toStdString();
 }
 

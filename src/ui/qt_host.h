@@ -24,6 +24,8 @@ class QtHost : public Host {
   // start with; nothing when cancelled.
   using SaveDialog = std::function<std::optional<QString>(const QString& filter, const QString& suggested)>;
   using MessageBox = std::function<void(const QString& text, const QString& title, MessageIcon icon)>;
+  // A Yes/No question with No the default; whether the answer was Yes.
+  using Question = std::function<bool(const QString& text, const QString& title)>;
 
   QtHost();
 
@@ -31,12 +33,12 @@ class QtHost : public Host {
   // kPumpInterval milliseconds, calls in between are skipped.
   void PumpEvents() override;
   void ShowMessage(const std::string& text, const std::string& title, MessageIcon icon) override;
+  bool AskYesNo(const std::string& text, const std::string& title) override;
   void SetBusy(bool busy) override;
   std::string FormatTimeOfDay(int hours, int minutes, int seconds) const override;
   std::string DecimalSeparator() const override;
   std::optional<std::vector<std::string>> ChooseFiles(std::string_view filter) override;
-  // Starts in the folder of the last save, when there was one, with the
-  // suggested file name.
+  // Starts with the suggested path: its folder and file name.
   std::optional<std::string> ChooseSaveFile(std::string_view suggested, std::string_view filter) override;
 
   // The window that dialogs and message boxes belong to.
@@ -45,15 +47,14 @@ class QtHost : public Host {
   std::function<void()> render;
   // Replaceable in tests; by default a multi-select QFileDialog, a save
   // QFileDialog (which asks before an existing file is chosen, and adds the
-  // filter's extension to a name without one) and a QMessageBox.
+  // filter's extension to a name without one), a QMessageBox and a
+  // QMessageBox with Yes and No.
   FileDialog fileDialog;
   SaveDialog saveDialog;
   MessageBox messageBox;
+  Question question;
   // The folder the next file dialog opens in: that of the last choice.
   QString dialogFolder;
-  // The folder the next save dialog opens in: that of the last save; empty
-  // before the first.
-  QString saveFolder;
 
   static constexpr int kPumpInterval = 30;  // milliseconds
 

@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QImageWriter>
 #include <QPixmap>
+#include <QPointer>
 #include <QPushButton>
 #include <algorithm>
 #include <array>
@@ -57,6 +58,29 @@ class HiddenWhileCopying {
 
  private:
   std::vector<std::pair<QWidget*, QSizePolicy>> hidden_;
+};
+
+// The focus is parked on the client area itself for the copy, so that the
+// focus frame of the control clicked last (the day list, say) is not in the
+// picture; it goes back afterwards. Parked, not cleared: a window without a
+// focus widget hands the focus to its first control when it is activated.
+class FocusParkedWhileCopying {
+ public:
+  explicit FocusParkedWhileCopying(QWidget& window, QWidget& client)
+      : focused_(window.focusWidget()), client_(&client) {
+    client.setFocus(Qt::OtherFocusReason);
+  }
+  ~FocusParkedWhileCopying() {
+    if (focused_)
+      focused_->setFocus(Qt::OtherFocusReason);
+    else if (client_)
+      client_->clearFocus();
+  }
+  FocusParkedWhileCopying(const FocusParkedWhileCopying&) = delete;
+  FocusParkedWhileCopying& operator=(const FocusParkedWhileCopying&) = delete;
+
+ private:
+  QPointer<QWidget> focused_, client_;
 };
 
 // Median cut over the distinct colours of an image, weighted by their pixel
@@ -181,6 +205,8 @@ std::string WindowCamera::CopyClientArea() {
   if (!client) return {};
   QImage image;
   {
+    // Parked first: hiding a focused control would hand its focus on.
+    const FocusParkedWhileCopying parked(form_, *client);
     const HiddenWhileCopying hidden{form_.barStyle, form_.screenshotButton};
     // The window repaints without the two controls; user input waits, so no
     // command runs in the middle of the screenshot.

@@ -1,6 +1,6 @@
 #pragma once
 // The window's part of a screenshot: copying the client area without the
-// screenshot controls, and turning the bitmap into an indexed PNG in the
+// screenshot controls and without a focus frame, and turning the bitmap into an indexed PNG in the
 // process (no other program is started, no shell sees a file name).
 #include <QImage>
 #include <QRgb>

@@ -8,7 +8,9 @@
 namespace vantrel {
 namespace {
 
-bool AtNewest(const ScrollBar& selector) { return selector.value() == selector.max(); }
+// A selector of an empty store stands at 1 over a maximum of 0: at the newest
+// too, so that the first record to arrive is shown.
+bool AtNewest(const ScrollBar& selector) { return selector.value() >= selector.max(); }
 
 // The set selector of a kind to its newest set, with its position label and,
 // when the chosen channel is of that kind, the chart.

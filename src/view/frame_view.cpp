@@ -52,8 +52,16 @@ bool IsValidRecord(const RealtimeRecord& record) {
 }
 
 void ShowFrame(Session& session, int n) {
-  const RealtimeRecord& record = session.store.Record(n);
   ViewState& view = session.view;
+  if (n < 1 || n > session.store.frameCount()) {
+    // No such record: nothing to show, rather than the zeros of an empty one.
+    for (int k = 0; k < kRealtimeSlots; ++k) view.valueBox[k] = std::string();
+    view.validityLamp = kLampSilver;
+    view.validityText = std::string();
+    view.timeLabel = std::string();
+    return;
+  }
+  const RealtimeRecord& record = session.store.Record(n);
   const std::string sep = session.host.DecimalSeparator();
   for (int k = 0; k < kRealtimeSlots; ++k)
     view.valueBox[k] = ChannelDisplayText(k, record.values[k], session.rawMode, sep);
@@ -126,6 +134,8 @@ void ToggleChartChannel(Session& session, int index) {
 }
 
 void ShowLoadResult(Session& session) {
+  // A load without frames leaves no frame of an earlier load to page to.
+  session.view.frameSelector.SetMax(session.store.frameCount());
   SelectChannel(session, kDefaultChannelSlot);
   ShowCurrentFrame(session);
 }

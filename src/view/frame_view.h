@@ -13,7 +13,9 @@ std::string ChannelDisplayText(int k, double v, bool rawMode, std::string_view d
 // Values 47 ("valid EPS") and 48 ("valid PA") both exactly 1.
 bool IsValidRecord(const RealtimeRecord& record);
 // Value boxes, lamp, validity text and time label from record n; in raw mode
-// the lamp is silver and the text says raw values.
+// the lamp is silver and the text says raw values. For a number the store
+// holds no record of (an empty store), the boxes, the validity text and the
+// time label are empty and the lamp is silver.
 void ShowFrame(Session& session, int n);
 // Frame counter text, then ShowFrame at the position of frameSelector.
 void ShowCurrentFrame(Session& session);
@@ -27,7 +29,8 @@ void SelectChannel(Session& session, int index);
 void ToggleChartChannel(Session& session, int index);
 inline constexpr std::string_view kChartFullText =
     "the chart shows 8 channels, the most it can; Ctrl+click one of them to take it out";
-// The end of every load: channel 5 chosen, current frame shown.
+// The end of every load: the frame selector's maximum at the frame count,
+// channel 5 chosen, current frame shown.
 void ShowLoadResult(Session& session);
 
 }  // namespace vantrel

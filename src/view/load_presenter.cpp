@@ -49,6 +49,12 @@ std::string BytesLeftOutNote(std::string_view path, std::size_t bytes) {
   return note;
 }
 
+std::string NotARecordingText(std::string_view path, std::size_t unknown, std::size_t blocks) {
+  const std::string_view name = path.substr(path.find_last_of('/') + 1);
+  return std::string(name) + " does not look like a Vantrel recording: " + std::to_string(unknown) + " of " +
+         std::to_string(blocks) + " blocks have no known header";
+}
+
 void LoadPresenter::ShowStatus(std::string_view text) {
   statusText_.assign(text);
   ShowStatusWithNotes();
@@ -148,5 +154,9 @@ void LoadPresenter::BytesLeftOut(const std::string& path, std::size_t bytes) {
 void LoadPresenter::FirstLineRead() { session_.view.frameSelector.SetEnabled(true); }
 
 void LoadPresenter::FileFinished() { ShowLoadResult(session_); }
+
+void LoadPresenter::UnknownHeaders(const std::string& path, std::size_t unknown, std::size_t blocks) {
+  session_.host.ShowMessage(NotARecordingText(path, unknown, blocks), "Confirm", MessageIcon::Information);
+}
 
 }  // namespace vantrel

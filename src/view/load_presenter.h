@@ -11,6 +11,8 @@ namespace vantrel {
 
 // The note on a file whose last bytes are no whole frame.
 std::string BytesLeftOutNote(std::string_view path, std::size_t bytes);
+// "NAME does not look like a Vantrel recording: U of B blocks have no known header"
+std::string NotARecordingText(std::string_view path, std::size_t unknown, std::size_t blocks);
 // A fitter message as the fitter messages show it: prefix, text, two line ends.
 std::string FitterMessageText(std::string_view prefix, std::string_view text);
 
@@ -60,6 +62,8 @@ class LoadPresenter final : public LoadEvents {
   void FirstLineRead() override;
   // The end of every load: channel 5 chosen, current frame shown.
   void FileFinished() override;
+  // NotARecordingText in a message, over the loaded file.
+  void UnknownHeaders(const std::string& path, std::size_t unknown, std::size_t blocks) override;
 
  private:
   void ShowBusy(bool busy);

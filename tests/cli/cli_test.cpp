@@ -154,6 +154,23 @@ TEST(Cli, NotesBytesLeftOutAndRefusesRawValuesOfALog) {
   EXPECT_EQ(r.err.rfind("Confirm: pass.log is a decoder log", 0), 0u) << r.err;
 }
 
+// A binary file with many blocks of no satellite may be no recording: one
+// line on standard error says so, and the load counts as done, streamed too.
+TEST(Cli, SaysWhenAFileMayBeNoRecording) {
+  const auto dir = test::FreshDir("cli-no-recording");
+  std::vector<Frame> frames(6, MakeFrame(0x80));
+  frames.push_back(MakeFrame(0x00));
+  frames.push_back(MakeFrame(0xFF));
+  test::WriteBytes(dir / "odd.vantrelbin", frames);
+  const std::string line =
+      "Confirm: odd.vantrelbin does not look like a Vantrel recording: 2 of 8 blocks have no known header\n";
+  for (const char* stream : {"", "--stream --csv "}) {
+    const auto r = RunCli(stream + ("'" + (dir / "odd.vantrelbin").string() + "'"));
+    EXPECT_EQ(r.status, 0) << stream;
+    EXPECT_EQ(r.err, line) << stream;
+  }
+}
+
 // A device never ends and a FIFO blocks its reader: neither is read, with a
 // message naming the file, whatever the reader.
 TEST(Cli, RefusesWhatIsNotARegularFile) {

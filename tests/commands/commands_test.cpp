@@ -10,6 +10,7 @@
 
 #include "cli/headless_host.h"
 #include "commands/commands.h"
+#include "export/csv_export.h"
 #include "state/slots.h"
 #include "test_support.h"
 
@@ -226,6 +227,61 @@ TEST(Commands, OrbitSetFilesGoBesideTheInput) {
   std::filesystem::current_path(cwd);
   EXPECT_TRUE(std::filesystem::exists(f.dir / "vantrel2_hrd.csv"));
   EXPECT_EQ(f.session.view.statusLine, (f.dir / "vantrel2_hrd.csv").string() + " has been written");
+}
+
+// A load without a record shows no frame: empty boxes, a silver lamp, no
+// time and the counter "0 frames". The report of the frame shown is refused
+// as `vantrel-decode --tlm 1` refuses it, before any dialog; the telemetry
+// CSV holds its header line.
+TEST(Commands, EmptyStoreShowsNoFrameAndRefusesTheReport) {
+  Fixture f;
+  ASSERT_EQ(cmd::OpenFiles(f.session, SourceFormat::Binary, {f.Path("pass-vantrel.vantrelbin")}), 0);
+  test::WriteText(f.dir / "empty.vantrelbin", "");
+  f.host.chooseResult = std::vector<std::string>{f.Path("empty.vantrelbin")};
+  cmd::OpenBinaryFiles(f.session);
+  const ViewState& view = f.session.view;
+  ASSERT_EQ(f.session.store.frameCount(), 0);
+  for (int k = 0; k < kRealtimeSlots; ++k) EXPECT_EQ(view.valueBox[k], "") << k;
+  EXPECT_EQ(view.validityLamp, kLampSilver);
+  EXPECT_EQ(view.validityText, "");
+  EXPECT_EQ(view.timeLabel, "");
+  EXPECT_EQ(view.frameCounter, "0 frames");
+
+  const std::string refusal = "there is no frame 1; the loaded files hold no frames";
+  EXPECT_FALSE(cmd::ExportReport(f.session));
+  EXPECT_EQ(view.statusLine, refusal);
+  f.session.view.statusLine = std::string();
+  f.host.saveResult = f.Path("chosen.tlm");
+  EXPECT_FALSE(cmd::ExportTo(f.session, cmd::Export::Report));
+  EXPECT_EQ(view.statusLine, refusal);
+  EXPECT_TRUE(f.host.lastSuggestion.empty());  // no dialog
+
+  EXPECT_TRUE(cmd::ExportTelemetryCsv(f.session));
+  EXPECT_EQ(test::ReadFile(f.dir / "empty.csv"), TelemetryCsvHeader(view) + "\r\n");
+  for (const auto& entry : std::filesystem::directory_iterator(f.dir))
+    EXPECT_NE(entry.path().extension(), ".tlm") << entry.path();
+}
+
+// Every "... to..." dialog proposes, in the input's folder, the file its
+// plain entry would write: past a recording that holds the usual name.
+TEST(Commands, ExportToProposesThePlainEntrysFile) {
+  Fixture f;
+  ASSERT_EQ(cmd::OpenFiles(f.session, SourceFormat::Binary, {f.Path("pass-vantrel.vantrelbin")}), 0);
+  for (const char* name : {"pass-vantrel.csv", "pass-vantrel.tlm", "vantrel2_wod.csv", "vantrel2_hrd.csv"})
+    test::WriteText(f.dir / name, "timestamp|frame\r\n");
+  struct Case {
+    cmd::Export what;
+    const char* proposed;
+  };
+  for (const Case& c :
+       {Case{cmd::Export::TelemetryCsv, "pass-vantrel-telemetry.csv"},
+        Case{cmd::Export::Report, "pass-vantrel-report.tlm"}, Case{cmd::Export::WodCsv, "vantrel2_wod-export.csv"},
+        Case{cmd::Export::HrdCsv, "vantrel2_hrd-export.csv"}}) {
+    f.host.lastSuggestion.clear();
+    EXPECT_FALSE(cmd::ExportTo(f.session, c.what));  // cancelled
+    EXPECT_EQ(f.host.lastSuggestion, f.Path(c.proposed));
+  }
+  EXPECT_TRUE(f.host.questions.empty());
 }
 
 TEST(Commands, NoDialogWhileALoadRuns) {

@@ -5,6 +5,7 @@
 #include "sources/batch.h"
 #include "sources/raw_reader.h"
 #include "sources/reader_fixture.h"
+#include "state/slots.h"
 
 namespace vantrel {
 namespace {
@@ -88,6 +89,65 @@ TEST(LoadBinaryFile, DecodesOnlyFirstSatelliteFramesInFileOrder) {
   EXPECT_EQ(fx.session.view.frameCounter, "#1 / 50");
   EXPECT_EQ(fx.session.view.frameSelector.max(), 50);
   EXPECT_EQ(fx.host.pumps, 50 + 1);  // once per decoded frame, once for the file
+}
+
+// A file whose blocks belong to no satellite in a quarter or more of at least
+// 8 blocks may be no recording: the load says so after the file, in a message
+// of its own, and keeps what it decoded.
+TEST(LoadBinaryFile, SaysWhenAFileMayBeNoRecording) {
+  // A picture: its signature, then bytes of no pattern, and a piece at the end.
+  std::string picture = "\x89PNG\r\n\x1a\n";
+  std::uint32_t x = 12345;
+  while (picture.size() < 40 * kFrameBytes + 77) {
+    x = x * 1664525u + 1013904223u;
+    picture += static_cast<char>(x >> 24);
+  }
+  std::size_t pictureUnknown = 0, pictureFirst = 0;
+  for (std::size_t at = 0; at + kFrameBytes <= picture.size(); at += kFrameBytes) {
+    const int satellite = static_cast<std::uint8_t>(picture[at]) >> 6;
+    pictureUnknown += satellite == 0 || satellite == 3;
+    pictureFirst += satellite == 2;
+  }
+  ASSERT_GE(pictureUnknown * 4, 40u);
+  ASSERT_GT(pictureFirst, 0u);  // frames of nonsense are decoded
+
+  const auto frames = [](int first, int second, int none) {
+    std::vector<Frame> out;
+    for (int i = 0; i < none; ++i) out.push_back(MakeFrame(i % 2 ? 0xC5 : 0x07));
+    for (int i = 0; i < first; ++i) out.push_back(MakeFrame(0x80));
+    for (int i = 0; i < second; ++i) out.push_back(MakeFrame(0x41));
+    return out;
+  };
+  struct Case {
+    const char* name;
+    std::vector<Frame> frames;
+    std::string message;  // after the load; empty: none
+  };
+  Fixture fx;
+  const Case cases[] = {
+      {"seven.vantrelbin", frames(0, 0, 7), ""},  // too short to judge
+      {"eight.vantrelbin", frames(5, 1, 2),
+       "eight.vantrelbin does not look like a Vantrel recording: 2 of 8 blocks have no known header"},
+      {"one-in-eight.vantrelbin", frames(6, 1, 1), ""},
+      {"second.vantrelbin", frames(0, 8, 0), ""},  // the second satellite's frames are known
+      {"picture.png",
+       {},
+       "picture.png does not look like a Vantrel recording: " + std::to_string(pictureUnknown) +
+           " of 40 blocks have no known header"},
+  };
+  for (const Case& c : cases) {
+    const std::string path = c.frames.empty() ? test::WriteText(fx.dir / c.name, picture) : fx.Write(c.name, c.frames);
+    fx.host.messages.clear();
+    EXPECT_EQ(fx.Load({path}), 0) << c.name;
+    std::vector<std::string> texts;
+    for (const auto& m : fx.host.messages)
+      if (m.text != "no Vantrel-1 telemetry found") texts.push_back(m.text);
+    EXPECT_EQ(texts, c.message.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.message}) << c.name;
+    if (!c.message.empty()) EXPECT_EQ(fx.host.messages.back().title, "Confirm");
+  }
+  // What was decoded stays; the message stands after the load's result.
+  EXPECT_EQ(fx.session.store.frameCount(), static_cast<int>(pictureFirst));
+  EXPECT_EQ(fx.session.view.chosenButton, kDefaultChannelSlot);
 }
 
 TEST(LoadBinaryFile, MissingFileShowsOpenErrorAndTheBatchGoesOn) {

@@ -13,7 +13,9 @@
 #include "recording_writers.h"
 #include "sources/reader_fixture.h"
 #include "state/orbit_sets.h"
+#include "state/slots.h"
 #include "view/load_presenter.h"
+#include "view/number_text.h"
 #include "view/pass_quality.h"
 
 namespace vantrel {
@@ -202,6 +204,38 @@ TEST_P(FollowEnds, EndsWithAMessageAndKeepsTheStore) {
 
 INSTANTIATE_TEST_SUITE_P(Changes, FollowEnds, ::testing::ValuesIn(kEndCases),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// A recording that starts empty shows no frame (whatever was shown before),
+// then its first frame when it arrives and the newest from then on, as long
+// as the user leaves the frame selector there.
+TEST(FollowStart, FromAnEmptyFileFollowsTheNewestFrame) {
+  test::ReaderFixture fx("follow-empty", SourceFormat::Binary);
+  const std::string pass = PassBytes(fx.dir, SourceFormat::Binary, 40);
+  ASSERT_EQ(fx.Load({fx.Write("earlier.vantrelbin", pass)}), 0);
+  const std::string path = fx.Write("pass.vantrelbin", "");
+  std::unique_ptr<FollowReader> reader = cmd::FollowFile(fx.session, path, SourceFormat::Binary);
+  ASSERT_TRUE(reader);
+  const ViewState& view = fx.session.view;
+  EXPECT_EQ(view.frameCounter, "0 frames");
+  EXPECT_EQ(view.frameSelector.max(), 0);  // no earlier frame to page to
+  EXPECT_EQ(view.validityLamp, kLampSilver);
+  EXPECT_EQ(view.valueBox[kSequenceNumberSlot], "");
+
+  std::size_t written = 0;
+  for (const std::size_t frames : {3, 9}) {  // frames of the first satellite and of the second
+    const std::size_t end = std::min(pass.size(), written + frames * kFrameBytes);
+    Append(path, std::string_view(pass).substr(written, end - written));
+    written = end;
+    ASSERT_TRUE(cmd::FollowStep(fx.session, *reader));
+    const int newest = fx.session.store.frameCount();
+    ASSERT_GT(newest, 0);
+    EXPECT_EQ(view.frameSelector.value(), newest);
+    EXPECT_EQ(view.frameCounter, "#" + std::to_string(newest) + " / " + std::to_string(newest));
+    EXPECT_EQ(view.valueBox[kSequenceNumberSlot],
+              IntegerText(fx.session.store.Record(newest).values[kSequenceNumberSlot]));
+    EXPECT_NE(view.validityLamp, kLampSilver);
+  }
+}
 
 TEST(FollowStart, RunsTheLoadStepsOnceAndRefusesSatnogs) {
   test::ReaderFixture fx("follow-start", SourceFormat::Log);

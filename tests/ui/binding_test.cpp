@@ -317,7 +317,7 @@ TEST_F(BindingTest, MessageAtTheEndOfALoadOpensOverTheRenderedWindow) {
   form.openBinaryAction->trigger();
   ASSERT_EQ(seen.size(), 1u);
   EXPECT_EQ(seen[0].text, "no Vantrel-1 telemetry found");
-  EXPECT_TRUE(seen[0].counter.endsWith("/ 0")) << seen[0].counter.toStdString();
+  EXPECT_EQ(seen[0].counter, "0 frames");
   EXPECT_TRUE(seen[0].valueBoxesShown);
   EXPECT_EQ(seen[0].chartRows, 0);
 
@@ -333,6 +333,39 @@ TEST_F(BindingTest, MessageAtTheEndOfALoadOpensOverTheRenderedWindow) {
   EXPECT_EQ(seen[1].counter, "#1 / 50000");
   EXPECT_TRUE(seen[1].valueBoxesShown);
   EXPECT_EQ(seen[1].chartRows, kMaxRecords);
+
+  // A file of many blocks of no satellite may be no recording: said over
+  // its frames, which stay.
+  std::vector<vantrel::test::Frame> frames(6, vantrel::test::MakeFrame(0x80));
+  frames.push_back(vantrel::test::MakeFrame(0x00));
+  frames.push_back(vantrel::test::MakeFrame(0xC0));
+  vantrel::test::WriteBytes(dir / "picture.png", frames);
+  Choose({dir / "picture.png"});
+  form.openBinaryAction->trigger();
+  ASSERT_EQ(seen.size(), 3u);
+  EXPECT_EQ(seen[2].text, "picture.png does not look like a Vantrel recording: 2 of 8 blocks have no known header");
+  EXPECT_EQ(seen[2].counter, "#1 / 6");
+  EXPECT_TRUE(seen[2].valueBoxesShown);
+}
+
+// A recording without a record shows none: empty value boxes, a silver lamp
+// without text, "0 frames"; Write TLM File has no frame to report.
+TEST_F(BindingTest, EmptyRecordingShowsNoFrame) {
+  LoadBinary(30);
+  vantrel::test::WriteText(dir / "empty.vantrelbin", "");
+  Choose({dir / "empty.vantrelbin"});
+  form.openBinaryAction->trigger();
+  ASSERT_EQ(session.store.frameCount(), 0);
+  for (int k = 0; k < kRealtimeSlots; ++k)
+    if (form.rows[k].valueBox) EXPECT_TRUE(form.rows[k].valueBox->text().isEmpty()) << k;
+  EXPECT_EQ(form.validityLamp->palette().color(QPalette::Window), Colour(kLampSilver));
+  EXPECT_TRUE(form.validityText->text().isEmpty());
+  EXPECT_TRUE(form.timeLabel->text().isEmpty());
+  EXPECT_EQ(form.frameCounter->text(), "0 frames");
+
+  form.exportReportAction->trigger();
+  EXPECT_EQ(form.statusLine->fullText(), "there is no frame 1; the loaded files hold no frames");
+  EXPECT_FALSE(std::filesystem::exists(dir / "empty.tlm"));
 }
 
 // Raw records have no validity flags: the lamp and the filter say so until

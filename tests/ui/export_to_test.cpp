@@ -35,7 +35,7 @@ class ExportToTest : public WindowTest {
 TEST_F(ExportToTest, EachExportGoesWhereChosen) {
   struct Case {
     QAction* command;
-    const char* suggested;  // the first dialog beside the input, the others in the folder of the last save
+    const char* suggested;  // beside the input: what the plain entry would write
     const char* filter;
     const char* chosen;  // in another folder
     std::string firstLine;
@@ -50,13 +50,14 @@ TEST_F(ExportToTest, EachExportGoesWhereChosen) {
   };
   for (const Case& c : cases) {
     ExportTo(c.command, out / c.chosen);
-    EXPECT_EQ(saveSuggestions.back().toStdString(), ((&c == cases ? dir : out) / c.suggested).string());
+    EXPECT_EQ(saveSuggestions.back().toStdString(), (dir / c.suggested).string());
     EXPECT_EQ(dialogFilters.back(), c.filter);
     EXPECT_EQ(FirstLine(out / c.chosen).rfind(c.firstLine, 0), 0u) << c.chosen;
     EXPECT_EQ(Status(), (out / c.chosen).string() + " has been written");
   }
   EXPECT_EQ(vantrel::test::FolderEntries(dir), (std::vector<std::string>{"conf.ini", "elsewhere", "pass.vantrelbin"}));
   EXPECT_TRUE(messages.empty());
+  EXPECT_TRUE(questions.empty());
 }
 
 TEST_F(ExportToTest, CancelWritesNothing) {
@@ -71,7 +72,8 @@ TEST_F(ExportToTest, CancelWritesNothing) {
 }
 
 // The dialog asked before an existing file could be chosen: a regular file is
-// replaced; an input or a folder is kept, and the export takes a name beside it.
+// replaced (another program's after a second Yes); an input or a folder is
+// kept, and the export takes a name beside it.
 TEST_F(ExportToTest, ChosenExistingFileIsReplacedUnlessItIsAnInput) {
   struct Case {
     std::filesystem::path chosen;
@@ -85,6 +87,7 @@ TEST_F(ExportToTest, ChosenExistingFileIsReplacedUnlessItIsAnInput) {
       {input, dir / "pass-telemetry.vantrelbin"},
       {out / "folder.csv", out / "folder-telemetry.csv"},
   };
+  answerYes = true;
   for (const Case& c : cases) {
     ExportTo(form.exportCsvToAction, c.chosen);
     EXPECT_EQ(FirstLine(c.written).rfind("time;", 0), 0u) << c.chosen;
@@ -94,6 +97,60 @@ TEST_F(ExportToTest, ChosenExistingFileIsReplacedUnlessItIsAnInput) {
   }
   EXPECT_EQ(vantrel::test::ReadFile(input), recording);
   EXPECT_TRUE(std::filesystem::is_empty(out / "folder.csv"));
+  EXPECT_TRUE(messages.empty());
+  EXPECT_EQ(questions.size(), 1u);  // for notes.csv alone
+}
+
+// A SatNOGS export pass.csv beside pass.vantrelbin is a recording: no "... to..."
+// dialog proposes its name, and choosing it asks a second question, whose
+// default No keeps it. Files this program wrote are replaced without one.
+TEST_F(ExportToTest, ARecordingChosenIsReplacedOnlyAfterASecondYes) {
+  const std::filesystem::path satnogs = WritePass("pass.csv", 3);
+  const std::string recording = vantrel::test::ReadFile(satnogs);
+  form.exportCsvAction->trigger();  // the plain entry passes over pass.csv
+  ASSERT_TRUE(std::filesystem::exists(dir / "pass-telemetry.csv"));
+  form.exportReportAction->trigger();
+  ASSERT_TRUE(std::filesystem::exists(dir / "pass.tlm"));
+
+  struct Case {
+    QAction* command;
+    std::filesystem::path chosen;
+    bool yes;
+    bool asked;
+    bool replaced;
+  };
+  const Case cases[] = {
+      {form.exportCsvToAction, satnogs, false, true, false},
+      {form.exportReportToAction, satnogs, false, true, false},
+      {form.exportWodToAction, satnogs, false, true, false},
+      {form.exportCsvToAction, dir / "pass-telemetry.csv", false, false, true},  // the plain entry's file
+      {form.exportCsvToAction, dir / "pass.tlm", false, false, true},            // the report's
+      {form.exportCsvToAction, satnogs, true, true, true},
+  };
+  for (const Case& c : cases) {
+    const std::string label = c.command->text().toStdString() + " " + c.chosen.filename().string();
+    questions.clear();
+    answerYes = c.yes;
+    ExportTo(c.command, c.chosen);
+    if (c.command == form.exportCsvToAction) {
+      EXPECT_EQ(saveSuggestions.back().toStdString(), (dir / "pass-telemetry.csv").string()) << label;
+    }
+    ASSERT_EQ(questions.size(), c.asked ? 1u : 0u) << label;
+    if (c.asked) {
+      EXPECT_TRUE(questions[0].text.contains("may be a recording")) << label;
+      EXPECT_TRUE(questions[0].text.startsWith(QString::fromStdString(c.chosen.string()))) << label;
+    }
+    if (c.replaced) {
+      EXPECT_EQ(FirstLine(c.chosen).rfind("time;", 0), 0u) << label;
+      EXPECT_EQ(Status(), c.chosen.string() + " has been written") << label;
+    } else {
+      EXPECT_EQ(vantrel::test::ReadFile(c.chosen), recording) << label;
+      EXPECT_EQ(Status(), c.chosen.string() + " has been kept; nothing was written") << label;
+    }
+  }
+  EXPECT_EQ(FirstLine(satnogs).rfind("time;", 0), 0u);
+  EXPECT_EQ(vantrel::test::FolderEntries(dir), (std::vector<std::string>{"conf.ini", "elsewhere", "pass-telemetry.csv",
+                                                                         "pass.csv", "pass.tlm", "pass.vantrelbin"}));
   EXPECT_TRUE(messages.empty());
 }
 

@@ -93,5 +93,27 @@ TEST(QtHost, MessageBoxIsCentredOverTheWindow) {
   EXPECT_EQ(renders, 1);
 }
 
+// The question before a file of another program is replaced: Yes and No,
+// with No the default and the answer of Escape; it too shows the state first.
+TEST(QtHost, QuestionDefaultsToNo) {
+  QWidget window;
+  window.show();
+  QtHost host;
+  host.SetWindow(&window);
+  int renders = 0;
+  host.render = [&renders] { ++renders; };
+  bool seen = false;
+  QTimer::singleShot(0, [&] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (!box) return;
+    seen = box->standardButtons() == (QMessageBox::Yes | QMessageBox::No) &&
+           box->defaultButton() == box->button(QMessageBox::No) && box->escapeButton() == box->button(QMessageBox::No);
+    box->button(QMessageBox::Yes)->click();
+  });
+  EXPECT_TRUE(host.AskYesNo("pass.csv may be a recording. Replace it?", "Replace"));
+  EXPECT_TRUE(seen);
+  EXPECT_EQ(renders, 1);
+}
+
 }  // namespace
 }  // namespace vantrel::ui

@@ -2,6 +2,7 @@
 // and transparency, the hidden controls, failures.
 #include <QBuffer>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QImage>
 #include <QPushButton>
 
@@ -55,6 +56,21 @@ TEST_F(ScreenshotTest, NamesOfTheTwoCases) {
   // Only the PNGs are left, one per case; a second screenshot of the same case replaces its own PNG.
   Click();
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(shots), {}), std::ssize(cases));
+}
+
+// The focus frame that a click left on a control (the day list) stays out of
+// the picture: the focus waits on the client area during the copy and is
+// back on the control afterwards.
+TEST_F(ScreenshotTest, PictureShowsNoFocusFrame) {
+  Loaded("pass.log");
+  form.dayList->setFocus(Qt::MouseFocusReason);
+  ASSERT_EQ(form.focusWidget(), form.dayList);
+  const QWidget* focusedDuringCopy = form.dayList;
+  binding.camera.duringCopy = [&] { focusedDuringCopy = form.focusWidget(); };
+  Click();
+  EXPECT_EQ(focusedDuringCopy, form.centralWidget());  // which draws no focus frame
+  EXPECT_EQ(form.focusWidget(), form.dayList);
+  EXPECT_TRUE(messages.empty());
 }
 
 TEST_F(ScreenshotTest, FolderWithSpacesKeepsThemForOneDayOnly) {

@@ -38,6 +38,10 @@ class WindowTest : public ::testing::Test {
     host.messageBox = [this](const QString& text, const QString& title, MessageIcon icon) {
       messages.push_back({text, title, icon});
     };
+    host.question = [this](const QString& text, const QString& title) {
+      questions.push_back({text, title, MessageIcon::None});
+      return answerYes;
+    };
     host.fileDialog = [this](const QString& filter, const QString& folder) -> std::optional<QStringList> {
       dialogFilters.push_back(filter);
       dialogFolders.push_back(folder);
@@ -109,6 +113,8 @@ class WindowTest : public ::testing::Test {
   Binding binding;
   std::filesystem::path dir;
   std::vector<ShownMessage> messages;
+  std::vector<ShownMessage> questions;  // the Yes/No questions asked
+  bool answerYes = false;               // their answer
   std::vector<QString> dialogFilters, dialogFolders;
   std::deque<QStringList> answers;  // the dialog's next answers
   std::vector<QString> saveSuggestions;

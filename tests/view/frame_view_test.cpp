@@ -52,10 +52,12 @@ TEST(FrameView, LampTimeAndCounter) {
   ShowFrame(fx.session, 2);
   EXPECT_EQ(fx.session.view.validityLamp, kLampRed);
   EXPECT_EQ(fx.session.view.validityText, "telemetry invalid");
-  ShowFrame(fx.session, 3);  // above frameCount: the empty record
+  ShowFrame(fx.session, 3);  // above frameCount: no record, nothing shown
   EXPECT_EQ(fx.session.view.timeLabel, "");
-  EXPECT_EQ(fx.session.view.valueBox[0], "0");
-  EXPECT_EQ(fx.session.view.valueBox[21], "0.00");
+  EXPECT_EQ(fx.session.view.valueBox[0], "");
+  EXPECT_EQ(fx.session.view.valueBox[21], "");
+  EXPECT_EQ(fx.session.view.validityLamp, kLampSilver);
+  EXPECT_EQ(fx.session.view.validityText, "");
 
   fx.session.view.frameSelector.SetMax(2);
   fx.session.view.frameSelector.SetValue(2);
