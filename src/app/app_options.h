@@ -26,7 +26,7 @@ struct ChartOptions {
   int height = 300;
   std::optional<bool> bars;  // the chart style; by default the window's
   std::optional<int> set;    // the WOD or HRD set shown; by default the first
-  SourceFormat format = SourceFormat::Binary;
+  std::optional<SourceFormat> format;  // the files' one reader; empty: each file's by its extension
   std::vector<std::string> files;
 };
 
