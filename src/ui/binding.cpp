@@ -70,7 +70,7 @@ QString BatchTitle(const Session& session) {
   if (session.rawMode) title += " (raw values)";
   const std::vector<std::string>& batch = session.view.batchPaths;
   if (batch.size() > 1) title += QString(" +%1").arg(batch.size() - 1);
-  if (!session.batchFormat && !batch.empty()) title += " (" + Text(KindsText(session.batchFormat, batch)) + ")";
+  if (!session.batchFormat && !FormatOfPaths(batch)) title += " (" + Text(KindsText(session.batchFormat, batch)) + ")";
   return title;
 }
 
