@@ -484,8 +484,8 @@ inline bool SameShown(const HeadlessHost& ha, const Session& a, const HeadlessHo
       c.fitterText != d.fitterText || c.wodChunks != d.wodChunks || c.hrdChunks != d.hrdChunks)
     return false;
   if (a.currentPath != b.currentPath || a.batchFormat != b.batchFormat || a.logBatch != b.logBatch ||
-      a.dayFiles != b.dayFiles || a.rawMode != b.rawMode || a.selectedChannel != b.selectedChannel || a.imagePath != b.imagePath ||
-      ha.messages.size() != hb.messages.size() || ha.busyCalls != hb.busyCalls)
+      a.dayFiles != b.dayFiles || a.rawMode != b.rawMode || a.selectedChannel != b.selectedChannel ||
+      a.imagePath != b.imagePath || ha.messages.size() != hb.messages.size() || ha.busyCalls != hb.busyCalls)
     return false;
   for (std::size_t i = 0; i < ha.messages.size(); ++i)
     if (ha.messages[i].text != hb.messages[i].text || ha.messages[i].title != hb.messages[i].title ||

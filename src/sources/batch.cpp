@@ -33,8 +33,7 @@ std::size_t CharacterCount(std::string_view text) {
 // (binary and log files), so a SatNOGS export loaded with its log adds to
 // the log's frames. A batch of which a file could be read joins the recent
 // files.
-int LoadPaths(Session& session, std::optional<SourceFormat> format, std::vector<std::string> paths,
-              bool resetStore) {
+int LoadPaths(Session& session, std::optional<SourceFormat> format, std::vector<std::string> paths, bool resetStore) {
   std::vector<std::string> list = SortBatchPaths(std::move(paths));
   std::vector<std::string> logFiles;
   for (const std::string& path : list)
@@ -93,9 +92,8 @@ std::vector<std::string> SortBatchPaths(std::vector<std::string> paths) {
 }
 
 bool BatchResetsStore(std::optional<SourceFormat> format, const std::vector<std::string>& paths) {
-  return std::ranges::any_of(paths, [format](const std::string& path) {
-    return FormatOf(ReaderOf(format, path)).resetsStore;
-  });
+  return std::ranges::any_of(
+      paths, [format](const std::string& path) { return FormatOf(ReaderOf(format, path)).resetsStore; });
 }
 
 bool RefusedInRawMode(Session& session, SourceFormat format) {

@@ -36,14 +36,10 @@ class Session {
 
   std::filesystem::path programFolder;      // holds conf.ini
   std::string currentPath;                  // file being loaded or last loaded
-  // The one reader of every file of the last batch (view.batchPaths); empty
-  // when each file's extension picked its own (a batch of mixed kinds), and
-  // before the first batch.
-  std::optional<SourceFormat> batchFormat;
-  std::vector<std::string> logBatch;  // the log files of the last batch, for the day filter
-  // The log files whose lines of the picked day the store holds; empty when
-  // it holds no day pick.
-  std::vector<std::string> dayFiles;
+  std::optional<SourceFormat> batchFormat;  // the reader of the last batch; empty before the first, and when each
+                                            // file's extension picked its own (a batch of mixed kinds)
+  std::vector<std::string> logBatch;        // the log files of the last batch, for the day filter
+  std::vector<std::string> dayFiles;        // the log files of the day pick the store shows; empty for none
   bool rawMode = false;                     // the store holds raw second-satellite values (SetRawMode)
   std::int16_t selectedChannel = 0;         // slot chosen with chosenButton
   std::vector<int> chartChannels;           // the history chart's channels, selectedChannel first

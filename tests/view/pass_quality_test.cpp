@@ -244,7 +244,8 @@ TEST(PassQuality, AllFilesTogetherFillEachOthersGaps) {
 // number gives the same bytes in any file.
 using Numbers = std::vector<std::pair<std::uint32_t, std::uint32_t>>;
 
-Numbers Frames(std::uint32_t reboot, std::uint32_t from, std::uint32_t to, std::initializer_list<std::uint32_t> lost = {}) {
+Numbers Frames(std::uint32_t reboot, std::uint32_t from, std::uint32_t to,
+               std::initializer_list<std::uint32_t> lost = {}) {
   Numbers numbers;
   for (std::uint32_t s = from; s <= to; ++s)
     if (std::find(lost.begin(), lost.end(), s) == lost.end()) numbers.emplace_back(reboot, s);
@@ -282,7 +283,8 @@ TEST(PassQuality, ChangesBetweenFilesCountWhereOneContinuesTheOther) {
   const Case cases[] = {
       // b reboots within itself (a reset) and lost a frame (a gap); a has
       // nothing to do with it.
-      {"clean and faulty, unrelated", a, Frames(55, 2000000, 2000020, {2000010}) + Frames(56, 0, 20), 1, 1, 1, 0, 0, 59},
+      {"clean and faulty, unrelated", a, Frames(55, 2000000, 2000020, {2000010}) + Frames(56, 0, 20), 1, 1, 1, 0, 0,
+       59},
       {"same reboot count, continuing", a, Frames(30, 1060, 1099), 0, 1, 12, 0, 0, 49},
       {"next reboot count from near 0", a, Frames(31, 5, 40), 1, 0, 0, 0, 0, 0},
       {"same reboot count, a pass further on", a, Frames(30, 1048 + 80, 1150), 0, 0, 0, 0, 0, 0},
