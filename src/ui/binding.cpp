@@ -57,10 +57,6 @@ void RenderScrollBar(QScrollBar* widget, const ScrollBar& bar) {
   widget->setEnabled(bar.enabled());
 }
 
-}  // namespace
-
-namespace {
-
 QString FileName(const std::string& path) { return QFile::decodeName(std::filesystem::path(path).filename().c_str()); }
 
 // The batch: its last file's name, " (raw values)" in raw mode, "+N" for its
