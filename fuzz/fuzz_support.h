@@ -313,6 +313,7 @@ inline void RenewSession(HostedSession& h, const FreshState& fresh) {
   s.currentPath.clear();
   s.batchFormat.reset();
   s.logBatch.clear();
+  s.dayFiles.clear();
   s.rawMode = false;
   s.selectedChannel = 0;
   if (s.imagePath != fresh.imagePath) s.imagePath = fresh.imagePath;
@@ -486,8 +487,8 @@ inline bool SameShown(const HeadlessHost& ha, const Session& a, const HeadlessHo
       c.chunksReceived != d.chunksReceived)
     return false;
   if (a.currentPath != b.currentPath || a.batchFormat != b.batchFormat || a.logBatch != b.logBatch ||
-      a.rawMode != b.rawMode || a.selectedChannel != b.selectedChannel || a.imagePath != b.imagePath ||
-      ha.messages.size() != hb.messages.size() || ha.busyCalls != hb.busyCalls)
+      a.dayFiles != b.dayFiles || a.rawMode != b.rawMode || a.selectedChannel != b.selectedChannel ||
+      a.imagePath != b.imagePath || ha.messages.size() != hb.messages.size() || ha.busyCalls != hb.busyCalls)
     return false;
   for (std::size_t i = 0; i < ha.messages.size(); ++i)
     if (ha.messages[i].text != hb.messages[i].text || ha.messages[i].title != hb.messages[i].title ||

@@ -13,8 +13,9 @@ const char* const kAppUsage =
     "       vantrel-decoder --chart SLOT[,SLOT...] [--png OUT] [--svg OUT] [--group-png OUT]\n"
     "                       [--size WxH] [--style bars|lines] [--set N] [--x time|record]\n"
     "                       [--from T] [--to T] [--stats] FILE...\n"
-    "  Opens the window and loads FILE... as one batch, the reader chosen by the\n"
-    "  extension (.log, .csv, else binary).\n"
+    "  Opens the window and loads FILE... as one batch, each file with the reader\n"
+    "  its extension picks (.log, .csv, else binary); a log or binary file empties\n"
+    "  the store first, and SatNOGS files add to what the other files loaded.\n"
     "  --chart SLOT    instead of the window: load FILE..., choose the channel of\n"
     "                  slot SLOT and write its chart as a PNG image, titled with\n"
     "                  the chart's caption. Slots: 0..59 the real-time channels\n"
@@ -98,9 +99,7 @@ AppOptions CheckChart(ChartOptions chart) {
   for (const std::string& file : chart.files)
     for (const std::optional<std::string>& out : outputs)
       if (out && SamePath(*out, file)) return Error("the image would replace the input file " + file);
-  const std::optional<SourceFormat> format = cmd::FormatFromExtensions(chart.files);
-  if (!format) return Error("the files are of different kinds (.log, .csv, binary); give files of one kind");
-  chart.format = *format;
+  chart.format = cmd::FormatFromExtensions(chart.files);  // empty: each file's extension picks its reader
   AppOptions result;
   result.mode = AppOptions::Mode::Chart;
   result.chart = std::move(chart);

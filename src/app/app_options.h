@@ -24,9 +24,9 @@ struct ChartOptions {
   bool stats = false;  // print the statistics of the range
   int width = 800;
   int height = 300;
-  std::optional<bool> bars;  // the chart style; by default the window's
-  std::optional<int> set;    // the WOD or HRD set shown; by default the first
-  SourceFormat format = SourceFormat::Binary;
+  std::optional<bool> bars;            // the chart style; by default the window's
+  std::optional<int> set;              // the WOD or HRD set shown; by default the first
+  std::optional<SourceFormat> format;  // the files' one reader; empty: each file's by its extension
   std::vector<std::string> files;
 };
 

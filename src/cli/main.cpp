@@ -92,7 +92,7 @@ int main(int argc, char** argv) {
   // --stream plugs its sink in before the load and writes while it runs.
   std::optional<cli::StreamOutput> stream;
   if (options.stream) stream.emplace(session, options, stdout);
-  int failed = cmd::OpenFiles(session, *options.format, options.files);
+  int failed = cmd::OpenFiles(session, options.format, options.files);
   printNotes();
   if (stream) {
     failed += stream->Finish();

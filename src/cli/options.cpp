@@ -27,9 +27,13 @@ const char* const kUsage =
     "            through the batch, the same lines as without --stream), each fitter\n"
     "            message as its own line {\"message\": N, \"text\": TEXT}; with --quality\n"
     "            the pass quality report instead of the JSON lines (it keeps 40 bytes a frame)\n"
-    "  --format  reader to use; by default from the extension (.log, .csv, else binary)\n"
-    "  --raw     then decode the second satellite's frames of the last file\n"
-    "  --day T   after loading, keep only the log lines of day T, the first 10 characters\n"
+    "  --format  reader of every file; by default each file's extension picks it (.log,\n"
+    "            .csv, else binary): a log or binary file empties the store first, and\n"
+    "            SatNOGS files add to what the batch's other files loaded\n"
+    "  --raw     then decode the second satellite's frames of the last file (binary or\n"
+    "            SatNOGS)\n"
+    "  --day T   after loading, keep only the lines of day T of the batch's log files, the\n"
+    "            first 10 characters\n"
     "            of field 2 (the day filter; writes temp.txt in the program's folder)\n"
     "  --days    print the days of the loaded log files, one per line: the texts --day takes\n"
     "  --show N  print frame N as the frame view shows it\n"
@@ -197,10 +201,9 @@ ParseResult ParseOptions(int argc, char** argv) {
     if (options.format.value_or(FormatOfPath(options.files[0])) == SourceFormat::Satnogs)
       return {std::nullopt, "--follow: " + std::string(kSatnogsNotFollowedText)};
   }
-  if (!options.format) {
-    options.format = cmd::FormatFromExtensions(options.files);
-    if (!options.format) return {std::nullopt, "the files have different formats; choose one with --format"};
-  }
+  // Files of mixed kinds stay without a format: each is read with the reader
+  // of its extension.
+  if (!options.format) options.format = cmd::FormatFromExtensions(options.files);
   return {options, ""};
 }
 

@@ -11,7 +11,9 @@
 namespace vantrel::cli {
 
 struct Options {
-  std::optional<SourceFormat> format;  // chosen by extension when absent
+  // The reader of every file: --format, else the one the files' extensions
+  // agree on; empty for files of mixed kinds, each read by its extension.
+  std::optional<SourceFormat> format;
   bool raw = false;
   bool json = false;
   bool stream = false;             // --json and --csv written as the frames are decoded, in constant memory

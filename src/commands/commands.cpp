@@ -93,14 +93,14 @@ void PresentLoads(Session& session) {
   if (!session.hasEvents()) session.SetEvents(std::make_unique<LoadPresenter>(session));
 }
 
-int OpenFiles(Session& session, SourceFormat format, std::vector<std::string> paths) {
+int OpenFiles(Session& session, std::optional<SourceFormat> format, std::vector<std::string> paths) {
   PresentLoads(session);
   return LoadChosenFiles(session, format, std::move(paths));
 }
 
 bool Reload(Session& session) {
   PresentLoads(session);
-  if (RefusedWhileLoading(session) || !session.batchFormat) return false;
+  if (RefusedWhileLoading(session) || session.view.batchPaths.empty()) return false;
   if (!AllThere(session, session.view.batchPaths, "nothing was reloaded.")) return false;
   // The reload starts the day list and raw mode afresh.
   const std::string day = session.view.dayList.text();
@@ -128,7 +128,7 @@ std::string RecentEntryText(const RecentBatch& batch) {
   std::string text =
       batch.paths.empty() ? std::string() : std::filesystem::path(batch.paths.front()).filename().string();
   if (batch.paths.size() > 1) text += " +" + std::to_string(batch.paths.size() - 1);
-  return text + " (" + std::string(FormatOf(batch.format).name) + ")";
+  return text + " (" + KindsText(batch.format, batch.paths) + ")";
 }
 
 std::optional<SourceFormat> FormatFromExtensions(const std::vector<std::string>& files) { return FormatOfPaths(files); }

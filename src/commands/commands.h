@@ -34,25 +34,30 @@ void PresentLoads(Session& session);
 void OpenBinaryFiles(Session& session);   // "Open Binary File"
 void OpenLogFiles(Session& session);      // "Open Log File"
 void OpenSatnogsFiles(Session& session);  // "Open CSV (SatNOGS)"
-// Files given without a dialog (the command line), loaded as the open command
-// of their format would. Returns the number of files that could not be read.
-int OpenFiles(Session& session, SourceFormat format, std::vector<std::string> paths);
-// "Reload" (F5): the last batch again with its reader, from an emptied store
+// Files given without a dialog (the command line, a drop), loaded as the open
+// command of format would; without a format (files of mixed kinds) each with
+// the reader its extension picks, after the reset of Open Binary File when
+// any of them is a binary or log file. Returns the number of files that could
+// not be read.
+int OpenFiles(Session& session, std::optional<SourceFormat> format, std::vector<std::string> paths);
+// "Reload" (F5): the last batch again with its readers, from an emptied store
 // (a SatNOGS batch too), then the day chosen in dayList unless it was "all
 // days", then raw values when they were shown. When a file of the batch is
 // gone, a message names it and nothing changes. Returns whether everything
 // was read again.
 bool Reload(Session& session);
 // An entry of the "Recent files" submenu (recentMenu, 0 the newest): that
-// batch with its reader, as its open command loads it. When a file of it is
+// batch with its readers, as its open command loads it. When a file of it is
 // gone, a message names it, the entry leaves the list and nothing else
 // changes. Returns whether every file was read.
 bool OpenRecent(Session& session, std::size_t entry);
 // The text of a recent batch's entry: the first file's name, "+N" for the
-// other files, then the reader's name, e.g. "pass.log +1 (log)".
+// other files, then the readers' names, e.g. "pass.log +1 (log)" or
+// "pass.csv +1 (log, satnogs)".
 std::string RecentEntryText(const RecentBatch& batch);
 // The format of such files from their extensions: ".log" log, ".csv"
-// SatNOGS, anything else binary. Empty when the files disagree.
+// SatNOGS, anything else binary. Empty when the files disagree: OpenFiles
+// then reads each with the reader of its extension.
 std::optional<SourceFormat> FormatFromExtensions(const std::vector<std::string>& files);
 
 // "Follow recording..." (Ctrl+F): the open dialog for one binary recording or

@@ -27,21 +27,28 @@ std::size_t CharacterCount(std::string_view text) {
       std::count_if(text.begin(), text.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
 }
 
-// The batch itself, with the load command already held. A batch of which a
-// file could be read joins the recent files.
-int LoadPaths(Session& session, SourceFormat format, std::vector<std::string> paths, bool resetStore) {
-  const RecordingFormat& reader = FormatOf(format);
-  session.events().BatchStarted(reader.hasDays);
-  if (resetStore || reader.resetsStore) ResetForBatch(session);
-  session.view.batchPaths = SortBatchPaths(std::move(paths));
+// The batch itself, with the load command already held: each file with the
+// batch's one reader, or (format empty) with the reader its extension picks.
+// The store is emptied first when a file's reader replaces what is loaded
+// (binary and log files), so a SatNOGS export loaded with its log adds to
+// the log's frames. A batch of which a file could be read joins the recent
+// files.
+int LoadPaths(Session& session, std::optional<SourceFormat> format, std::vector<std::string> paths, bool resetStore) {
+  std::vector<std::string> list = SortBatchPaths(std::move(paths));
+  std::vector<std::string> logFiles;
+  for (const std::string& path : list)
+    if (FormatOf(ReaderOf(format, path)).hasDays) logFiles.push_back(path);
+  session.events().BatchStarted(!logFiles.empty());
+  if (resetStore || BatchResetsStore(format, list)) ResetForBatch(session);
+  session.view.batchPaths = list;
   session.batchFormat = format;
-  session.logBatch = reader.hasDays ? session.view.batchPaths : std::vector<std::string>();
+  session.logBatch = std::move(logFiles);
+  session.dayFiles.clear();
   int failed = 0;
-  const std::vector<std::string> list = session.view.batchPaths;
   for (const std::string& path : list) {
     session.currentPath = path;
     session.events().FileQueued(path);
-    if (!reader.load(session, path)) ++failed;
+    if (!FormatOf(ReaderOf(format, path)).load(session, path)) ++failed;
   }
   if (failed < static_cast<int>(list.size())) session.view.recentMenu.Add({format, list});
   return failed;
@@ -84,8 +91,17 @@ std::vector<std::string> SortBatchPaths(std::vector<std::string> paths) {
   return paths;
 }
 
+bool BatchResetsStore(std::optional<SourceFormat> format, const std::vector<std::string>& paths) {
+  return std::ranges::any_of(
+      paths, [format](const std::string& path) { return FormatOf(ReaderOf(format, path)).resetsStore; });
+}
+
 bool RefusedInRawMode(Session& session, SourceFormat format) {
-  if (!session.rawMode || FormatOf(format).resetsStore) return false;
+  return RefusedInRawMode(session, format, {std::string()});
+}
+
+bool RefusedInRawMode(Session& session, std::optional<SourceFormat> format, const std::vector<std::string>& paths) {
+  if (!session.rawMode || BatchResetsStore(format, paths)) return false;
   session.host.ShowMessage(
       "Raw values are shown: the frames of SatNOGS files are added to decoded frames only. Open a binary or log "
       "file first; nothing changed.",
@@ -118,18 +134,18 @@ int LoadFileBatch(Session& session, SourceFormat format, const FileDialogResult&
   return LoadChosenFiles(session, format, std::move(paths));
 }
 
-int LoadChosenFiles(Session& session, SourceFormat format, std::vector<std::string> paths) {
-  if (RefusedInRawMode(session, format)) return -1;
+int LoadChosenFiles(Session& session, std::optional<SourceFormat> format, std::vector<std::string> paths) {
+  if (RefusedInRawMode(session, format, paths)) return -1;
   LoadCommand command(session);
   if (!command) return -1;
   return LoadPaths(session, format, std::move(paths), false);
 }
 
 int ReloadBatch(Session& session) {
-  if (!session.batchFormat) return 0;
+  if (session.view.batchPaths.empty()) return 0;
   LoadCommand command(session);
   if (!command) return -1;
-  return LoadPaths(session, *session.batchFormat, session.view.batchPaths, true);
+  return LoadPaths(session, session.batchFormat, session.view.batchPaths, true);
 }
 
 }  // namespace vantrel

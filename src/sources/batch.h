@@ -1,6 +1,7 @@
 #pragma once
 // Loading a batch of chosen files: the file dialog's filters and result, the
 // resets of the command, the sorted path list and the reader for each file.
+#include <optional>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -45,20 +46,29 @@ std::vector<std::string> SortBatchPaths(std::vector<std::string> paths);
 // nothing was loaded, -1 when the command was refused.
 int LoadFileBatch(Session& session, SourceFormat format, const FileDialogResult& choice);
 
-// Loads chosen files as one load command: the command's reset (binary and
-// log files only), batchPaths with the sorted paths, then each file with its
-// reader; the batch goes to the top of the recent files when a file of it
-// could be read. Returns the number of files that could not be read; -1 when the
-// command was refused (another load is running, or RefusedInRawMode).
-int LoadChosenFiles(Session& session, SourceFormat format, std::vector<std::string> paths);
+// Loads chosen files as one load command: the command's reset (when a file
+// of the batch is read as binary or log), batchPaths with the sorted paths,
+// then each file with the reader format names, or without a format (a batch
+// of mixed kinds, given on the command line or dropped) with the reader its
+// extension picks; the batch goes to the top of the recent files when a file
+// of it could be read. Returns the number of files that could not be read;
+// -1 when the command was refused (another load is running, or
+// RefusedInRawMode).
+int LoadChosenFiles(Session& session, std::optional<SourceFormat> format, std::vector<std::string> paths);
+
+// Whether a batch empties the store first: when one of its files is read
+// with a reader that replaces what is loaded (binary or log).
+bool BatchResetsStore(std::optional<SourceFormat> format, const std::vector<std::string>& paths);
 
 // Files of a format that adds to the store (SatNOGS) are refused while raw
-// values are shown, with a message: true then, and nothing changes.
+// values are shown, with a message: true then, and nothing changes. A batch
+// that empties the store first is not refused.
 bool RefusedInRawMode(Session& session, SourceFormat format);
+bool RefusedInRawMode(Session& session, std::optional<SourceFormat> format, const std::vector<std::string>& paths);
 
-// The last batch again as one load command, with its reader and from an
-// emptied store, whatever its format (a SatNOGS batch too). Returns as
-// LoadChosenFiles; 0 when no batch was loaded yet.
+// The last batch again as one load command, each file with its reader and
+// from an emptied store, whatever its format (a SatNOGS batch too). Returns
+// as LoadChosenFiles; 0 when no batch was loaded yet.
 int ReloadBatch(Session& session);
 
 // The reset of Open Binary File and Open Log File.

@@ -6,6 +6,7 @@
 
 #include "sources/log_reader.h"
 #include "sources/reader_steps.h"
+#include "sources/recording_formats.h"
 #include "sources/text_file.h"
 #include "state/errors.h"
 #include "state/orbit_sets.h"
@@ -21,6 +22,7 @@ namespace {
 void ClearForDay(Session& session, const std::string& day) {
   session.store.ClearAll();
   session.quality.Clear();
+  session.dayFiles.clear();
   ResetAllChunks(session.decode);
   session.events().StoreClearedForDay(day);
 }
@@ -52,13 +54,15 @@ bool ApplyDayFilter(Session& session, const std::string& day) {
     return false;
   }
   if (day == kAllDays) {
-    // The batch's log files in full again, as they were first read.
+    // The batch in full again, each file with its reader, as it was first
+    // read: its log files, and the other files of a batch of mixed kinds.
     ClearForDay(session, day);
     bool read = true;
-    for (const std::string& file : files) {
+    const std::vector<std::string> batch = session.view.batchPaths;
+    for (const std::string& file : batch) {
       session.currentPath = file;
       session.events().FileQueued(file);
-      read = LoadLogFile(session, file) && read;
+      read = FormatOf(ReaderOf(session.batchFormat, file)).load(session, file) && read;
     }
     return read;
   }
@@ -69,6 +73,7 @@ bool ApplyDayFilter(Session& session, const std::string& day) {
   // the day is lost), then the day's lines of every file in batch order.
   OutputFile out(target);
   std::size_t dayLines = 0;
+  std::vector<std::string> dayFiles;  // those of the files that have lines of the day
   std::string source;
   try {
     std::string buffer;
@@ -81,6 +86,7 @@ bool ApplyDayFilter(Session& session, const std::string& day) {
         const bool header = first && f == 0;
         if (!header && !(!first && DayOfLogLine(line, lineDay) && lineDay == day)) continue;
         dayLines += !header;
+        if (!header && (dayFiles.empty() || dayFiles.back() != source)) dayFiles.push_back(source);
         buffer.append(line).append("\r\n");
         if (buffer.size() >= (1 << 20)) {
           out.Write(buffer);
@@ -103,6 +109,7 @@ bool ApplyDayFilter(Session& session, const std::string& day) {
   }
 
   ClearForDay(session, day);
+  session.dayFiles = std::move(dayFiles);
   return LoadLogFile(session, target.string());
 }
 

@@ -16,12 +16,13 @@ std::filesystem::path DayFilterPath(const Session& session);
 
 // Runs when a day is picked in dayList: the day's lines of every log file of
 // the last batch, in batch order, are written to temp.txt, which is loaded
-// into the emptied store; "all days" reads the batch's log files in full
-// again. Writes temp.txt completely first; when a file cannot be read or
-// temp.txt cannot be written it shows "Open Error", leaves the store as it
-// was and gives false. A day without a line, or a batch without log files,
-// leaves the store as it was and says so in the status line. False also when
-// another load is running.
+// into the emptied store, and dayFiles names the log files they came from;
+// "all days" reads the batch's files in full again, each with its reader.
+// Writes temp.txt completely first; when a file cannot be read or temp.txt
+// cannot be written it shows "Open Error", leaves the store as it was and
+// gives false. A day without a line, or a batch without log files, leaves the
+// store as it was and says so in the status line. False also when another
+// load is running.
 bool ApplyDayFilter(Session& session, const std::string& day);
 // The status line after a day without a line, and after a pick when the last
 // batch was not of log files.

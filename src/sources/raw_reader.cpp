@@ -7,6 +7,7 @@
 #include "decode/raw_decoder.h"
 #include "sources/frame_file.h"
 #include "sources/reader_steps.h"
+#include "sources/recording_formats.h"
 #include "sources/satnogs_reader.h"
 #include "sources/text_file.h"
 
@@ -15,9 +16,9 @@ namespace {
 
 // Why the last load has no frames to read raw values from; empty when it has.
 std::string NoRawValuesText(const Session& session) {
-  if (session.currentPath.empty() || !session.batchFormat)
+  if (session.currentPath.empty())
     return "Nothing is loaded: raw values are read from the frames of the last file loaded.";
-  if (*session.batchFormat == SourceFormat::Log)
+  if (ReaderOf(session.batchFormat, session.currentPath) == SourceFormat::Log)
     return std::filesystem::path(session.currentPath).filename().string() +
            " is a decoder log: it holds decoded values, not frames, so it has no raw values. They are read from "
            "binary and SatNOGS files.";
@@ -60,7 +61,7 @@ bool LoadRawFrames(Session& session) {
   ClearForLoad(session);  // the chunks and fitter messages stay
 
   try {
-    ForEachFrame(session, *session.batchFormat, path, [&] {
+    ForEachFrame(session, ReaderOf(session.batchFormat, path), path, [&] {
       const std::uint8_t header = context.frameBytes[0];
       context.frameType = static_cast<std::int16_t>(header & 0x3F);
       if (!IsSecondSatelliteHeader(header)) return;

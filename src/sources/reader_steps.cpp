@@ -7,6 +7,7 @@ namespace vantrel {
 void ClearForLoad(Session& session) {
   session.store.ClearAll();
   session.quality.Clear();
+  session.dayFiles.clear();
   session.events().StoreCleared();
 }
 

@@ -8,8 +8,8 @@
 
 namespace vantrel {
 
-// Records, sets and the quality collector's notes emptied, then the
-// StoreCleared event: what every reset before a load does.
+// Records, sets, the quality collector's notes and the day pick emptied,
+// then the StoreCleared event: what every reset before a load does.
 void ClearForLoad(Session& session);
 // The file is finished: its event, then the "no telemetry" message when the
 // store holds no record, and the note of refused records.

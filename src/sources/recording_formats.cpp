@@ -66,4 +66,17 @@ std::optional<SourceFormat> FormatOfPaths(const std::vector<std::string>& paths)
   return format;
 }
 
+SourceFormat ReaderOf(std::optional<SourceFormat> format, const std::string& path) {
+  return format ? *format : FormatOfPath(path);
+}
+
+std::string KindsText(std::optional<SourceFormat> format, const std::vector<std::string>& paths) {
+  std::string text;
+  for (const RecordingFormat& f : kFormats) {
+    const bool read = std::ranges::any_of(paths, [&](const std::string& p) { return ReaderOf(format, p) == f.format; });
+    if (read) text.append(text.empty() ? "" : ", ").append(f.name);
+  }
+  return text;
+}
+
 }  // namespace vantrel

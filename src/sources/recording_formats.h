@@ -33,5 +33,11 @@ std::optional<SourceFormat> FormatNamed(std::string_view name);
 SourceFormat FormatOfPath(const std::string& path);
 // The format all files' extensions pick; empty when they disagree.
 std::optional<SourceFormat> FormatOfPaths(const std::vector<std::string>& paths);
+// The reader of a file of a batch: the batch's one format, or when it has
+// none (a batch of mixed kinds) the one the file's extension picks.
+SourceFormat ReaderOf(std::optional<SourceFormat> format, const std::string& path);
+// The CLI names of the readers of a batch's files, each once, in the order
+// of RecordingFormats(): "log" or "log, satnogs".
+std::string KindsText(std::optional<SourceFormat> format, const std::vector<std::string>& paths);
 
 }  // namespace vantrel

@@ -3,6 +3,7 @@
 // exactly where the window's controls change; the Qt window renders it.
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -79,7 +80,8 @@ class ComboBox {
 // A batch as the "Recent files" submenu keeps it: its reader and its files,
 // in the order the batch loaded them.
 struct RecentBatch {
-  SourceFormat format = SourceFormat::Binary;
+  // The reader of every file; empty: each file's extension picks its own.
+  std::optional<SourceFormat> format = SourceFormat::Binary;
   std::vector<std::string> paths;
 };
 

@@ -57,15 +57,32 @@ void RenderScrollBar(QScrollBar* widget, const ScrollBar& bar) {
   widget->setEnabled(bar.enabled());
 }
 
+QString FileName(const std::string& path) { return QFile::decodeName(std::filesystem::path(path).filename().c_str()); }
+
+// The batch: its last file's name, " (raw values)" in raw mode, "+N" for its
+// other files, and the kinds of a batch of mixed kinds.
+QString BatchTitle(const Session& session) {
+  QString title = FileName(session.currentPath);
+  if (session.rawMode) title += " (raw values)";
+  const std::vector<std::string>& batch = session.view.batchPaths;
+  if (batch.size() > 1) title += QString(" +%1").arg(batch.size() - 1);
+  if (!session.batchFormat && !FormatOfPaths(batch)) title += " (" + Text(KindsText(session.batchFormat, batch)) + ")";
+  return title;
+}
+
+// A day pick: the log files the day's lines came from, and the day.
+QString DayTitle(const Session& session) {
+  QStringList names;
+  for (const std::string& path : session.dayFiles) names << FileName(path);
+  return names.join(", ") + " (day " + Text(session.view.chosenDay) + ")";
+}
+
 }  // namespace
 
 QString WindowTitle(const Session& session) {
   const QString program = Text(std::string(kProgramTitle));
   if (session.currentPath.empty()) return program;
-  QString title = QFile::decodeName(std::filesystem::path(session.currentPath).filename().c_str());
-  if (session.rawMode) title += " (raw values)";
-  const std::size_t others = session.view.batchPaths.empty() ? 0 : session.view.batchPaths.size() - 1;
-  if (others > 0) title += QString(" +%1").arg(others);
+  QString title = session.dayFiles.empty() ? BatchTitle(session) : DayTitle(session);
   if (session.view.following) title += " (following)";
   return title + " - " + program;
 }
@@ -470,13 +487,9 @@ void Binding::OpenFiles(const QStringList& paths) {
   std::vector<std::string> files;
   for (const QString& path : paths) files.push_back(QFile::encodeName(path).toStdString());
   if (files.empty()) return;
+  // Files of mixed kinds have no one format: each is read by its extension.
   const std::optional<SourceFormat> format = cmd::FormatFromExtensions(files);
-  if (!format) {
-    session_.host.ShowMessage("The files are of different kinds; open them one kind at a time.",
-                              std::string(kProgramTitle), MessageIcon::Information);
-    return;
-  }
-  Run([&](Session& s) { cmd::OpenFiles(s, *format, files); });
+  Run([&](Session& s) { cmd::OpenFiles(s, format, files); });
 }
 
 void Binding::Exit() {

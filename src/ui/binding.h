@@ -19,8 +19,10 @@ namespace vantrel::ui {
 
 // The window's title for what the session holds: the name of the last file
 // of the batch, " (raw values)" in raw mode, "+N" for the batch's other
-// files, " (following)" while the file is followed, then the program's name;
-// the program's name alone when nothing was loaded.
+// files, the kinds of a batch of mixed kinds ("(log, satnogs)"); after a day
+// pick instead the log files of the day and the day ("a.log (day
+// 2021-03-05)"); then " (following)" while the file is followed, and the
+// program's name. The program's name alone when nothing was loaded.
 QString WindowTitle(const Session& session);
 
 class Binding {
@@ -33,8 +35,8 @@ class Binding {
   void Render();
   // Runs a command on the session, then shows what it changed.
   void Run(const std::function<void(Session&)>& command);
-  // Loads files named outside a dialog (command line, drop) as one batch, the
-  // reader chosen by their extensions.
+  // Loads files named outside a dialog (command line, drop) as one batch, each
+  // with the reader its extension picks.
   void OpenFiles(const QStringList& paths);
 
   // Follows the recording chosen with "Follow recording...".

@@ -19,10 +19,12 @@ void ReadRecentFiles(QSettings& settings, RecentBatches& list) {
   const int size = settings.beginReadArray(kGroup);
   for (int i = 0; i < size; ++i) {
     settings.setArrayIndex(i);
+    // Without a format, each file's extension picks its reader.
+    const bool byExtension = !settings.contains("format");
     const std::optional<SourceFormat> format = FormatNamed(settings.value("format").toString().toStdString());
     const QStringList files = settings.value("files").toStringList();
-    if (!format || files.isEmpty()) continue;
-    RecentBatch batch{*format, {}};
+    if ((!format && !byExtension) || files.isEmpty()) continue;
+    RecentBatch batch{format, {}};
     for (const QString& file : files) batch.paths.push_back(QFile::encodeName(file).toStdString());
     kept.push_back(std::move(batch));
   }
@@ -36,8 +38,10 @@ void WriteRecentFiles(const RecentBatches& list, QSettings& settings) {
   for (std::size_t i = 0; i < list.entries().size(); ++i) {
     const RecentBatch& batch = list.entries()[i];
     settings.setArrayIndex(static_cast<int>(i));
-    const std::string_view name = FormatOf(batch.format).name;
-    settings.setValue("format", QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())));
+    if (batch.format) {
+      const std::string_view name = FormatOf(*batch.format).name;
+      settings.setValue("format", QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())));
+    }
     QStringList files;
     for (const std::string& path : batch.paths) files << QFile::decodeName(path.c_str());
     settings.setValue("files", files);

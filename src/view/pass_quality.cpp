@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <optional>
 #include <span>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -44,12 +45,22 @@ constexpr std::array<SkipText, kSkipReasonCount> kSkipTexts = {{
     {"bad_hex", "lines with bad hex", "read in part: characters other than hexadecimal digits were read as 0"},
 }};
 
-// The facts of one scope: [begin, end) of the collector's, and the skips of
-// its files added up.
+// The longest pass of a low-Earth orbit, horizon to horizon, lasts about 20
+// minutes: at the satellite's frame period of 15 s, 80 frames. A file of a
+// load continues the file before it (in the order of reboot counts and
+// sequence numbers) when it starts at most this far on with the same reboot
+// count, or after a reboot at most this far from 0; only then are a gap or a
+// reset between them counted. A file further off is another pass, or another
+// recording: its boundary is no event of the satellite.
+constexpr std::int64_t kPassFrames = 20 * 60 / 15;
+
+// The facts of one scope: [begin, end) of the collector's, the first fact of
+// each of its files, and the skips of its files added up.
 struct Scope {
   std::span<const FrameFact> facts;  // all of the collector's
   std::size_t begin = 0, end = 0;
   std::array<SkipTally, kSkipReasonCount> skips{};
+  std::vector<std::size_t> fileStarts;  // ascending; the first is begin
 };
 
 // The record of fact i: its own, else the first after it within the scope,
@@ -179,6 +190,7 @@ std::optional<std::uint32_t> CounterValue(double value) {
 struct Numbered {
   std::int64_t reboot, sequence;
   int record;
+  int file;  // the index of its file in the scope
   auto operator<=>(const Numbered&) const = default;
 };
 
@@ -188,13 +200,18 @@ struct Numbered {
 struct RecordsRead {
   Tally records, valid, invalid, untimed;
   BlockVector<Numbered> numbered;                     // of frames met the first time and read whole
+  BlockVector<Numbered> received;                     // of all frames read whole, met before or not
   BlockVector<std::pair<std::int64_t, int>> moments;  // moment, record
 };
 
 RecordsRead ReadRecords(const Scope& scope, const std::vector<bool>& repeat, std::span<const RecordSummary> records) {
   RecordsRead read;
   read.numbered.reserve(scope.end - scope.begin);
+  const bool severalFiles = scope.fileStarts.size() > 1;
+  if (severalFiles) read.received.reserve(scope.end - scope.begin);
+  int file = 0;
   for (std::size_t i = scope.begin; i < scope.end; ++i) {
+    while (static_cast<std::size_t>(file) + 1 < scope.fileStarts.size() && i >= scope.fileStarts[file + 1]) ++file;
     const FrameFact& fact = scope.facts[i];
     if (fact.record <= 0 || static_cast<std::size_t>(fact.record) > records.size()) continue;
     const RecordSummary& record = records[fact.record - 1];
@@ -206,17 +223,42 @@ RecordsRead ReadRecords(const Scope& scope, const std::vector<bool>& repeat, std
     } else {
       read.untimed.Add(i);
     }
-    if (repeat[i - scope.begin] || fact.readInPart || !record.numbered) continue;
-    read.numbered.push_back({record.reboot, record.sequence, fact.record});
+    if (fact.readInPart || !record.numbered) continue;
+    if (severalFiles) read.received.push_back({record.reboot, record.sequence, fact.record, file});
+    if (!repeat[i - scope.begin]) read.numbered.push_back({record.reboot, record.sequence, fact.record, file});
   }
   return read;
 }
 
+// How the change from before to after (the next in order, of another file)
+// counts: as within one pass where the files overlap (two receivers of one
+// pass fill each other's gaps), or where after's file continues before's;
+// else not at all.
+enum class Boundary { WithinPass, Continues, Unrelated };
+
+Boundary BoundaryBetween(const Numbered& before, const Numbered& after, std::span<const Numbered> firstOf,
+                         std::span<const Numbered> lastOf) {
+  const auto key = [](const Numbered& n) { return std::pair(n.reboot, n.sequence); };
+  if (key(after) <= key(lastOf[before.file]) || key(before) >= key(firstOf[after.file])) return Boundary::WithinPass;
+  if (after.reboot == before.reboot && after.sequence - before.sequence <= kPassFrames) return Boundary::Continues;
+  if (after.reboot == before.reboot + 1 && after.sequence <= kPassFrames) return Boundary::Continues;
+  return Boundary::Unrelated;
+}
+
 // The sequence numbers of the frames met once and read whole, in the order of
 // the reboot counts, then of the sequence numbers: gaps within a reboot
-// count, and resets where the reboot count rises.
-void AddSequenceItems(BlockVector<Numbered>& numbered, QualityGroup& group) {
+// count, and resets where the reboot count rises. Between two files the
+// change counts only where they overlap or the second continues the first.
+void AddSequenceItems(BlockVector<Numbered>& numbered, int files, QualityGroup& group) {
   std::sort(numbered.begin(), numbered.end());
+  // The first and the last frame of each file in that order.
+  std::vector<Numbered> firstOf(static_cast<std::size_t>(files)), lastOf(static_cast<std::size_t>(files));
+  std::vector<bool> met(static_cast<std::size_t>(files));
+  for (const Numbered& n : numbered) {
+    if (!met[n.file]) firstOf[n.file] = n;
+    met[n.file] = true;
+    lastOf[n.file] = n;
+  }
   std::int64_t gaps = 0, missing = 0, resets = 0;
   int firstGap = 0, firstReset = 0;
   std::optional<std::pair<Numbered, Numbered>> largest, firstResetPair;
@@ -224,6 +266,7 @@ void AddSequenceItems(BlockVector<Numbered>& numbered, QualityGroup& group) {
   for (std::size_t k = 1; k < numbered.size(); ++k) {
     const Numbered& before = numbered[k - 1];
     const Numbered& after = numbered[k];
+    if (after.file != before.file && BoundaryBetween(before, after, firstOf, lastOf) == Boundary::Unrelated) continue;
     if (after.reboot != before.reboot) {
       ++resets;
       earliest(firstReset, after.record);
@@ -252,11 +295,41 @@ void AddSequenceItems(BlockVector<Numbered>& numbered, QualityGroup& group) {
                               "sequence numbers skipped within a reboot count; duplicates and lines read in part "
                               "are left out",
                               gapDetail));
-  group.items.push_back(
-      Count("frames_missing", "frames missing", missing, largest ? largest->second.record : 0,
-            "sequence numbers that no frame carries; a click shows the record after the largest gap"));
+  group.items.push_back(Count("frames_missing", "frames missing", missing, firstGap,
+                              "sequence numbers that no frame carries; a click shows the record after the first gap"));
   group.items.push_back(
       Count("resets", "resets", resets, firstReset, "the reboot count rose: its sequence starts again", resetDetail));
+}
+
+// Frames that more than one file of the load received: the same reboot count
+// and sequence number, read whole, in files of their own.
+QualityItem SeveralFilesItem(BlockVector<Numbered>& received) {
+  std::sort(received.begin(), received.end(), [](const Numbered& a, const Numbered& b) {
+    return std::tie(a.reboot, a.sequence, a.file, a.record) < std::tie(b.reboot, b.sequence, b.file, b.record);
+  });
+  std::int64_t count = 0;
+  int first = 0;
+  for (std::size_t k = 0; k < received.size();) {
+    std::size_t end = k + 1;
+    int record = received[k].record;
+    bool several = false;
+    for (; end < received.size() && received[end].reboot == received[k].reboot &&
+           received[end].sequence == received[k].sequence;
+         ++end) {
+      several |= received[end].file != received[k].file;
+      record = std::min(record, received[end].record);
+    }
+    if (several) {
+      ++count;
+      first = first == 0 ? record : std::min(first, record);
+    }
+    k = end;
+  }
+  return Count("in_several_files", "in several files", count, first,
+               "frames received more than once: the same reboot count and sequence number in more than one file "
+               "of the load (two receivers, or a pass loaded from its log and its SatNOGS export); lines read in "
+               "part are left out",
+               "first: " + RecordText(first));
 }
 
 QualityGroup RecordsGroup(const Scope& scope, RecordsRead& read) {
@@ -270,7 +343,9 @@ QualityGroup RecordsGroup(const Scope& scope, RecordsRead& read) {
              "valid EPS and valid PA both 1: the lamp is green"),
        Count("invalid", "invalid", invalid.count, firstInvalid, "valid EPS or valid PA not 1: the lamp is red",
              "first: " + RecordText(firstInvalid))}};
-  AddSequenceItems(read.numbered, group);
+  const int files = static_cast<int>(scope.fileStarts.size());
+  AddSequenceItems(read.numbered, files, group);
+  if (files > 1) group.items.push_back(SeveralFilesItem(read.received));
   return group;
 }
 
@@ -470,11 +545,13 @@ PassQualityReport BuildPassQuality(const QualityCollector& quality, std::span<co
     report.note = "Nothing is loaded.";
     return report;
   }
-  Scope all{quality.facts(), 0, quality.facts().size(), {}};
+  Scope all{quality.facts(), 0, quality.facts().size(), {}, {}};
   for (std::size_t f = 0; f < files.size(); ++f) {
     const std::span<const FrameFact> facts = quality.FactsOf(f);
-    const Scope scope{quality.facts(), files[f].firstFact, files[f].firstFact + facts.size(), files[f].skips};
+    const Scope scope{
+        quality.facts(), files[f].firstFact, files[f].firstFact + facts.size(), files[f].skips, {files[f].firstFact}};
     AddSkips(all.skips, files[f].skips);
+    all.fileStarts.push_back(files[f].firstFact);
     report.scopes.push_back(
         ScopeReport(scope, records, std::filesystem::path(files[f].path).filename().string(), files[f].path));
   }

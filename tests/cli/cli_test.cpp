@@ -47,7 +47,6 @@ TEST(Cli, UsageErrorsPrintOneLineAndAHint) {
       {"--format pdf x", "--format takes binary, log or satnogs"},
       {"--show x x.vantrelbin", "--show takes a frame number"},
       {"--tlm", "--tlm takes a number"},
-      {"a.log b.csv", "the files have different formats; choose one with --format"},
       {"--json --show 1 x.vantrelbin", "--json, --show, --days and --stats choose what is printed; give one of them"},
       {"--days --stats 5 x.log", "--json, --show, --days and --stats choose what is printed; give one of them"},
       {"--stats 5,94 x.log", "--stats takes channel slots, e.g. 5,7"},
@@ -65,6 +64,7 @@ TEST(Cli, UsageErrorsPrintOneLineAndAHint) {
       {"--follow --follow-idle 0 x.log", "--follow-idle takes seconds"},
       {"--follow --csv x.log", "--follow goes with --format, --json and --follow-idle only"},
       {"--follow a.log b.log", "--follow follows one file"},
+      {"--follow a.log b.csv", "--follow follows one file"},
       {"--follow pass.csv",
        "--follow: SatNOGS files are exports of finished passes, read oldest line (the file's last) "
        "first: a line appended at their end would not be the newest record, so they cannot be "

@@ -61,7 +61,7 @@ TEST(AppOptionsTest, ModesAndErrors) {
       {"--chart 5 --png x.png --style dots a.bin", kRefuse, Mode::Error, "bars or lines"},
       {"--chart 5 --png x.png --set 2 a.bin", kRefuse, Mode::Error, "--set goes with a WOD or HRD slot"},
       {"--chart 85 --png x.png --set 0 a.bin", kRefuse, Mode::Error, "set number from 1"},
-      {"--chart 5 --png x.png a.log b.csv", kRefuse, Mode::Error, "different kinds"},
+      {"--chart 5 --png x.png a.log b.csv", kRefuse, Mode::Chart, ""},  // each file read by its extension
   };
   for (const Case& c : cases) {
     const AppOptions options = ParseAppOptions(Words(c.line), c.foreign);
@@ -93,6 +93,9 @@ TEST(AppOptionsTest, ChartOptionsAreKept) {
   EXPECT_FALSE(defaults.bars);
   EXPECT_FALSE(defaults.set);
   EXPECT_EQ(defaults.format, SourceFormat::Binary);
+
+  const ChartOptions mixed = ParseAppOptions(Words("--chart 0 --png c.png a.log b.csv"), ForeignOptions::Refuse).chart;
+  EXPECT_FALSE(mixed.format);  // each file with the reader of its extension
 }
 
 TEST(AppOptionsTest, WindowFilesInOrder) {

@@ -238,6 +238,44 @@ TEST_F(BindingTest, DroppedFilesLoadAsOneBatch) {
   EXPECT_TRUE(dialogFilters.empty());
 }
 
+// A log and a SatNOGS file given together: each read with its reader into one
+// store, also again with F5, from the recent files and after a day pick.
+TEST_F(BindingTest, MixedBatchLoadsEachFileWithItsReader) {
+  Start();
+  // 23:30 on, a frame every 15 s: 120 frames on the first day, 80 on the next.
+  const auto log = WritePass("a.log", 200), csv = WritePass("b.csv", 20);
+  binding.OpenFiles({QString::fromStdString(csv.string()), QString::fromStdString(log.string())});
+  const auto loaded = [this](int frames, const char* title) {
+    EXPECT_EQ(session.store.frameCount(), frames);
+    EXPECT_EQ(form.frameCounter->text(), QString("#1 / %1").arg(frames));
+    EXPECT_EQ(form.windowTitle().toStdString(), std::string(title) + " - VANTrel-1 Telemetry Decoder");
+  };
+  loaded(220, "b.csv +1 (log, satnogs)");
+  EXPECT_TRUE(messages.empty()) << messages.front().text.toStdString();
+  ASSERT_EQ(form.recentMenu->actions().size(), 1);
+  EXPECT_EQ(form.recentMenu->actions().front()->text(), "a.log +1 (log, satnogs)");
+
+  // A day pick: the log's lines of that day; the title names the log and the day.
+  ASSERT_EQ(form.dayList->count(), 3);
+  form.dayList->activated(2);
+  loaded(80, "a.log (day 15.03.2026)");
+  form.reloadAction->trigger();
+  loaded(80, "a.log (day 15.03.2026)");
+  form.dayList->activated(0);  // all days: the whole batch again
+  loaded(220, "b.csv +1 (log, satnogs)");
+
+  // The open dialog keeps its reader: the SatNOGS file as frames holds none.
+  Choose({csv});
+  form.openBinaryAction->trigger();
+  EXPECT_EQ(session.store.frameCount(), 0);
+  ASSERT_FALSE(messages.empty());
+  EXPECT_EQ(messages.front().text, "no Vantrel-1 telemetry found");
+  messages.clear();
+  form.recentMenu->actions().back()->trigger();
+  loaded(220, "b.csv +1 (log, satnogs)");
+  EXPECT_TRUE(messages.empty()) << messages.front().text.toStdString();
+}
+
 TEST_F(BindingTest, LoadCommandsAreGreyedDuringALoad) {
   Start();
   const auto first = WritePass("first.vantrelbin", 200);
@@ -393,6 +431,7 @@ TEST(WindowTitle, NamesTheLastFileOfTheBatch) {
     std::vector<std::string> batch;
     bool raw;
     const char* title;
+    std::vector<std::string> dayFiles = {};  // a day pick's log files
   };
   const Case cases[] = {
       {{}, false, "VANTrel-1 Telemetry Decoder"},
@@ -404,6 +443,13 @@ TEST(WindowTitle, NamesTheLastFileOfTheBatch) {
       {{"/data/a.vantrelbin", "/data/b.vantrelbin"},
        true,
        "b.vantrelbin (raw values) +1 - VANTrel-1 Telemetry Decoder"},
+      {{"/data/a.log", "/data/b.csv", "/data/c.vantrelbin"},
+       false,
+       "c.vantrelbin +2 (binary, log, satnogs) - VANTrel-1 Telemetry Decoder"},
+      {{"/data/a.log", "/data/b.log", "/data/c.csv"},
+       false,
+       "a.log, b.log (day 15.03.2026) - VANTrel-1 Telemetry Decoder",
+       {"/data/a.log", "/data/b.log"}},
   };
   for (const Case& c : cases) {
     HeadlessHost host;
@@ -411,6 +457,8 @@ TEST(WindowTitle, NamesTheLastFileOfTheBatch) {
     session.view.batchPaths = c.batch;
     if (!c.batch.empty()) session.currentPath = c.batch.back();
     session.rawMode = c.raw;
+    session.dayFiles = c.dayFiles;
+    session.view.chosenDay = "15.03.2026";
     EXPECT_EQ(WindowTitle(session).toStdString(), c.title);
   }
 }

@@ -239,6 +239,81 @@ TEST(PassQuality, AllFilesTogetherFillEachOthersGaps) {
   EXPECT_EQ(Item(report.scopes[2], "frames", "duplicates").record, 93);
 }
 
+// A binary file of frames numbered (reboot count, sequence number) as listed,
+// each the generator's frame of its place in a cycle of 24 types, so that one
+// number gives the same bytes in any file.
+using Numbers = std::vector<std::pair<std::uint32_t, std::uint32_t>>;
+
+Numbers Frames(std::uint32_t reboot, std::uint32_t from, std::uint32_t to,
+               std::initializer_list<std::uint32_t> lost = {}) {
+  Numbers numbers;
+  for (std::uint32_t s = from; s <= to; ++s)
+    if (std::find(lost.begin(), lost.end(), s) == lost.end()) numbers.emplace_back(reboot, s);
+  return numbers;
+}
+
+Numbers operator+(Numbers a, const Numbers& b) {
+  a.insert(a.end(), b.begin(), b.end());
+  return a;
+}
+
+void WriteNumbered(const std::filesystem::path& path, const Numbers& numbers) {
+  static const gen::SimPass cycle = gen::SimulatePass(Config(6, 24, 0, 0, 0, 0, 0));
+  const auto& layout = gen::FirstSatelliteLayout();
+  std::vector<test::Frame> frames;
+  for (const auto& [reboot, sequence] : numbers) {
+    test::Frame frame = cycle.frames[sequence % 24].bytes;
+    for (const auto& [slot, value] : {std::pair(kRebootCountSlot, reboot), std::pair(kSequenceNumberSlot, sequence)})
+      test::SetBlockBits(frame, layout[slot].firstBit, layout[slot].width, value);
+    frames.push_back(frame);
+  }
+  test::WriteBytes(path, frames);
+}
+
+// Between two files a change of the numbers counts as a reset or a gap only
+// where the second continues the first, or where the files overlap.
+TEST(PassQuality, ChangesBetweenFilesCountWhereOneContinuesTheOther) {
+  struct Case {
+    const char* name;
+    Numbers a, b;
+    std::int64_t resets, gaps, missing, duplicates, severalFiles;
+    int firstGap;  // the record "frames missing" leads to
+  };
+  const Numbers a = Frames(30, 1000, 1047);  // 48 frames
+  const Case cases[] = {
+      // b reboots within itself (a reset) and lost a frame (a gap); a has
+      // nothing to do with it.
+      {"clean and faulty, unrelated", a, Frames(55, 2000000, 2000020, {2000010}) + Frames(56, 0, 20), 1, 1, 1, 0, 0,
+       59},
+      {"same reboot count, continuing", a, Frames(30, 1060, 1099), 0, 1, 12, 0, 0, 49},
+      {"next reboot count from near 0", a, Frames(31, 5, 40), 1, 0, 0, 0, 0, 0},
+      {"same reboot count, a pass further on", a, Frames(30, 1048 + 80, 1150), 0, 0, 0, 0, 0, 0},
+      {"same reboot count, just within a pass", a, Frames(30, 1047 + 80, 1150), 0, 1, 79, 0, 0, 49},
+      {"next reboot count, far from 0", a, Frames(31, 500, 540), 0, 0, 0, 0, 0, 0},
+      {"two receivers of one pass", Frames(30, 1000, 1047, {1010, 1011}), Frames(30, 1005, 1060, {1030, 1050}), 0, 1, 1,
+       40, 40, 91},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    test::ReaderFixture fx("quality-files", SourceFormat::Binary);
+    WriteNumbered(fx.dir / "a.vantrelbin", c.a);
+    WriteNumbered(fx.dir / "b.vantrelbin", c.b);
+    fx.Load({(fx.dir / "a.vantrelbin").string(), (fx.dir / "b.vantrelbin").string()});
+    const PassQualityReport report = BuildPassQuality(fx.session);
+    ASSERT_EQ(report.scopes.size(), 3u);
+    const QualityScope& all = report.scopes[2];
+    EXPECT_EQ(Item(all, "records", "resets").count, c.resets);
+    EXPECT_EQ(Item(all, "records", "sequence_gaps").count, c.gaps);
+    EXPECT_EQ(Item(all, "records", "frames_missing").count, c.missing);
+    EXPECT_EQ(Item(all, "records", "frames_missing").record, c.firstGap);
+    EXPECT_EQ(Item(all, "frames", "duplicates").count, c.duplicates);
+    EXPECT_EQ(Item(all, "records", "in_several_files").count, c.severalFiles);
+    // A file alone has no item of several files.
+    for (const QualityGroup& group : report.scopes[0].groups)
+      for (const QualityItem& item : group.items) EXPECT_NE(item.key, "in_several_files");
+  }
+}
+
 // Frames 1 and 51-60 of a SatNOGS pass lost: one reception gap of 11 steps of
 // 15 s between records 49 and 50; the WOD sets of their cycles incomplete.
 TEST(PassQuality, ReceptionGapsAndIncompleteSetsNameTheirRecords) {
