@@ -274,8 +274,8 @@ void ChartView::Grow(const vantrel::Chart& chart) {
       chart.rowLabels.begin() + static_cast<std::ptrdiff_t>(std::min(shown_.rowLabels.size(), chart.rowLabels.size())),
       chart.rowLabels.end());
   shown_.rowMoments.insert(shown_.rowMoments.end(),
-                           chart.rowMoments.begin() + static_cast<std::ptrdiff_t>(
-                                                          std::min(shown_.rowMoments.size(), chart.rowMoments.size())),
+                           chart.rowMoments.begin() +
+                               static_cast<std::ptrdiff_t>(std::min(shown_.rowMoments.size(), chart.rowMoments.size())),
                            chart.rowMoments.end());
   for (std::size_t k = 0; k < chart.series.size(); ++k) {
     const std::vector<double>& values = chart.series[k].values;

@@ -30,7 +30,8 @@ class ChartLinkTest : public WindowTest {
   static constexpr int kInterval = 60;
 
   // Lets the window's events run for ms milliseconds, or until done holds.
-  static void RunEvents(int ms, const std::function<bool()>& done = [] { return false; }) {
+  static void RunEvents(
+      int ms, const std::function<bool()>& done = [] { return false; }) {
     QElapsedTimer timer;
     timer.start();
     while (!done() && timer.elapsed() < ms) QCoreApplication::processEvents(QEventLoop::AllEvents, 5);

@@ -17,8 +17,8 @@
 
 #include "cli/headless_host.h"
 #include "commands/commands.h"
-#include "ui/chart_view.h"
 #include "test_support.h"
+#include "ui/chart_view.h"
 #include "version.h"
 #include "view/chart_stats.h"
 

@@ -87,8 +87,11 @@ TEST(ChartCsv, EachColumnNamesItsChannelOverItsValues) {
        false,
        {"Record;Time;Battery Voltage (mV);Solar voltage X (mV)", "1;2026-03-14 12:00:01;8001;4001",
         "3;2026-03-14 12:00:03;8003;4003"}},
-      {"the time axis", {5}, true, true, {"Time;Total system Curr (mA)", "2026-03-14 12:00:01;151",
-                                          "2026-03-14 12:00:03;153"}},
+      {"the time axis",
+       {5},
+       true,
+       true,
+       {"Time;Total system Curr (mA)", "2026-03-14 12:00:01;151", "2026-03-14 12:00:03;153"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -113,8 +116,8 @@ TEST(ChartCsv, RecordsWithoutTimeAndTheRangeInView) {
   EXPECT_TRUE(chart.x.empty());
   const std::vector<std::string> lines =
       Lines(ChartCsvText(chart, 2.5, 4.5, [](int, double v) { return IntegerText(v); }));
-  EXPECT_EQ(lines, (std::vector<std::string>{"Record;Time;Battery Voltage (mV)", "3;2026-03-14 12:00:03;8003",
-                                             "4;;9000"}));
+  EXPECT_EQ(lines,
+            (std::vector<std::string>{"Record;Time;Battery Voltage (mV)", "3;2026-03-14 12:00:03;8003", "4;;9000"}));
 }
 
 // The samples of a set: numbered as samples, with the times counted back
