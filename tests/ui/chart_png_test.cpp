@@ -154,7 +154,9 @@ int DarkInTopRows(const QImage& image) {
 TEST(ChartImageTest, CaptionIsDrawnAboveThePlot) {
   Chart chart;
   chart.rowCount = 3;
-  chart.series.push_back({"", {70, 130, 180}, {1, 2, 3}});
+  ChartSeries& series = chart.series.emplace_back();
+  series.colour = {70, 130, 180};
+  series.values = {1, 2, 3};
   const QImage plain = ChartImage(chart, 400, 200);
   chart.caption = "Total system Curr (mA)";
   const QImage titled = ChartImage(chart, 400, 200);
@@ -170,8 +172,9 @@ TEST(ChartImageTest, WindowImagesCarryTheCaptionAndNoReadout) {
   Chart chart;
   chart.rowCount = 20;
   chart.caption = "Battery Voltage (mV)";
-  chart.series.push_back({"", {70, 130, 180}, std::vector<double>(20, 8000)});
-  for (int i = 0; i < 20; ++i) chart.series[0].values[i] += 10 * i;
+  ChartSeries& series = chart.series.emplace_back();
+  series.colour = {70, 130, 180};
+  for (int i = 0; i < 20; ++i) series.values.push_back(8000 + 10 * i);
   ui::ChartView view;
   view.resize(500, 250);
   view.show();
