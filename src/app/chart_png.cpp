@@ -17,6 +17,7 @@
 #include "ui/qt_host.h"
 #include "view/channel_chart.h"
 #include "view/chart_stats.h"
+#include "view/frame_view.h"
 
 namespace vantrel::app {
 namespace {
@@ -66,32 +67,16 @@ bool WritePng(const QImage& image, const std::string& path) {
   return WriteWhole(bytes, path);
 }
 
-// The title of a chart of a WOD or HRD set: which set, and its time.
-std::string SetNote(const ViewState& view, int slot) {
-  const bool wod = slot <= kLastWodSlot;
-  std::string note =
-      std::string(wod ? "WOD set " : "HRD set ") + (wod ? view.wodSetPosition.get() : view.hrdSetPosition.get());
-  if (!view.timeLabel->empty()) note += ", " + view.timeLabel.get();
-  return note;
-}
-
 }  // namespace
 
 namespace {
 
-// The chart widget that draws the images: the chart, its title and its range.
-std::unique_ptr<ui::ChartView> DrawnChart(const Chart& chart, const QString& caption, int width, int height,
+// The chart widget that draws the images: the chart and its range.
+std::unique_ptr<ui::ChartView> DrawnChart(const Chart& chart, int width, int height,
                                           std::optional<std::pair<double, double>> keys) {
   auto view = std::make_unique<ui::ChartView>();
   view->SetZoomable(false);
   view->resize(width, height);
-  if (!caption.isEmpty()) {
-    view->plotLayout()->insertRow(0);
-    QFont font = view->font();
-    font.setBold(true);
-    font.setPixelSize(15);
-    view->plotLayout()->addElement(0, 0, new QCPTextElement(view.get(), caption, font));
-  }
   view->Render(chart);
   if (keys) {
     const QCPRange all = view->VisibleKeys();
@@ -102,9 +87,8 @@ std::unique_ptr<ui::ChartView> DrawnChart(const Chart& chart, const QString& cap
 
 }  // namespace
 
-QImage ChartImage(const Chart& chart, const QString& caption, int width, int height,
-                  std::optional<std::pair<double, double>> keys) {
-  return DrawnChart(chart, caption, width, height, keys)->toPixmap(width, height).toImage();
+QImage ChartImage(const Chart& chart, int width, int height, std::optional<std::pair<double, double>> keys) {
+  return DrawnChart(chart, width, height, keys)->Image(width, height);
 }
 
 int WriteChartImages(const ChartOptions& options) {
@@ -135,7 +119,6 @@ int WriteChartImages(const ChartOptions& options) {
   const ViewState& view = session.view;
   const Chart& chart = session.charts.historyChart;
   if (options.timeAxis && chart.x.empty()) PrintError("the records have no time: the chart counts records");
-  const bool setSlot = options.slot >= kFirstWodSlot;
   std::vector<int> channels = {options.slot};
   channels.insert(channels.end(), options.overlaid.begin(), options.overlaid.end());
   const OrbitSetKind* kind = KindOfSlot(options.slot);
@@ -149,22 +132,18 @@ int WriteChartImages(const ChartOptions& options) {
   }
   bool ok = true;
   if (options.png || options.svg) {
-    std::string caption = view.historyFrame;
-    if (setSlot) caption += "   (" + SetNote(view, options.slot) + ")";
-    const std::unique_ptr<ui::ChartView> drawn = DrawnChart(chart, QString::fromStdString(caption), options.width,
-                                                            options.height, std::pair(range->from, range->to));
-    if (options.png) ok = WritePng(drawn->toPixmap(options.width, options.height).toImage(), *options.png) && ok;
+    const std::unique_ptr<ui::ChartView> drawn =
+        DrawnChart(chart, options.width, options.height, std::pair(range->from, range->to));
+    if (options.png) ok = WritePng(drawn->Image(options.width, options.height), *options.png) && ok;
     if (options.svg) ok = WriteWhole(drawn->SvgImage(options.width, options.height), *options.svg) && ok;
   }
   if (options.stats)
-    for (const std::string& line : StatisticsLines(session.store, channels, set, *range, view.validOnly))
+    for (const std::string& line : StatisticsLines(session.store, channels, set, *range, ValidOnlyApplies(session)))
       std::printf("%s\n", line.c_str());
   if (options.groupPng) {
     const bool wod = options.slot <= kLastWodSlot;
-    const std::string caption =
-        (wod ? view.wodChartCaption.get() : view.hrdChartCaption.get()) + "   (" + SetNote(view, options.slot) + ")";
-    const QImage image = ChartImage(wod ? session.charts.wodChart : session.charts.hrdChart,
-                                    QString::fromStdString(caption), options.width, options.height);
+    const QImage image =
+        ChartImage(wod ? session.charts.wodChart : session.charts.hrdChart, options.width, options.height);
     ok = WritePng(image, *options.groupPng) && ok;
   }
   return ok ? 0 : 1;

@@ -17,9 +17,8 @@ namespace vantrel::app {
 // read or an image not written (or the set named is not loaded).
 int WriteChartImages(const ChartOptions& options);
 
-// A chart as the window draws it, width x height pixels, with the caption as
-// its title above the plot; the keys from..to in view where given.
-QImage ChartImage(const Chart& chart, const QString& caption, int width, int height,
-                  std::optional<std::pair<double, double>> keys = {});
+// A chart as the window's images show it, width x height pixels, with its
+// caption as the title above the plot; the keys from..to in view where given.
+QImage ChartImage(const Chart& chart, int width, int height, std::optional<std::pair<double, double>> keys = {});
 
 }  // namespace vantrel::app

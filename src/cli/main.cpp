@@ -20,6 +20,7 @@
 #include "state/orbit_sets.h"
 #include "version.h"
 #include "view/chart_stats.h"
+#include "view/frame_view.h"
 #include "view/pass_quality.h"
 
 namespace {
@@ -161,7 +162,7 @@ int main(int argc, char** argv) {
       return 1;
     }
     const std::vector<std::string> lines =
-        StatisticsLines(session.store, options.stats, set, *range, session.view.validOnly);
+        StatisticsLines(session.store, options.stats, set, *range, ValidOnlyApplies(session));
     for (const std::string& line : lines) std::printf("%s\n", line.c_str());
   } else if (options.days) {
     for (const std::string& day : session.view.dayList.items())

@@ -98,13 +98,17 @@ int OpenFiles(Session& session, std::optional<SourceFormat> format, std::vector<
   return LoadChosenFiles(session, format, std::move(paths));
 }
 
-bool Reload(Session& session) {
+namespace {
+
+// The last batch read again from an emptied store, then the day chosen in
+// dayList unless it was "all days", then raw values where raw. When a file
+// of the batch is gone, a message names it and adds the consequence.
+bool ReadBatchAgain(Session& session, bool raw, const std::string& consequence) {
   PresentLoads(session);
   if (RefusedWhileLoading(session) || session.view.batchPaths.empty()) return false;
-  if (!AllThere(session, session.view.batchPaths, "nothing was reloaded.")) return false;
+  if (!AllThere(session, session.view.batchPaths, consequence)) return false;
   // The reload starts the day list and raw mode afresh.
   const std::string day = session.view.dayList.text();
-  const bool raw = session.rawMode;
   const int failed = ReloadBatch(session);
   if (failed < 0) return false;
   bool whole = failed == 0;
@@ -112,6 +116,10 @@ bool Reload(Session& session) {
   if (raw) whole = ShowRawValues(session) && whole;
   return whole;
 }
+
+}  // namespace
+
+bool Reload(Session& session) { return ReadBatchAgain(session, session.rawMode, "nothing was reloaded."); }
 
 bool OpenRecent(Session& session, std::size_t entry) {
   PresentLoads(session);
@@ -374,6 +382,11 @@ void ToggleValidOnly(Session& session) {
 bool ShowRawValues(Session& session) {
   PresentLoads(session);
   return LoadRawFrames(session);
+}
+
+bool ToggleRawValues(Session& session) {
+  if (!session.rawMode) return ShowRawValues(session);
+  return ReadBatchAgain(session, false, "the raw values stay.");
 }
 
 void ChooseFrame(Session& session, int value) {

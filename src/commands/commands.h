@@ -124,6 +124,11 @@ void ToggleValidOnly(Session& session);
 // decoder log or before any load. Returns false when the load failed or was
 // refused.
 bool ShowRawValues(Session& session);
+// "Show Raw Values" is a check mark (rawValues): ticking it is
+// ShowRawValues; clearing it reads the last batch again calibrated, with the
+// day chosen, as Reload does (when a file of the batch is gone, a message
+// names it and the raw values stay). Returns whether that was done whole.
+bool ToggleRawValues(Session& session);
 
 // The frame selector moved: counter and frame view of that record.
 void ChooseFrame(Session& session, int value);

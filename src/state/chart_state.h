@@ -17,7 +17,7 @@ inline constexpr double kNoValue = std::numeric_limits<double>::quiet_NaN();
 inline bool IsNoValue(double value) { return std::isnan(value); }
 
 struct ChartSeries {
-  std::string legend;
+  std::string legend;  // empty: no legend entry (a chart of one channel)
   Rgb colour;
   std::vector<double> values;  // one per row; kNoValue for a gap
   bool rightAxis = false;      // drawn against the second y axis (a second unit)
@@ -26,6 +26,9 @@ struct ChartSeries {
   bool scaled = false;
   double scaleMin = 0;
   double scaleSpan = 1;
+  // The channel's name and unit, "name (unit)", heading its column of
+  // values where the chart's rows are written out.
+  std::string column;
 };
 
 struct Chart {
@@ -48,9 +51,16 @@ struct Chart {
   // The record (or set sample) of each row, where rows are not records in
   // order: on the time axis. Empty otherwise: row i is record i.
   std::vector<int> rowRecords;
+  // Where x counts rows: the moment (UTC seconds) of row i at
+  // rowMoments[i - 1], NaN for a row without one; a row beyond the vector has
+  // none either. Empty on the time axis, where x holds the moments.
+  std::vector<double> rowMoments;
+  bool sampleRows = false;      // rows are the samples of one WOD or HRD set, not records
   bool labelsWithDate = false;  // the time labels add the date: the rows touch two dates
   std::string leftUnit;         // units of the y axes, where the chart has more than one channel
   std::string rightUnit;
+  // What the chart shows, as images of it are titled.
+  std::string caption;
   // Goes up once per draw, so the window repaints only charts that changed.
   std::uint64_t revision = 0;
   // Set by a draw that only added rows at the end: rows 1..grownFromRows are

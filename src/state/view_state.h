@@ -53,6 +53,8 @@ inline constexpr std::string_view kAllDays = "all days";
 // The validity text while raw values are shown: their records hold other
 // fields in the validity slots.
 inline constexpr std::string_view kRawValuesText = "raw values";
+// The note above the values while raw values are shown.
+inline constexpr std::string_view kRawCountsNote = "raw counts of Vantrel-2";
 
 // A combo box: the shown text and the list to choose from. The list starts
 // with the text shown at first, grows, and starts again with a new batch.

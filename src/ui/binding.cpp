@@ -59,11 +59,11 @@ void RenderScrollBar(QScrollBar* widget, const ScrollBar& bar) {
 
 QString FileName(const std::string& path) { return QFile::decodeName(std::filesystem::path(path).filename().c_str()); }
 
-// The batch: its last file's name, " (raw values)" in raw mode, "+N" for its
+// The batch: its last file's name, " (Vantrel-2 raw values)" in raw mode, "+N" for its
 // other files, and the kinds of a batch of mixed kinds.
 QString BatchTitle(const Session& session) {
   QString title = FileName(session.currentPath);
-  if (session.rawMode) title += " (raw values)";
+  if (session.rawMode) title += " (Vantrel-2 raw values)";
   const std::vector<std::string>& batch = session.view.batchPaths;
   if (batch.size() > 1) title += QString(" +%1").arg(batch.size() - 1);
   if (!session.batchFormat && !FormatOfPaths(batch)) title += " (" + Text(KindsText(session.batchFormat, batch)) + ")";
@@ -326,7 +326,11 @@ void Binding::RenderMenus() {
   }
   if (Moved(view.rawValues, seen_.rawValues)) {
     form_.validOnlyAction->setEnabled(!view.rawValues);  // raw records have no validity flags
-    touched_.push_back(form_.validOnlyAction);
+    form_.showRawAction->setChecked(view.rawValues);
+    form_.rawValuesNote->setVisible(view.rawValues);
+    for (QObject* widget : {static_cast<QObject*>(form_.validOnlyAction), static_cast<QObject*>(form_.showRawAction),
+                            static_cast<QObject*>(form_.rawValuesNote)})
+      touched_.push_back(widget);
   }
   if (Moved(view.barStyle, seen_.barStyle)) {
     const QSignalBlocker blocker(form_.barStyle);
@@ -543,7 +547,11 @@ void Binding::Connect() {
     QObject::connect(action, &QAction::triggered,
                      [this, what] { Run([what](Session& s) { cmd::ExportTo(s, what); }); });
   on(f.validOnlyAction, cmd::ToggleValidOnly);
-  QObject::connect(f.showRawAction, &QAction::triggered, [this] { Run([](Session& s) { cmd::ShowRawValues(s); }); });
+  QObject::connect(f.showRawAction, &QAction::triggered, [this] {
+    Run([](Session& s) { cmd::ToggleRawValues(s); });
+    // The trigger moved the check mark; a refusal or a failure leaves the state's.
+    form_.showRawAction->setChecked(session_.view.rawValues);
+  });
   QObject::connect(f.aboutAction, &QAction::triggered, [this] { ShowAboutBox(&form_); });
   QObject::connect(f.screenshotButton, &QPushButton::clicked,
                    [this] { Run([this](Session& s) { cmd::TakeScreenshot(s, camera); }); });
@@ -552,9 +560,13 @@ void Binding::Connect() {
   for (QAbstractButton* button : f.channelButtons->buttons()) button->installEventFilter(clicks);
   QObject::connect(f.channelButtons, &QButtonGroup::idClicked, [this, clicks](int slot) {
     // Ctrl+click adds the channel to the chart (or takes it out).
-    if (clicks->modifiers & Qt::ControlModifier) return Run([slot](Session& s) { cmd::ToggleChartChannel(s, slot); });
-    Run([slot](Session& s) { cmd::ChooseChannel(s, slot); });
-    RenderChosenButton();  // the click chose a button; the state says which one stays chosen
+    if (clicks->modifiers & Qt::ControlModifier)
+      Run([slot](Session& s) { cmd::ToggleChartChannel(s, slot); });
+    else
+      Run([slot](Session& s) { cmd::ChooseChannel(s, slot); });
+    // The click chose its button; the state says which one stays chosen (the
+    // chart's first channel, also when the chart refused the clicked one).
+    RenderChosenButton();
   });
   QObject::connect(f.frameSelector, &QScrollBar::valueChanged,
                    [this](int value) { Run([value](Session& s) { cmd::ChooseFrame(s, value); }); });

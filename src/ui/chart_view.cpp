@@ -8,11 +8,13 @@
 #include <QHelpEvent>
 #include <QMenu>
 #include <QMessageBox>
+#include <QStyleHints>
 #include <QSvgGenerator>
 #include <QToolTip>
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <utility>
 
 #include "state/output_file.h"
 #include "ui/row_ticker.h"
@@ -107,6 +109,10 @@ ChartView::ChartView(QWidget* parent) : QCustomPlot(parent) {
   setMouseTracking(true);
   layer(QStringLiteral("overlay"))->setMode(QCPLayer::lmBuffered);  // the readout redraws alone
 
+  clickTimer_ = new QTimer(this);
+  clickTimer_->setSingleShot(true);
+  connect(clickTimer_, &QTimer::timeout, this, [this] { emit recordClicked(clickedRecord_); });
+
   connect(xAxis, qOverload<const QCPRange&>(&QCPAxis::rangeChanged), this, &ChartView::KeepRangeWithinRows);
   SetZoomable(true);
   ShowAllRows();
@@ -115,6 +121,7 @@ ChartView::ChartView(QWidget* parent) : QCustomPlot(parent) {
 void ChartView::Render(const vantrel::Chart& chart) {
   if (shownChart_ == &chart && shownRevision_ == chart.revision) return;
   if (CanGrowTo(chart)) return Grow(chart);
+  clickTimer_->stop();  // its row may be another record now
   shownChart_ = &chart;
   shownRevision_ = chart.revision;
   const int rows = std::max(chart.rowCount, 0);
@@ -266,6 +273,10 @@ void ChartView::Grow(const vantrel::Chart& chart) {
       shown_.rowLabels.end(),
       chart.rowLabels.begin() + static_cast<std::ptrdiff_t>(std::min(shown_.rowLabels.size(), chart.rowLabels.size())),
       chart.rowLabels.end());
+  shown_.rowMoments.insert(shown_.rowMoments.end(),
+                           chart.rowMoments.begin() +
+                               static_cast<std::ptrdiff_t>(std::min(shown_.rowMoments.size(), chart.rowMoments.size())),
+                           chart.rowMoments.end());
   for (std::size_t k = 0; k < chart.series.size(); ++k) {
     const std::vector<double>& values = chart.series[k].values;
     std::vector<double>& kept = shown_.series[k].values;
@@ -351,7 +362,8 @@ QString ChartView::ReadoutAt(double x) const {
   const double key = KeyOf(shownRow);
   QString text =
       shown_.x.empty()
-          ? QStringLiteral("Record %1").arg(vantrel::RowRecord(shown_, shownRow))
+          ? (shown_.sampleRows ? QStringLiteral("Sample %1") : QStringLiteral("Record %1"))
+                .arg(vantrel::RowRecord(shown_, shownRow))
           : QString::fromStdString(vantrel::MomentLabel(static_cast<std::int64_t>(key), shown_.labelsWithDate)) +
                 QStringLiteral(" UTC");
   for (int k = 0; k < static_cast<int>(shown_.series.size()); ++k) {
@@ -365,12 +377,7 @@ QString ChartView::ReadoutAt(double x) const {
 }
 
 std::string ChartView::VisibleCsv() const {
-  std::vector<std::string> names;
-  for (int k = 0; k < graphCount(); ++k) {
-    std::string name = shown_.series[static_cast<std::size_t>(k)].legend;
-    names.push_back(name.empty() ? std::string("Value") : name);
-  }
-  return vantrel::ChartCsvText(shown_, names, xAxis->range().lower, xAxis->range().upper,
+  return vantrel::ChartCsvText(shown_, xAxis->range().lower, xAxis->range().upper,
                                [this](int series, double value) { return ValueText(series, value).toStdString(); });
 }
 
@@ -414,10 +421,13 @@ void ChartView::mousePressEvent(QMouseEvent* event) {
 
 void ChartView::mouseReleaseEvent(QMouseEvent* event) {
   QCustomPlot::mouseReleaseEvent(event);
+  if (std::exchange(releaseEndsDoubleClick_, false)) return;
   if (event->button() != Qt::LeftButton || (event->pos() - pressedAt_).manhattanLength() > kClickSlack) return;
   if (!axisRect()->rect().contains(event->pos())) return;
   const int row = NearestRow(xAxis->pixelToCoord(event->pos().x()));
-  if (row >= 0 && vantrel::RowRecord(shown_, row) > 0) emit recordClicked(vantrel::RowRecord(shown_, row));
+  if (row < 0 || vantrel::RowRecord(shown_, row) == 0) return;
+  clickedRecord_ = vantrel::RowRecord(shown_, row);
+  clickTimer_->start(QGuiApplication::styleHints()->mouseDoubleClickInterval());
 }
 
 void ChartView::mouseMoveEvent(QMouseEvent* event) {
@@ -456,7 +466,7 @@ void ChartView::leaveEvent(QEvent* event) {
 
 void ChartView::contextMenuEvent(QContextMenuEvent* event) {
   QMenu menu(this);
-  menu.addAction(QStringLiteral("Copy image"), this, [this] { QApplication::clipboard()->setPixmap(toPixmap()); });
+  menu.addAction(QStringLiteral("Copy image"), this, [this] { QApplication::clipboard()->setImage(Image()); });
   menu.addAction(QStringLiteral("Save image as..."), this, &ChartView::SaveImage);
   menu.addAction(QStringLiteral("Save data as CSV..."), this, &ChartView::SaveCsv)->setEnabled(rowCount_ > 0);
   menu.addSeparator();
@@ -481,23 +491,56 @@ void ChartView::SaveImage() {
   } else {
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
-    toPixmap().save(&buffer, "PNG");
+    Image().save(&buffer, "PNG");
   }
   WriteWhole(this, path, bytes);
 }
 
+template <class Draw>
+auto ChartView::DrawnAsImage(const Draw& draw) {
+  QCPAbstractItem* const pointerItems[] = {cursor_, readout_, marker_};
+  bool visible[3];
+  for (int i = 0; i < 3; ++i) {
+    visible[i] = pointerItems[i]->visible();
+    pointerItems[i]->setVisible(false);
+  }
+  QCPTextElement* title = nullptr;
+  if (!shown_.caption.empty()) {
+    QFont font = this->font();
+    font.setBold(true);
+    font.setPixelSize(15);
+    title = new QCPTextElement(this, QString::fromStdString(shown_.caption), font);
+    plotLayout()->insertRow(0);
+    plotLayout()->addElement(0, 0, title);
+  }
+  auto drawn = draw();
+  if (title) {
+    plotLayout()->remove(title);
+    plotLayout()->simplify();
+  }
+  for (int i = 0; i < 3; ++i) pointerItems[i]->setVisible(visible[i]);
+  replot();  // the widget's own layout again
+  return drawn;
+}
+
+QImage ChartView::Image(int width, int height) {
+  return DrawnAsImage([&] { return toPixmap(width, height).toImage(); });
+}
+
 QByteArray ChartView::SvgImage(int width, int height) {
-  QByteArray bytes;
-  QBuffer buffer(&bytes);
-  buffer.open(QIODevice::WriteOnly);
-  QSvgGenerator generator;
-  generator.setOutputDevice(&buffer);
-  generator.setSize(QSize(width, height));
-  generator.setViewBox(QRect(0, 0, width, height));
-  QCPPainter painter(&generator);
-  toPainter(&painter, width, height);
-  painter.end();
-  return bytes;
+  return DrawnAsImage([&] {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QSvgGenerator generator;
+    generator.setOutputDevice(&buffer);
+    generator.setSize(QSize(width, height));
+    generator.setViewBox(QRect(0, 0, width, height));
+    QCPPainter painter(&generator);
+    toPainter(&painter, width, height);
+    painter.end();
+    return bytes;
+  });
 }
 
 void ChartView::SaveCsv() {
@@ -508,6 +551,10 @@ void ChartView::SaveCsv() {
 }
 
 void ChartView::mouseDoubleClickEvent(QMouseEvent* event) {
+  // The first click of the two goes nowhere, and neither does the release.
+  clickTimer_->stop();
+  releaseEndsDoubleClick_ = true;
+  pressedAt_ = event->pos();
   QCustomPlot::mouseDoubleClickEvent(event);
   ShowAllRows();
   replot(rpQueuedReplot);

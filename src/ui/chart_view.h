@@ -16,15 +16,20 @@
 //
 // Under the pointer a readout (a vertical line and a label) gives the row's
 // time or number and each series' value; a marker line shows the frame of
-// the frame view; a click (not a drag) reports the record nearest to it. The
+// the frame view. A click (not a drag) reports the record nearest to it once
+// the double-click interval has passed without a second click, so that the
+// first click of a double click does not count as a click of its own. The
 // context menu copies or saves the image (PNG, SVG) or the rows in view as
-// CSV, or shows all rows again.
+// CSV, or shows all rows again. Images carry the chart's caption as their
+// title and none of the pointer's readout and line or the frame marker.
 #include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include <QImage>
+#include <QTimer>
 #include <qcustomplot.h>
 
 #include "state/chart_state.h"
@@ -60,7 +65,10 @@ class ChartView : public QCustomPlot {
   void SetMarker(std::optional<double> x);
   // Where the marker line stands; empty while it is hidden.
   std::optional<double> markerKey() const;
-  // The chart as an SVG image of width x height.
+  // The chart as an image of width x height pixels (the widget's size where
+  // 0): the caption above the plot, no readout, pointer line or marker.
+  QImage Image(int width = 0, int height = 0);
+  // The same as an SVG image.
   QByteArray SvgImage(int width, int height);
   // The rows in view as CSV text (see ChartCsvText).
   std::string VisibleCsv() const;
@@ -106,6 +114,10 @@ class ChartView : public QCustomPlot {
   // Keys a row takes on average (1 on the record axis).
   double RowSpacing() const;
   QString ValueText(int series, double value) const;
+  // Runs draw with the layout of an image (see Image), then puts the
+  // widget's own back.
+  template <class Draw>
+  auto DrawnAsImage(const Draw& draw);
   void SaveImage();
   void SaveCsv();
   void UpdatePens();
@@ -125,6 +137,10 @@ class ChartView : public QCustomPlot {
   QCPItemText* readout_ = nullptr;
   QCPItemStraightLine* marker_ = nullptr;
   QPoint pressedAt_;
+  // A click waits the double-click interval for a second click.
+  QTimer* clickTimer_ = nullptr;
+  int clickedRecord_ = 0;
+  bool releaseEndsDoubleClick_ = false;  // the release after a double click is no click
   QCPLayoutGrid* legendRow_ = nullptr;
   int penWidth_ = 1;
   // The least and greatest value of the left and the right axis's series.

@@ -35,6 +35,7 @@ namespace {
 
 const QColor kFrameCaptionGrey(128, 128, 128);
 const QColor kNoteRed(176, 0, 0);  // a set's note: what it lacks
+const QColor kRawNoteColour(176, 48, 96);
 // Pixels around and between the window's parts.
 constexpr int kMargin = 6;
 constexpr int kSpacing = 4;
@@ -106,6 +107,18 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
   BuildHrdTab(pages[3]);
   BuildPassTab(pages[4]);
   tabs->setCurrentIndex(0);
+  // The note stands in the tab bar's free corner, above the value columns,
+  // so that showing it moves nothing.
+  rawValuesNote = MakeLabel(tabs, "rawValuesNote", Qt::AlignRight | Qt::AlignVCenter);
+  rawValuesNote->setText(QString::fromUtf8(kRawCountsNote.data(), static_cast<qsizetype>(kRawCountsNote.size())));
+  rawValuesNote->setFont(BoldFont(11));
+  rawValuesNote->setContentsMargins(0, 0, kMargin, 0);
+  QPalette note = rawValuesNote->palette();
+  note.setColor(QPalette::WindowText, kRawNoteColour);
+  rawValuesNote->setPalette(note);
+  rawValuesNote->setToolTip("the values are the integers of the second satellite's fields, without calibration");
+  rawValuesNote->setVisible(false);
+  tabs->setCornerWidget(rawValuesNote, Qt::TopRightCorner);
 
   // Above the splitter's handle what belongs to the shown frame, below it the
   // history chart, which takes the room the window gains.
@@ -206,6 +219,7 @@ void MainWindow::BuildMenus() {
   rawMenu = bar->addMenu("&Raw");
   rawMenu->setObjectName("rawMenu");
   add(rawMenu, showRawAction, "showRawAction", "Show Raw Values");
+  showRawAction->setCheckable(true);
 
   aboutAction = bar->addAction("&Info");
   aboutAction->setObjectName("aboutAction");

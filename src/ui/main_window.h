@@ -58,6 +58,7 @@ class MainWindow : public QMainWindow {
 
   QSplitter* splitter = nullptr;             // tabs and status strip above, the history chart below
   QTabWidget* tabs = nullptr;                // "Realtime Telemetry", "Fitter Messages", "WOD", "HRD", "Pass"
+  QLabel* rawValuesNote = nullptr;           // "raw counts of Vantrel-2" above the values, while raw values are shown
   QGroupBox* solarGroup = nullptr;           // "SOLAR"
   QGroupBox* rfGroup = nullptr;              // "RF / PA / ANT"
   QGroupBox* powerGroup = nullptr;           // "POW / EPS"
@@ -119,7 +120,7 @@ class MainWindow : public QMainWindow {
   QAction* validOnlyAction = nullptr;       // "Show only valid data", checkable
   QAction* timeAxisAction = nullptr;        // "Time axis": the history chart over time (checkable)
   QMenu* rawMenu = nullptr;                 // "Raw"
-  QAction* showRawAction = nullptr;         // "Show Raw Values"
+  QAction* showRawAction = nullptr;         // "Show Raw Values", checkable: ticked while raw values are shown
   QAction* aboutAction = nullptr;           // "Info", on the menu bar itself
 
   // The statistics under the history chart, one line a channel. They are

@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "state/channel_catalogue.h"
+#include "view/chart_csv.h"
 #include "view/chart_time.h"
 
 #include "state/orbit_sets.h"
@@ -83,7 +84,7 @@ void OrderByTime(Chart& chart, const std::vector<double>& moments) {
 // Rows first..last of a history chart sized for them, from records first..last.
 void FillHistoryRows(const Session& session, const std::vector<int>& slots, Chart& chart, int first, int last) {
   const TelemetryStore& store = session.store;
-  const bool validOnly = session.view.validOnly && !session.rawMode;  // raw records have no validity flags
+  const bool validOnly = ValidOnlyApplies(session);
   // Only records with a time text get a label text; the others keep the row
   // number, which the state leaves unformatted.
   for (int i = first; i <= last; ++i) {
@@ -91,6 +92,13 @@ void FillHistoryRows(const Session& session, const std::vector<int>& slots, Char
     const bool shown = !validOnly || IsValidRecord(record);
     for (std::size_t c = 0; c < slots.size(); ++c)
       chart.series[c].values[i - 1] = shown ? record.values[slots[c]] : kNoValue;
+    const auto row = static_cast<std::size_t>(i);
+    if (const std::optional<std::int64_t> t = RecordSeconds(record)) {
+      if (chart.rowMoments.size() < row) chart.rowMoments.resize(row, kNoValue);
+      chart.rowMoments[row - 1] = static_cast<double>(*t);
+    } else if (chart.rowMoments.size() >= row) {
+      chart.rowMoments[row - 1] = kNoValue;
+    }
     if (record.time.empty()) continue;
     chart.rowLabels.resize(static_cast<std::size_t>(i - 1));
     chart.rowLabels.emplace_back(std::string(TimeOfDayChars(record.time)));
@@ -98,17 +106,17 @@ void FillHistoryRows(const Session& session, const std::vector<int>& slots, Char
 }
 
 void DrawHistory(Session& session, const std::vector<int>& slots, Chart& chart) {
-  const TelemetryStore& store = session.store;
-  const int count = store.frameCount();
-  const bool timed = count > 0 && RecordsHaveTimes(store, 1, count);
-  session.view.timeAxisAvailable = timed;
+  const int count = session.store.frameCount();
   chart.rowCount = count;
   SizeSeries(chart, slots.size());
   chart.rowLabels.clear();
   FillHistoryRows(session, slots, chart, 1, count);
+  const bool timed = count > 0 && chart.rowMoments.size() == static_cast<std::size_t>(count) &&
+                     std::ranges::none_of(chart.rowMoments, IsNoValue);
+  session.view.timeAxisAvailable = timed;
   if (timed && session.view.timeAxis) {
-    std::vector<double> moments(static_cast<std::size_t>(count));
-    for (int i = 1; i <= count; ++i) moments[i - 1] = static_cast<double>(*RecordSeconds(store.Record(i)));
+    const std::vector<double> moments = std::move(chart.rowMoments);
+    chart.rowMoments.clear();
     OrderByTime(chart, moments);
   }
 }
@@ -142,12 +150,16 @@ void DrawSetSlots(Session& session, const OrbitSetKind& kind, const std::vector<
       BlankMissingSamples(kind, *set.missingChunks, chart.series[c].values);
     }
   }
+  chart.sampleRows = true;
   const bool timed = SampleSeconds(set, kind, 1).has_value();
   session.view.timeAxisAvailable = timed;
-  if (timed && session.view.timeAxis) {
+  if (timed) {
     std::vector<double> moments(static_cast<std::size_t>(rows));
     for (int i = 1; i <= rows; ++i) moments[i - 1] = static_cast<double>(*SampleSeconds(set, kind, i));
-    OrderByTime(chart, moments);
+    if (session.view.timeAxis)
+      OrderByTime(chart, moments);
+    else
+      chart.rowMoments = std::move(moments);
   }
   if (const OrbitChartGroup* group = GroupOfSlot(kind, slots.front())) DrawGroupChart(session, kind, *group);
 }
@@ -158,6 +170,16 @@ void DrawSetSlots(Session& session, const OrbitSetKind& kind, const std::vector<
 void SetAxes(Chart& chart, const std::vector<int>& slots) {
   chart.leftUnit.clear();
   chart.rightUnit.clear();
+  // The series may be those of an overlay drawn before: nothing of it stays.
+  for (std::size_t c = 0; c < slots.size(); ++c) {
+    ChartSeries& series = chart.series[c];
+    series.column = ChannelColumn(slots[c]);
+    series.legend.clear();
+    series.rightAxis = false;
+    series.scaled = false;
+    series.scaleMin = 0;
+    series.scaleSpan = 1;
+  }
   if (slots.size() < 2) return;
   std::vector<std::string_view> units;
   for (const int slot : slots)
@@ -234,14 +256,19 @@ void DrawChannelChart(Session& session, int slot) {
 
   chart.x.clear();
   chart.rowRecords.clear();
+  chart.rowMoments.clear();
+  chart.sampleRows = false;
   chart.labelsWithDate = false;
+  chart.caption = session.view.historyFrame;
   const std::vector<int> slots = ChannelsOf(session, slot);
-  if (slot >= 0 && slot < kRealtimeSlots)
+  if (slot >= 0 && slot < kRealtimeSlots) {
     DrawHistory(session, slots, chart);
-  else if (const OrbitSetKind* kind = KindOfSlot(slot))
+  } else if (const OrbitSetKind* kind = KindOfSlot(slot)) {
     DrawSetSlots(session, *kind, slots, chart);
-  else
+    chart.caption += "   (" + SetNote(session, *kind) + ")";
+  } else {
     return;
+  }
   SetAxes(chart, slots);
 }
 
@@ -268,6 +295,14 @@ void GrowChannelChart(Session& session) {
   chart.rowCount = count;
   SizeSeries(chart, slots.size());
   FillHistoryRows(session, slots, chart, kept + 1, count);
+}
+
+std::string SetNote(const Session& session, const OrbitSetKind& kind) {
+  const ScrollBar& selector = SetSelector(session.view, kind);
+  std::string note = std::string(kind.name) + " set " + SetPositionText(selector);
+  const OrbitSetView<const double> set = SetOf(session.store, kind, selector.value());
+  if (!set.time->empty()) note += ", " + *set.time;
+  return note;
 }
 
 std::optional<double> ShownFrameKey(const Session& session) {

@@ -2,6 +2,7 @@
 // The chart of the chosen channel: the history of a real-time channel over
 // all records, or one channel of the shown WOD or HRD set.
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "state/session.h"
@@ -13,9 +14,11 @@ inline constexpr int kMaxChartChannels = 8;
 
 // Draws the chart of a channel slot into historyChart, with the channels
 // overlaid on it (Session::chartChannels) when slot is one of them; a slot of
-// a WOD or HRD group also draws that group's chart. Slots outside 0..93 set
-// only the style and the spacing. On the time axis (ViewState::timeAxis,
-// where every shown record has a moment) rows are in time order.
+// a WOD or HRD group also draws that group's chart. The caption is the chart
+// frame's (historyFrame), with the SetNote of a WOD or HRD channel. Slots
+// outside 0..93 set only the style and the spacing. On the time axis
+// (ViewState::timeAxis, where every shown record has a moment) rows are in
+// time order; elsewhere each row keeps its moment (Chart::rowMoments).
 void DrawChannelChart(Session& session, int slot);
 
 // The history chart of real-time channels, drawn before the store grew, grows
@@ -29,6 +32,11 @@ void GrowChannelChart(Session& session);
 // (its number, or its moment on the time axis); empty when the chart is not
 // a history of real-time records or that frame has no moment.
 std::optional<double> ShownFrameKey(const Session& session);
+
+// Which set a chart of a WOD or HRD set shows: "WOD set 3/12", then its
+// time where it has one. The history chart of such a channel and the group
+// charts add it to their captions.
+std::string SetNote(const Session& session, const OrbitSetKind& kind);
 
 // Whether two slots can share the history chart: both real-time slots, or
 // channels of one kind of orbit set.

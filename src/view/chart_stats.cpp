@@ -77,7 +77,7 @@ std::vector<ChannelStatistics> ChartStatistics(const Session& session, double fr
   if (slots.empty()) slots = {session.selectedChannel};
   const ChartAxis axis = chart.x.empty() ? ChartAxis::Record : ChartAxis::Time;
   if (IsRealtimeSlot(slots.front()))
-    return RecordStatistics(session.store, slots, axis, from, to, session.view.validOnly);
+    return RecordStatistics(session.store, slots, axis, from, to, ValidOnlyApplies(session));
   const OrbitSetKind* kind = KindOfSlot(slots.front());
   if (!kind) return {};
   return SetStatistics(SetOf(session.store, *kind, SetSelector(session.view, *kind).value()), *kind, slots, axis, from,

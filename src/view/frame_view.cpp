@@ -51,6 +51,8 @@ bool IsValidRecord(const RealtimeRecord& record) {
   return record.values[kValidEpsSlot] == 1 && record.values[kValidPaSlot] == 1;
 }
 
+bool ValidOnlyApplies(const Session& session) { return session.view.validOnly && !session.rawMode; }
+
 void ShowFrame(Session& session, int n) {
   ViewState& view = session.view;
   if (n < 1 || n > session.store.frameCount()) {

@@ -12,6 +12,10 @@ namespace vantrel {
 std::string ChannelDisplayText(int k, double v, bool rawMode, std::string_view decimalSeparator = ".");
 // Values 47 ("valid EPS") and 48 ("valid PA") both exactly 1.
 bool IsValidRecord(const RealtimeRecord& record);
+// Whether "Show only valid data" leaves invalid records out: its check mark
+// is set and the records have validity flags (raw records hold other fields
+// in those slots, and the menu entry is greyed while they are shown).
+bool ValidOnlyApplies(const Session& session);
 // Value boxes, lamp, validity text and time label from record n; in raw mode
 // the lamp is silver and the text says raw values. For a number the store
 // holds no record of (an empty store), the boxes, the validity text and the

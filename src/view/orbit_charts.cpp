@@ -2,6 +2,9 @@
 
 #include "state/chart_state.h"
 #include "state/orbit_sets.h"
+#include "view/channel_chart.h"
+#include "view/chart_csv.h"
+#include "view/chart_time.h"
 
 namespace vantrel {
 
@@ -17,12 +20,19 @@ void DrawGroupChart(Session& session, const OrbitSetKind& kind, const OrbitChart
     const int channel = group.firstChannel + static_cast<int>(k);
     series.colour = group.colours[k];
     series.legend = session.view.channelLabel[static_cast<std::size_t>(kind.firstSlot + channel)];
+    series.column = ChannelColumn(kind.firstSlot + channel);
     series.values.assign(set.channel[channel].begin(), set.channel[channel].end());
     BlankMissingSamples(kind, *set.missingChunks, series.values);
   }
   chart.rowLabels.clear();
+  chart.sampleRows = true;
+  chart.rowMoments.clear();
+  if (SampleSeconds(set, kind, 1))
+    for (int i = 1; i <= chart.rowCount; ++i)
+      chart.rowMoments.push_back(static_cast<double>(*SampleSeconds(set, kind, i)));
   ++chart.revision;
   GroupCaption(session.view, kind) = std::string(group.caption);
+  chart.caption = std::string(group.caption) + "   (" + SetNote(session, kind) + ")";
 }
 
 void BlankMissingSamples(const OrbitSetKind& kind, std::uint16_t missing, std::span<double> values) {

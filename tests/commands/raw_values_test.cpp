@@ -153,5 +153,39 @@ TEST(ShowRawValues, RawModeRefusesSatnogsFilesAndEndsWithABinaryOrLogFile) {
   EXPECT_EQ(f.session.view.validityText, "");
 }
 
+// The menu entry is a check mark: ticking it shows raw values, clearing it
+// reads the batch again calibrated, as a new load of it does; a file of the
+// batch that is gone is named, and the raw values stay.
+TEST(ToggleRawValues, TicksRawValuesAndClearsThemByReadingTheBatchAgain) {
+  Fixture f;
+  test::WriteBytes(f.dir / "a.vantrelbin", {MakeFrame(0x80), SecondSatellite(5)});
+  test::WriteBytes(f.dir / "b.vantrelbin", {SecondSatellite(6), MakeFrame(0x81), MakeFrame(0x82)});
+  const std::vector<std::string> batch = {f.Path("a.vantrelbin"), f.Path("b.vantrelbin")};
+  ASSERT_EQ(cmd::OpenFiles(f.session, SourceFormat::Binary, batch), 0);
+  const std::vector<double> calibrated = f.Slot(1);
+  ASSERT_EQ(calibrated.size(), 3u);
+
+  ASSERT_TRUE(cmd::ToggleRawValues(f.session));
+  EXPECT_TRUE(f.session.view.rawValues);
+  EXPECT_EQ(f.Slot(1), std::vector<double>{6});  // the last file's second-satellite frame
+
+  ASSERT_TRUE(cmd::ToggleRawValues(f.session));
+  EXPECT_FALSE(f.session.rawMode);
+  EXPECT_FALSE(f.session.view.rawValues);
+  EXPECT_EQ(f.Slot(1), calibrated);
+  EXPECT_EQ(f.session.view.batchPaths, batch);
+  EXPECT_NE(f.session.view.validityText, "raw values");
+  EXPECT_TRUE(f.host.messages.empty());
+
+  ASSERT_TRUE(cmd::ToggleRawValues(f.session));
+  std::filesystem::remove(f.dir / "a.vantrelbin");
+  const Shown before(f.session);
+  EXPECT_FALSE(cmd::ToggleRawValues(f.session));
+  ASSERT_EQ(f.host.messages.size(), 1u);
+  EXPECT_EQ(f.host.messages[0].text, f.Path("a.vantrelbin") + " no longer exists; the raw values stay.");
+  EXPECT_TRUE(Shown(f.session) == before);
+  EXPECT_TRUE(f.session.view.rawValues);
+}
+
 }  // namespace
 }  // namespace vantrel

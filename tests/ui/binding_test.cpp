@@ -321,7 +321,7 @@ TEST_F(BindingTest, RawValuesShowPlainIntegers) {
   LoadBinary(30, 3);
   form.showRawAction->trigger();
   ASSERT_TRUE(session.rawMode);
-  EXPECT_EQ(form.windowTitle(), "pass.vantrelbin (raw values) - VANTrel-1 Telemetry Decoder");
+  EXPECT_EQ(form.windowTitle(), "pass.vantrelbin (Vantrel-2 raw values) - VANTrel-1 Telemetry Decoder");
   ExpectFrameViewShowsState();
   for (int k = 0; k < 60; ++k) {
     if (!form.rows[k].valueBox) continue;
@@ -415,7 +415,7 @@ TEST_F(BindingTest, RawModeIsShownUntilAnotherFileIsOpened) {
   EXPECT_EQ(form.validityText->text(), "raw values");
   EXPECT_FALSE(form.validOnlyAction->isEnabled());
   EXPECT_TRUE(form.statusLine->fullText().endsWith("pass.vantrelbin (raw values)"));
-  EXPECT_TRUE(form.windowTitle().startsWith("pass.vantrelbin (raw values) - "));
+  EXPECT_TRUE(form.windowTitle().startsWith("pass.vantrelbin (Vantrel-2 raw values) - "));
 
   Choose({WritePass("pass.log", 30)});
   form.openLogAction->trigger();
@@ -424,6 +424,50 @@ TEST_F(BindingTest, RawModeIsShownUntilAnotherFileIsOpened) {
   EXPECT_TRUE(form.validityText->text().startsWith("telemetry "));
   EXPECT_TRUE(form.validOnlyAction->isEnabled());
   EXPECT_EQ(form.windowTitle(), "pass.log - VANTrel-1 Telemetry Decoder");
+}
+
+// "Show Raw Values" is ticked while raw values are shown, with the note above
+// the values; the chart's statistics count the raw values drawn whatever
+// "Show only valid data" says. Clearing the tick reads the batch again
+// calibrated; a refused tick stays clear.
+TEST_F(BindingTest, RawValuesTickNoteAndCalibratedAgain) {
+  LoadBinary(30, 3);
+  const int calibrated = session.store.frameCount();
+  ASSERT_TRUE(form.showRawAction->isCheckable());
+  EXPECT_FALSE(form.showRawAction->isChecked());
+  EXPECT_FALSE(form.rawValuesNote->isVisibleTo(&form));
+
+  form.showRawAction->trigger();
+  ASSERT_TRUE(session.rawMode);
+  EXPECT_TRUE(form.showRawAction->isChecked());
+  EXPECT_TRUE(form.rawValuesNote->isVisibleTo(&form));
+  EXPECT_EQ(form.rawValuesNote->text(), "raw counts of Vantrel-2");
+  EXPECT_TRUE(session.view.validOnly.get());  // greyed, and the raw records keep out of its way
+  const int raw = session.store.frameCount();
+  ASSERT_GT(raw, 0);
+  const QString stats = form.chartStatistics->text();
+  EXPECT_FALSE(stats.contains("no value in view")) << stats.toStdString();
+  EXPECT_TRUE(stats.endsWith(QString("(%1 values)").arg(raw))) << stats.toStdString();
+  EXPECT_EQ(form.rows[5].channelLabel->text(), "Total system Curr");  // the catalogue's names and units stay
+  EXPECT_EQ(form.rows[5].unitLabel->text(), "mA");
+
+  form.showRawAction->trigger();
+  EXPECT_FALSE(session.rawMode);
+  EXPECT_FALSE(form.showRawAction->isChecked());
+  EXPECT_FALSE(form.rawValuesNote->isVisibleTo(&form));
+  EXPECT_EQ(session.store.frameCount(), calibrated);
+  EXPECT_EQ(form.validityText->text().left(10), "telemetry ");
+  EXPECT_EQ(form.windowTitle(), "pass.vantrelbin - VANTrel-1 Telemetry Decoder");
+  ExpectFrameViewShowsState();
+
+  // A log has no raw values: the refusal leaves the tick clear.
+  Choose({WritePass("pass.log", 10)});
+  form.openLogAction->trigger();
+  messages.clear();
+  form.showRawAction->trigger();
+  EXPECT_EQ(messages.size(), 1u);
+  EXPECT_FALSE(session.rawMode);
+  EXPECT_FALSE(form.showRawAction->isChecked());
 }
 
 TEST(WindowTitle, NamesTheLastFileOfTheBatch) {
@@ -439,10 +483,10 @@ TEST(WindowTitle, NamesTheLastFileOfTheBatch) {
       {{"/data/a.log", "/data/b.log", "/data/pass-vantrel.log"},
        false,
        "pass-vantrel.log +2 - VANTrel-1 Telemetry Decoder"},
-      {{"/data/pass 1.vantrelbin"}, true, "pass 1.vantrelbin (raw values) - VANTrel-1 Telemetry Decoder"},
+      {{"/data/pass 1.vantrelbin"}, true, "pass 1.vantrelbin (Vantrel-2 raw values) - VANTrel-1 Telemetry Decoder"},
       {{"/data/a.vantrelbin", "/data/b.vantrelbin"},
        true,
-       "b.vantrelbin (raw values) +1 - VANTrel-1 Telemetry Decoder"},
+       "b.vantrelbin (Vantrel-2 raw values) +1 - VANTrel-1 Telemetry Decoder"},
       {{"/data/a.log", "/data/b.csv", "/data/c.vantrelbin"},
        false,
        "c.vantrelbin +2 (binary, log, satnogs) - VANTrel-1 Telemetry Decoder"},

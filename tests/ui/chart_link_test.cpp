@@ -1,12 +1,17 @@
 // The history chart's overlays, readout, marker and click, with the window.
 #include <QAction>
 #include <QButtonGroup>
+#include <QElapsedTimer>
+#include <QGuiApplication>
 #include <QMouseEvent>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QStyleHints>
+#include <functional>
 
 #include "state/slots.h"
 #include "ui/chart_view.h"
+#include "ui/main_window.h"
 #include "view/chart_time.h"
 #include "view/frame_view.h"
 #include "window_fixture.h"
@@ -16,6 +21,21 @@ namespace {
 
 class ChartLinkTest : public WindowTest {
  protected:
+  // A click on the chart acts once the double-click interval has passed: a
+  // short one keeps the tests quick.
+  ChartLinkTest() : interval_(QGuiApplication::styleHints()->mouseDoubleClickInterval()) {
+    QGuiApplication::styleHints()->setMouseDoubleClickInterval(kInterval);
+  }
+  ~ChartLinkTest() override { QGuiApplication::styleHints()->setMouseDoubleClickInterval(interval_); }
+  static constexpr int kInterval = 60;
+
+  // Lets the window's events run for ms milliseconds, or until done holds.
+  static void RunEvents(
+      int ms, const std::function<bool()>& done = [] { return false; }) {
+    QElapsedTimer timer;
+    timer.start();
+    while (!done() && timer.elapsed() < ms) QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+  }
   void LoadLog(int frames) {
     form.resize(1340, 690);
     form.show();
@@ -37,12 +57,24 @@ class ChartLinkTest : public WindowTest {
     // The indicator at the left: a button without a text takes clicks there only.
     Click(button, QPoint(button->height() / 2, button->height() / 2), modifiers);
   }
+  void DoubleClick(QWidget* widget, QPoint at) {
+    const QPointF local(at);
+    const QPointF global(widget->mapToGlobal(at));
+    Click(widget, at);
+    QMouseEvent second(QEvent::MouseButtonDblClick, local, global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QMouseEvent release(QEvent::MouseButtonRelease, local, global, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(widget, &second);
+    QCoreApplication::sendEvent(widget, &release);
+  }
   // The pixel of a key on the history chart's x axis, halfway up the plot.
   QPoint PixelOf(double key) {
     ChartView* chart = form.historyChart;
     chart->replot(QCustomPlot::rpImmediateRefresh);
     return {static_cast<int>(std::lround(chart->xAxis->coordToPixel(key))), chart->axisRect()->center().y()};
   }
+
+ private:
+  int interval_;
 };
 
 TEST_F(ChartLinkTest, CtrlClickOverlaysChannelsAndAPlainClickChoosesOne) {
@@ -87,6 +119,7 @@ TEST_F(ChartLinkTest, TimeAxisReadoutMarkerAndClick) {
   // A click moves the frame view to the record nearest to it; a drag does not.
   const double t25 = static_cast<double>(*RecordSeconds(session.store.Record(25)));
   Click(chart, PixelOf(t25));
+  RunEvents(5000, [this] { return form.frameSelector->value() == 25; });
   EXPECT_EQ(form.frameSelector->value(), 25);
   EXPECT_EQ(chart->markerKey(), t25);
 
@@ -94,10 +127,72 @@ TEST_F(ChartLinkTest, TimeAxisReadoutMarkerAndClick) {
   const double t20 = static_cast<double>(*RecordSeconds(session.store.Record(20)));
   chart->xAxis->setRange(t20 - 0.5, t25 + 0.5);
   const std::string csv = chart->VisibleCsv();
-  EXPECT_EQ(csv.rfind("Time;Value\r\n" + MomentLabel(static_cast<std::int64_t>(t20), true) + ";", 0), 0u) << csv;
+  EXPECT_EQ(csv.rfind("Time;Total system Curr (mA)\r\n" + MomentLabel(static_cast<std::int64_t>(t20), true) + ";", 0),
+            0u)
+      << csv;
   EXPECT_EQ(std::count(csv.begin(), csv.end(), '\n'), 7);
   // The statistics follow the range in view.
   EXPECT_NE(form.chartStatistics->text().indexOf("(6 values)"), -1) << form.chartStatistics->text().toStdString();
+}
+
+// A plain click after an overlay leaves nothing of it on the chart: no
+// legend, no second axis, the values as they are; through other files and
+// raw values too.
+TEST_F(ChartLinkTest, APlainClickAfterAnOverlayLeavesNoLegend) {
+  LoadLog(30);
+  ClickButton(4);
+  ClickButton(5, Qt::ControlModifier);
+  ClickButton(11, Qt::ControlModifier);  // a third unit: every channel scaled
+  ASSERT_EQ(form.historyChart->legend->itemCount(), 3);
+  ClickButton(0);
+  ChartView* chart = form.historyChart;
+  EXPECT_EQ(chart->graphCount(), 1);
+  EXPECT_EQ(chart->legend->itemCount(), 0);
+  EXPECT_FALSE(chart->yAxis2->visible());
+  EXPECT_EQ(chart->graph(0)->data()->at(0)->value, session.store.Record(1).values[0]);
+  EXPECT_EQ(chart->VisibleCsv().substr(0, chart->VisibleCsv().find('\r')), "Record;Time;Solar voltage X (mV)");
+
+  Choose({WritePass("pass.vantrelbin", 30, 3)});
+  form.openBinaryAction->trigger();
+  EXPECT_EQ(chart->legend->itemCount(), 0);
+  form.showRawAction->trigger();
+  ASSERT_TRUE(session.rawMode);
+  EXPECT_EQ(chart->legend->itemCount(), 0);
+}
+
+// A ninth channel is refused, and so is its button: the chart's first
+// channel keeps the only chosen button, as after every Ctrl+click.
+TEST_F(ChartLinkTest, ARefusedChannelLeavesItsButtonClear) {
+  LoadLog(30);
+  ClickButton(4);
+  for (const int slot : {0, 1, 2, 3, 6, 7, 8}) {
+    ClickButton(slot, Qt::ControlModifier);
+    EXPECT_EQ(form.channelButtons->checkedButton(), form.rows[4].channelButton) << slot;
+  }
+  ASSERT_EQ(session.chartChannels.size(), 8u);
+  ClickButton(9, Qt::ControlModifier);
+  EXPECT_EQ(session.chartChannels.size(), 8u);
+  EXPECT_EQ(form.statusLine->fullText().toStdString(), kChartFullText);
+  EXPECT_FALSE(form.rows[9].channelButton->isChecked());
+  EXPECT_EQ(form.channelButtons->checkedButton(), form.rows[4].channelButton);
+}
+
+// A double click shows all rows and is no click: the frame view stays.
+TEST_F(ChartLinkTest, DoubleClickShowsAllRowsAndMovesNoFrame) {
+  LoadLog(40);
+  ChartView* chart = form.historyChart;
+  chart->xAxis->setRange(20.5, 30.5);
+  ASSERT_EQ(form.frameSelector->value(), 1);
+  DoubleClick(chart, PixelOf(25));
+  RunEvents(kInterval * 5);
+  EXPECT_EQ(form.frameSelector->value(), 1);
+  EXPECT_EQ(chart->VisibleKeys().lower, 0.5);
+  EXPECT_EQ(chart->VisibleKeys().upper, 40.5);
+  // A single click then moves it, once the interval has passed.
+  Click(chart, PixelOf(12));
+  EXPECT_EQ(form.frameSelector->value(), 1);
+  RunEvents(5000, [this] { return form.frameSelector->value() == 12; });
+  EXPECT_EQ(form.frameSelector->value(), 12);
 }
 
 }  // namespace

@@ -6,7 +6,9 @@
 #include <sys/wait.h>
 
 #include <QColor>
+#include <QCoreApplication>
 #include <QImage>
+#include <QMouseEvent>
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
@@ -16,6 +18,7 @@
 #include "cli/headless_host.h"
 #include "commands/commands.h"
 #include "test_support.h"
+#include "ui/chart_view.h"
 #include "version.h"
 #include "view/chart_stats.h"
 
@@ -139,22 +142,63 @@ TEST_F(ChartPngTest, VersionAndHelpNeedNoDisplay) {
   EXPECT_EQ(help.out, kAppUsage);
 }
 
+// Dark pixels in the top rows of an image, where its caption stands.
+int DarkInTopRows(const QImage& image) {
+  int dark = 0;
+  for (int y = 0; y < 18; ++y)
+    for (int x = 0; x < image.width(); ++x) dark += qGray(image.pixel(x, y)) < 100;
+  return dark;
+}
+
 // The caption stands above the plot, so that the image says what it shows.
 TEST(ChartImageTest, CaptionIsDrawnAboveThePlot) {
   Chart chart;
   chart.rowCount = 3;
-  chart.series.push_back({"", {70, 130, 180}, {1, 2, 3}});
-  auto darkInTopRows = [](const QImage& image) {
-    int dark = 0;
-    for (int y = 0; y < 18; ++y)
-      for (int x = 0; x < image.width(); ++x) dark += qGray(image.pixel(x, y)) < 100;
-    return dark;
-  };
-  const QImage titled = ChartImage(chart, "Total system Curr (mA)", 400, 200);
-  const QImage plain = ChartImage(chart, "", 400, 200);
+  ChartSeries& series = chart.series.emplace_back();
+  series.colour = {70, 130, 180};
+  series.values = {1, 2, 3};
+  const QImage plain = ChartImage(chart, 400, 200);
+  chart.caption = "Total system Curr (mA)";
+  const QImage titled = ChartImage(chart, 400, 200);
   EXPECT_EQ(titled.size(), QSize(400, 200));
-  EXPECT_GT(darkInTopRows(titled), 50);
-  EXPECT_LT(darkInTopRows(plain), darkInTopRows(titled) / 5);
+  EXPECT_GT(DarkInTopRows(titled), 50);
+  EXPECT_LT(DarkInTopRows(plain), DarkInTopRows(titled) / 5);
+}
+
+// An image saved or copied from the window's chart is the chart alone with
+// its caption: the readout under the pointer, its line and the frame marker
+// are left out, and the widget shows them again afterwards.
+TEST(ChartImageTest, WindowImagesCarryTheCaptionAndNoReadout) {
+  Chart chart;
+  chart.rowCount = 20;
+  chart.caption = "Battery Voltage (mV)";
+  ChartSeries& series = chart.series.emplace_back();
+  series.colour = {70, 130, 180};
+  for (int i = 0; i < 20; ++i) series.values.push_back(8000 + 10 * i);
+  ui::ChartView view;
+  view.resize(500, 250);
+  view.show();
+  view.Render(chart);
+  view.replot(QCustomPlot::rpImmediateRefresh);
+  const QImage clean = view.Image();
+  const QImage widget = view.toPixmap().toImage();
+
+  // The pointer over row 10 and the frame marker on row 5.
+  view.SetMarker(5);
+  const QPoint at(static_cast<int>(view.xAxis->coordToPixel(10)), view.axisRect()->center().y());
+  QMouseEvent move(QEvent::MouseMove, QPointF(at), QPointF(view.mapToGlobal(at)), Qt::NoButton, Qt::NoButton,
+                   Qt::NoModifier);
+  QCoreApplication::sendEvent(&view, &move);
+  ASSERT_FALSE(view.ReadoutAt(10).isEmpty());
+  const QImage pointed = view.toPixmap().toImage();
+  ASSERT_NE(pointed, widget);  // the widget shows the readout and the marker
+
+  const QImage image = view.Image();
+  EXPECT_EQ(image.size(), QSize(500, 250));
+  EXPECT_EQ(image, clean);
+  EXPECT_GT(DarkInTopRows(image), 50);  // the caption
+  EXPECT_EQ(view.markerKey(), 5);       // the marker is back on the widget
+  EXPECT_EQ(view.toPixmap().toImage(), pointed);
 }
 
 }  // namespace

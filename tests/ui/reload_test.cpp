@@ -72,7 +72,8 @@ TEST_F(LoadAgainTest, ReloadChoosesTheDayAndRawValuesAgain) {
   form.reloadAction->trigger();
   EXPECT_TRUE(session.rawMode);
   EXPECT_EQ(session.store.frameCount(), rawFrames);
-  EXPECT_EQ(form.windowTitle(), "pass.vantrelbin (raw values) - VANTrel-1 Telemetry Decoder");
+  EXPECT_EQ(form.windowTitle(), "pass.vantrelbin (Vantrel-2 raw values) - VANTrel-1 Telemetry Decoder");
+  EXPECT_TRUE(form.showRawAction->isChecked());
   EXPECT_TRUE(messages.empty()) << messages.front().text.toStdString();
 }
 

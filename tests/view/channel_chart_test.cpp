@@ -8,6 +8,7 @@
 #include "commands/commands.h"
 #include "state/calendar.h"
 #include "state/channel_catalogue.h"
+#include "view/chart_stats.h"
 #include "view/frame_view.h"
 
 namespace vantrel {
@@ -205,6 +206,64 @@ TEST(ChannelChart, OverlaidChannelsShareOneRangeAndUpToEight) {
   ToggleChartChannel(fx.session, kFirstWodSlot);
   EXPECT_EQ(fx.session.chartChannels, (std::vector<int>{kFirstWodSlot}));
   EXPECT_EQ(fx.session.selectedChannel, kFirstWodSlot);
+}
+
+// A chart of one channel after an overlay keeps nothing of it: no legend,
+// no second axis, no scale; its column names the channel.
+TEST(ChannelChart, AChannelAloneAfterAnOverlayKeepsNothingOfIt) {
+  Fixture fx;
+  fx.Records(3);
+  for (int r = 1; r <= 3; ++r) fx.session.store.MutableRecord(r).values[0] = 4000 + r;
+  SelectChannel(fx.session, 4);
+  for (const int slot : {5, 11}) ToggleChartChannel(fx.session, slot);  // three units: scaled
+  const Chart& chart = fx.session.charts.historyChart;
+  ASSERT_TRUE(chart.series[0].scaled);
+  for (const int slot : {0, kFirstWodSlot, 0}) {  // through a chart of another range, too
+    SelectChannel(fx.session, slot);
+    ASSERT_EQ(chart.series.size(), 1u) << slot;
+    const ChartSeries& series = chart.series[0];
+    EXPECT_EQ(series.legend, "") << slot;
+    EXPECT_FALSE(series.scaled) << slot;
+    EXPECT_FALSE(series.rightAxis) << slot;
+    EXPECT_EQ(series.column, slot == 0 ? "Solar voltage X (mV)" : "MSE Temp BC") << slot;
+  }
+  EXPECT_EQ(chart.series[0].values, (std::vector<double>{4001, 4002, 4003}));
+}
+
+// Raw records hold other fields in the validity slots: the greyed filter
+// leaves none of them out of the chart or its statistics.
+TEST(ChannelChart, RawRecordsAreChartedAndCountedWhateverTheFilter) {
+  Fixture fx;
+  for (int i = 1; i <= 4; ++i) fx.Record("", false).values[3] = i;
+  SetRawMode(fx.session, true);
+  ASSERT_TRUE(fx.session.view.validOnly.get());
+  SelectChannel(fx.session, 3);
+  EXPECT_EQ(Cells(fx.session.charts.historyChart), (std::vector<std::optional<double>>{1, 2, 3, 4}));
+  const std::vector<ChannelStatistics> stats = ChartStatistics(fx.session, 1, 4);
+  ASSERT_EQ(stats.size(), 1u);
+  EXPECT_EQ(stats[0].count, 4);
+  EXPECT_EQ(stats[0].max, 4);
+  SetRawMode(fx.session, false);  // calibrated records with their flags: left out
+  EXPECT_EQ(ChartStatistics(fx.session, 1, 4)[0].count, 0);
+}
+
+// The caption of a chart's images: the chart frame's, and for a channel of
+// a set which set it is and its time; the group chart's likewise.
+TEST(ChannelChart, CaptionsNameTheChannelsAndTheSet) {
+  Fixture fx;
+  fx.Records(2);
+  SelectChannel(fx.session, 5);
+  EXPECT_EQ(fx.session.charts.historyChart.caption, "Total system Curr (mA)");
+  fx.Wod("");
+  fx.Wod("2026-03-14 12:00:00 UTC");
+  fx.session.view.wodSetSelector.SetMax(2);
+  fx.session.view.wodSetSelector.SetValue(2);
+  SelectChannel(fx.session, kFirstWodSlot + 1);
+  EXPECT_EQ(fx.session.charts.historyChart.caption, "MSE Temp SC   (WOD set 2/2, 2026-03-14 12:00:00 UTC)");
+  EXPECT_EQ(fx.session.charts.wodChart.caption, "WOD all MSE temps   (WOD set 2/2, 2026-03-14 12:00:00 UTC)");
+  fx.session.view.wodSetSelector.SetValue(1);
+  SelectChannel(fx.session, kFirstWodSlot);
+  EXPECT_EQ(fx.session.charts.historyChart.caption, "MSE Temp BC   (WOD set 1/2)");
 }
 
 TEST(ChannelChart, EmptyStoreGivesNoRows) {
