@@ -18,4 +18,15 @@ inline gen::SimConfig FaultyPassConfig() {
   return config;
 }
 
+// Two cycles of 24 frames, the second without its frames of types 9 (a WOD
+// chunk) and 16 (an HRD chunk): both its sets complete incomplete.
+inline gen::SimPass PassWithLostChunks() {
+  gen::SimConfig config;
+  config.frames = 48;
+  gen::SimPass pass = gen::SimulatePass(config);
+  pass.frames[24 + 9].dropped = true;
+  pass.frames[24 + 16].dropped = true;
+  return pass;
+}
+
 }  // namespace vantrel::test

@@ -6,6 +6,7 @@
 #include <QScrollBar>
 #include <QTabWidget>
 
+#include "faulty_pass.h"
 #include "window_fixture.h"
 
 namespace vantrel::ui::test {
@@ -16,12 +17,7 @@ class OrbitSetTabTest : public WindowTest {
   // A log of two cycles whose second lost its frames of types 9 and 16, opened.
   void LoadPassWithLostChunks() {
     Start();
-    gen::SimConfig config;
-    config.frames = 48;
-    gen::SimPass pass = gen::SimulatePass(config);
-    pass.frames[24 + 9].dropped = true;
-    pass.frames[24 + 16].dropped = true;
-    gen::WriteDecoderLog(dir / "pass.log", pass);
+    gen::WriteDecoderLog(dir / "pass.log", vantrel::test::PassWithLostChunks());
     Choose({dir / "pass.log"});
     form.openLogAction->trigger();
     ASSERT_EQ(session.store.wodCount(), 2);

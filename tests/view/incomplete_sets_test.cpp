@@ -9,6 +9,7 @@
 #include "cli/cli_support.h"
 #include "cli/headless_host.h"
 #include "commands/commands.h"
+#include "faulty_pass.h"
 #include "pass_simulator.h"
 #include "recording_writers.h"
 #include "state/chart_state.h"
@@ -32,11 +33,7 @@ constexpr int kFirstGap = 79, kLastGap = 87;
 // (a WOD chunk) and 16 (an HRD chunk), as a decoder log. Loaded.
 struct LostChunkPass {
   LostChunkPass() : dir(test::FreshDir("incomplete-sets")) {
-    gen::SimConfig config;
-    config.frames = 48;
-    gen::SimPass pass = gen::SimulatePass(config);
-    pass.frames[24 + 9].dropped = true;
-    pass.frames[24 + 16].dropped = true;
+    const gen::SimPass pass = test::PassWithLostChunks();
     gen::WriteDecoderLog(dir / "pass.log", pass);
     intended = pass.wodSets[1].samples[kBattVoltSlot - kWod.firstSlot];
     session.programFolder = dir;
