@@ -25,8 +25,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   const auto result = vantrel::cli::ParseOptions(static_cast<int>(args.size()), argv.data());
   if (result.options) {
-    if (result.options->files.empty() || !result.options->format) __builtin_trap();  // a run needs both
-    vantrel::cmd::FormatFromExtensions(result.options->files);
+    // A run needs files; a batch of mixed kinds has no one format.
+    if (result.options->files.empty()) __builtin_trap();
+    if (!result.options->format && vantrel::cmd::FormatFromExtensions(result.options->files)) __builtin_trap();
     // Frame and set numbers against a store without frames and one with a
     // frame and a set of each kind, both made once.
     static vantrel::TelemetryStore stores[2];
