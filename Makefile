@@ -5,6 +5,8 @@ EXAMPLE ?= examples/pass-vantrel.vantrelbin
 FUZZ_SECONDS ?= 60
 # ccache: CMakeLists.txt passes the compiles through it when installed.
 DEB_PACKAGES := g++ cmake ninja-build ccache libgtest-dev qt6-base-dev qt6-svg-dev libgl-dev libqcustomplot-dev
+# The tests only: a JSON parser that reads every JSON output back.
+DEB_PACKAGES += nlohmann-json3-dev
 # For looking at the window without a desktop: xvfb-run, import for screenshots, xdotool to click.
 DEB_PACKAGES += xvfb xauth imagemagick openbox xdotool
 # Sanitizer builds and libFuzzer: clang and its runtimes.

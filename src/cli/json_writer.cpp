@@ -5,12 +5,10 @@
 #include <cstring>
 #include <string>
 
+#include "export/json_string.h"
+
 namespace vantrel::cli {
 namespace {
-
-// Texts are 8-bit code-page text: bytes above 127 become the characters
-// U+0080..U+00FF. A byte takes at most six characters.
-constexpr std::size_t MaxStringChars(std::string_view text) { return 6 * text.size() + 2; }
 
 char* Put(char* out, std::string_view text) {
   std::memcpy(out, text.data(), text.size());
@@ -18,29 +16,6 @@ char* Put(char* out, std::string_view text) {
 }
 
 char* PutInt(char* out, std::int64_t n) { return std::to_chars(out, out + 20, n).ptr; }
-
-char* PutString(char* out, std::string_view text) {
-  static constexpr char kHex[] = "0123456789abcdef";
-  *out++ = '"';
-  for (unsigned char c : text) {
-    if (c == '"' || c == '\\') {
-      *out++ = '\\';
-      *out++ = static_cast<char>(c);
-    } else if (c == '\n') {
-      out = Put(out, "\\n");
-    } else if (c == '\r') {
-      out = Put(out, "\\r");
-    } else if (c < 0x20 || c >= 0x7F) {
-      out = Put(out, "\\u00");
-      *out++ = kHex[c >> 4];
-      *out++ = kHex[c & 15];
-    } else {
-      *out++ = static_cast<char>(c);
-    }
-  }
-  *out++ = '"';
-  return out;
-}
 
 // "{"KEY": N, "time": "TIME", "VALUES": [" of a record or set line.
 char* PutLineStart(char* out, std::string_view key, std::int64_t number, std::string_view time,
@@ -50,7 +25,7 @@ char* PutLineStart(char* out, std::string_view key, std::int64_t number, std::st
   out = Put(out, "\": ");
   out = PutInt(out, number);
   out = Put(out, ", \"time\": ");
-  out = PutString(out, time);
+  out = PutJsonString(out, time);
   out = Put(out, ", \"");
   out = Put(out, values);
   return Put(out, "\": [");
@@ -58,7 +33,7 @@ char* PutLineStart(char* out, std::string_view key, std::int64_t number, std::st
 
 // Room for the start of a line of that time and key.
 std::size_t LineStartChars(std::string_view key, std::string_view time) {
-  return key.size() + MaxStringChars(time) + 48;
+  return key.size() + MaxJsonStringChars(time) + 48;
 }
 
 }  // namespace
@@ -141,18 +116,70 @@ void JsonLinesWriter::Set(const OrbitSetKind& kind, std::int64_t number, const O
 }
 
 void JsonLinesWriter::Messages(std::string_view text) {
-  char* out = buffer_.Reserve(MaxStringChars(text) + 16);
+  char* out = buffer_.Reserve(MaxJsonStringChars(text) + 16);
   out = Put(out, "{\"messages\": ");
-  out = PutString(out, text);
+  out = PutJsonString(out, text);
   buffer_.Commit(Put(out, "}\n"));
 }
 
 void JsonLinesWriter::Message(std::int64_t number, std::string_view text) {
-  char* out = buffer_.Reserve(MaxStringChars(text) + 40);
+  char* out = buffer_.Reserve(MaxJsonStringChars(text) + 40);
   out = Put(out, "{\"message\": ");
   out = PutInt(out, number);
   out = Put(out, ", \"text\": ");
-  out = PutString(out, text);
+  out = PutJsonString(out, text);
+  buffer_.Commit(Put(out, "}\n"));
+}
+
+void JsonLinesWriter::Quality(const QualityScope& scope) {
+  // Room: each text escaped, and for each item its keys, two numbers and punctuation.
+  constexpr std::size_t kItemChars = 80;
+  std::size_t room = MaxJsonStringChars(scope.name) + MaxJsonStringChars(scope.path) + 32;
+  for (const QualityGroup& group : scope.groups) {
+    room += MaxJsonStringChars(group.key) + 8;
+    for (const QualityItem& item : group.items)
+      room +=
+          MaxJsonStringChars(item.key) + MaxJsonStringChars(item.value) + MaxJsonStringChars(item.detail) + kItemChars;
+  }
+  char* out = buffer_.Reserve(room);
+  out = Put(out, "{\"file\": ");
+  out = PutJsonString(out, scope.name);
+  out = Put(out, ", \"path\": ");
+  out = scope.path.empty() ? Put(out, "null") : PutJsonString(out, scope.path);
+  for (const QualityGroup& group : scope.groups) {
+    out = Put(out, ", ");
+    out = PutJsonString(out, group.key);
+    out = Put(out, ": {");
+    for (std::size_t i = 0; i < group.items.size(); ++i) {
+      const QualityItem& item = group.items[i];
+      if (i > 0) out = Put(out, ", ");
+      out = PutJsonString(out, item.key);
+      if (item.count) {
+        out = Put(out, ": {\"count\": ");
+        out = PutInt(out, *item.count);
+      } else {
+        out = Put(out, ": {\"value\": ");
+        out = PutJsonString(out, item.value);
+      }
+      if (item.record > 0) {
+        out = Put(out, ", \"record\": ");
+        out = PutInt(out, item.record);
+      }
+      if (!item.detail.empty()) {
+        out = Put(out, ", \"detail\": ");
+        out = PutJsonString(out, item.detail);
+      }
+      *out++ = '}';
+    }
+    *out++ = '}';
+  }
+  buffer_.Commit(Put(out, "}\n"));
+}
+
+void JsonLinesWriter::Note(std::string_view text) {
+  char* out = buffer_.Reserve(MaxJsonStringChars(text) + 16);
+  out = Put(out, "{\"note\": ");
+  out = PutJsonString(out, text);
   buffer_.Commit(Put(out, "}\n"));
 }
 

@@ -1,6 +1,7 @@
 #pragma once
-// vantrel-decode's JSON Lines: one object a line for each record, set and
-// fitter message text.
+// vantrel-decode's JSON Lines, the writer of all its JSON output: one object
+// a line for each record, set and fitter message text, and for each scope of
+// the pass quality report. Texts are written as export/json_string.h says.
 #include <cstdint>
 #include <cstdio>
 #include <memory>
@@ -8,6 +9,7 @@
 
 #include "export/line_buffer.h"
 #include "state/orbit_sets.h"
+#include "state/pass_quality_report.h"
 #include "state/session.h"
 
 namespace vantrel::cli {
@@ -52,6 +54,11 @@ class JsonLinesWriter {
   void Messages(std::string_view text);
   // {"message": n, "text": "..."}: one fitter message
   void Message(std::int64_t number, std::string_view text);
+  // {"file": ..., "path": ..., "frames": {"read": {"count": 240, "record": 1}, ...}, ...}: one scope of
+  // the pass quality report, the path null for all files
+  void Quality(const QualityScope& scope);
+  // {"note": "..."}: why there is no quality report
+  void Note(std::string_view text);
   void Flush() { buffer_.Flush(); }
 
  private:

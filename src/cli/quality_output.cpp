@@ -3,33 +3,14 @@
 #include <string>
 #include <string_view>
 
+#include "cli/json_writer.h"
+
 namespace vantrel::cli {
 namespace {
 
 // Width of the item names in the text, so that the values line up.
 constexpr std::size_t kLabelWidth = 32;
 constexpr std::size_t kCountWidth = 7;
-
-// A JSON string: quotes, backslashes and control characters escaped; other
-// bytes (UTF-8 paths) as they are.
-void AppendJsonString(std::string& out, std::string_view text) {
-  static constexpr char kHex[] = "0123456789abcdef";
-  out += '"';
-  for (const char c : text) {
-    const auto byte = static_cast<unsigned char>(c);
-    if (c == '"' || c == '\\') {
-      out += '\\';
-      out += c;
-    } else if (byte < 0x20) {
-      out += "\\u00";
-      out += kHex[byte >> 4];
-      out += kHex[byte & 15];
-    } else {
-      out += c;
-    }
-  }
-  out += '"';
-}
 
 // "    duplicates                    3  first: record 17": the name, the
 // value, and what lies behind it where the report says.
@@ -53,58 +34,20 @@ std::string TextBlock(const QualityScope& scope) {
   return text;
 }
 
-// {"file": ..., "path": ..., "frames": {"read": {"count": 240, "record": 1}, ...}, ...}
-std::string JsonLine(const QualityScope& scope) {
-  std::string line = "{\"file\": ";
-  AppendJsonString(line, scope.name);
-  line += ", \"path\": ";
-  if (scope.path.empty())
-    line += "null";
-  else
-    AppendJsonString(line, scope.path);
-  for (const QualityGroup& group : scope.groups) {
-    line += ", ";
-    AppendJsonString(line, group.key);
-    line += ": {";
-    for (std::size_t i = 0; i < group.items.size(); ++i) {
-      const QualityItem& item = group.items[i];
-      if (i > 0) line += ", ";
-      AppendJsonString(line, item.key);
-      if (item.count) {
-        line += ": {\"count\": " + std::to_string(*item.count);
-      } else {
-        line += ": {\"value\": ";
-        AppendJsonString(line, item.value);
-      }
-      if (item.record > 0) line += ", \"record\": " + std::to_string(item.record);
-      if (!item.detail.empty()) {
-        line += ", \"detail\": ";
-        AppendJsonString(line, item.detail);
-      }
-      line += '}';
-    }
-    line += '}';
-  }
-  return line + "}\n";
-}
-
 }  // namespace
 
 void WriteQuality(std::FILE* out, const PassQualityReport& report, bool json) {
-  std::string text;
-  if (!json && !report.note.empty()) text = report.note + '\n';
-  for (std::size_t i = 0; i < report.scopes.size(); ++i) {
-    if (json) {
-      text += JsonLine(report.scopes[i]);
-    } else {
-      if (i > 0) text += '\n';
-      text += TextBlock(report.scopes[i]);
-    }
+  if (json) {
+    JsonLinesWriter lines(out);
+    if (!report.note.empty()) return lines.Note(report.note);
+    for (const QualityScope& scope : report.scopes) lines.Quality(scope);
+    return;
   }
-  if (json && !report.note.empty()) {
-    text = "{\"note\": ";
-    AppendJsonString(text, report.note);
-    text += "}\n";
+  std::string text;
+  if (!report.note.empty()) text = report.note + '\n';
+  for (std::size_t i = 0; i < report.scopes.size(); ++i) {
+    if (i > 0) text += '\n';
+    text += TextBlock(report.scopes[i]);
   }
   std::fwrite(text.data(), 1, text.size(), out);
 }
