@@ -53,8 +53,8 @@ std::string PendingNote(const FollowReader& reader) {
 }
 
 // The end of following: the status line says why and how much was read; a
-// file that was truncated, replaced, deleted or could not be read also gets
-// a message. What was decoded stays.
+// file that was truncated (written again or not), replaced, deleted or could
+// not be read also gets a message. What was decoded stays.
 void EndFollowing(Session& session, const FollowReader& reader) {
   session.view.following = false;
   const std::string name = FileNameOf(reader.path());
@@ -65,6 +65,11 @@ void EndFollowing(Session& session, const FollowReader& reader) {
       why = "the file was truncated";
       message = name + " was truncated: it holds fewer bytes than the " + std::to_string(reader.bytesRead()) +
                 " already read.";
+      break;
+    case FollowEnd::Rewritten:
+      why = "the file was truncated and written again";
+      message = name + " was truncated and written again: it no longer holds the " +
+                std::to_string(reader.bytesRead()) + " bytes already read.";
       break;
     case FollowEnd::Replaced:
       why = "the file was replaced";

@@ -22,8 +22,8 @@ std::unique_ptr<FollowReader> FollowRecording(Session& session);
 std::unique_ptr<FollowReader> FollowFile(Session& session, const std::string& path, SourceFormat format);
 // One wake of the follower, on a change of the file or on the poll: decodes
 // what was appended (ShowArrivals) and refreshes the status line. Returns
-// whether the following goes on. It ends when the file was truncated,
-// replaced or deleted, or could not be read (a message and the status line
+// whether the following goes on. It ends when the file was truncated (also
+// when written again since), replaced or deleted, or could not be read (a message and the status line
 // say so; what was decoded stays), when the store is full (the status line
 // says so), and when a load command replaced what the window shows (then
 // silently). While a load or a piece runs (in a pump) it waits.
