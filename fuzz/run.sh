@@ -36,11 +36,17 @@ export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}quarantine_size_mb=16"
 
 # Seeds: small passes of the generator in each format, and command lines.
 make_seeds() {
-  rm -rf "$SEEDS" && mkdir -p "$SEEDS"/{binary,log,satnogs,cli,conf}
+  rm -rf "$SEEDS" && mkdir -p "$SEEDS"/{binary,log,satnogs,cli,conf,follow}
   local n
   for n in 1 4 30; do
     "$GEN" --seed "$n" --frames "$n" --second-satellite-every 3 --binary "$SEEDS/binary/pass$n.vantrelbin" \
       --log "$SEEDS/log/pass$n.log" --satnogs "$SEEDS/satnogs/pass$n.csv" >/dev/null
+  done
+  # The follower's: a first byte (even: binary, odd: log; the rest: the size
+  # of its chunks), then the recording.
+  for n in 1 4 30; do
+    { printf "\\$(printf '%03o' $((n * 2)))"; cat "$SEEDS/binary/pass$n.vantrelbin"; } >"$SEEDS/follow/binary$n"
+    { printf "\\$(printf '%03o' $((n * 2 + 1)))"; cat "$SEEDS/log/pass$n.log"; } >"$SEEDS/follow/log$n"
   done
   # A line of each kind the log reader meets, alone.
   head -n 3 "$SEEDS/log/pass4.log" | tail -n 1 >"$SEEDS/log/one-line.log"
@@ -50,12 +56,13 @@ make_seeds() {
   printf '# settings\r\nIMAGE_PATH = /tmp/shots/\r\nscreenshot = yes\r\n' >"$SEEDS/conf/conf.ini"
   printf 'Screenshot=NO\r\n\r\n #no equals sign\r\nimage_path=a=b\r\n' >"$SEEDS/conf/stops.ini"
 }
-[ -d "$SEEDS" ] || make_seeds
+[ -d "$SEEDS/follow" ] || make_seeds  # also when made before the follower had seeds
 
 seeds_for() {
   case $1 in
     binary_* | raw_*) echo "$SEEDS/binary" ;;
     log_* | day_*) echo "$SEEDS/log" ;;
+    follow_*) echo "$SEEDS/follow" ;;
     satnogs_*) echo "$SEEDS/satnogs" ;;
     cli_*) echo "$SEEDS/cli" ;;
     conf_*) echo "$SEEDS/conf" ;;
@@ -66,7 +73,7 @@ seeds_for() {
 # The targets that read recordings have the reuse check and the reader-only loop.
 reads_recordings() {
   case $1 in
-    binary_* | raw_* | log_* | day_* | satnogs_*) return 0 ;;
+    binary_* | raw_* | log_* | day_* | satnogs_* | follow_*) return 0 ;;
     *) return 1 ;;
   esac
 }

@@ -181,6 +181,7 @@ int RunFollow(const Options& options, Session& session) {
   printer.Finish();
   switch (reader->end()) {
     case FollowEnd::Truncated:
+    case FollowEnd::Rewritten:
     case FollowEnd::Replaced:
     case FollowEnd::Removed:
     case FollowEnd::ReadFailed:

@@ -13,8 +13,9 @@ namespace vantrel::cli {
 // writes them (WOD and HRD sets when they are complete, the fitter messages
 // when it ends), else a line per record. Ends on SIGINT or SIGTERM, after
 // --follow-idle seconds without new data or when the store is full (exit
-// status 0), and when the file was truncated, replaced or deleted, could not
-// be read, or could not be followed at all (status 1).
+// status 0), and when the file was truncated (also when written again since),
+// replaced or deleted, could not be read, or could not be followed at all
+// (status 1).
 int RunFollow(const Options& options, Session& session);
 
 }  // namespace vantrel::cli

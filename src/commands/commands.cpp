@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <cctype>
 #include <charconv>
-#include <ctime>
 
 #include "commands/conf_ini.h"
 #include "export/csv_export.h"
@@ -19,7 +18,6 @@
 #include "state/user_folders.h"
 #include "view/channel_chart.h"
 #include "view/chart_time.h"
-#include "view/follow_view.h"
 #include "view/frame_view.h"
 #include "view/load_presenter.h"
 #include "view/orbit_charts.h"
@@ -140,144 +138,6 @@ std::string RecentEntryText(const RecentBatch& batch) {
 }
 
 std::optional<SourceFormat> FormatFromExtensions(const std::vector<std::string>& files) { return FormatOfPaths(files); }
-
-namespace {
-
-constexpr std::string_view kFollowDialogFilter =
-    "Recordings (*.vantrelbin *.log)|*.vantrelbin;*.log|Bin Files (*.vantrelbin)|*.vantrelbin|Log Files "
-    "(*.log)|*.log|All Files (*.*)|*.*";
-constexpr const char* kFollowTitle = "Follow recording";
-
-std::string FileNameOf(const std::string& path) { return std::filesystem::path(path).filename().string(); }
-
-std::string FramesText(int frames) { return std::to_string(frames) + (frames == 1 ? " frame" : " frames"); }
-
-// The newest record's time, or for records without one (binary recordings)
-// the clock time it arrived at.
-std::string LastRecordTime(const Session& session, const FollowReader& reader) {
-  const std::string& time = session.store.Record(session.store.frameCount()).time;
-  if (!time.empty() || !reader.lastArrival()) return time;
-  const std::time_t arrival = FollowReader::Clock::to_time_t(*reader.lastArrival());
-  std::tm local{};
-  localtime_r(&arrival, &local);
-  return session.host.FormatTimeOfDay(local.tm_hour, local.tm_min, local.tm_sec);
-}
-
-void ShowFollowingStatus(Session& session, const FollowReader& reader) {
-  const int frames = session.store.frameCount();
-  long secondsAgo = 0;
-  if (reader.lastArrival())
-    secondsAgo = static_cast<long>(
-        std::chrono::duration_cast<std::chrono::seconds>(FollowReader::Clock::now() - *reader.lastArrival()).count());
-  const std::string lastTime = frames > 0 ? LastRecordTime(session, reader) : std::string();
-  session.view.statusLine = FollowingStatusText(FileNameOf(reader.path()), frames, lastTime, std::max(0L, secondsAgo));
-}
-
-// What the file's last bytes were, when they are no whole frame or line
-// (after a full store, the bytes not read are whole ones).
-std::string PendingNote(const FollowReader& reader) {
-  if (reader.pendingBytes() == 0 || reader.end() == FollowEnd::StoreFull) return {};
-  if (reader.format() == SourceFormat::Binary) return "; " + BytesLeftOutNote(reader.path(), reader.pendingBytes());
-  return "; the last line of " + FileNameOf(reader.path()) + " has no line end yet and was not read";
-}
-
-// The end of following: the status line says why and how much was read; a
-// file that was truncated, replaced, deleted or could not be read also gets
-// a message. What was decoded stays.
-void EndFollowing(Session& session, const FollowReader& reader) {
-  session.view.following = false;
-  const std::string name = FileNameOf(reader.path());
-  const std::string frames = FramesText(session.store.frameCount());
-  std::string why, message;
-  switch (reader.end()) {
-    case FollowEnd::Truncated:
-      why = "the file was truncated";
-      message = name + " was truncated: it holds fewer bytes than the " + std::to_string(reader.bytesRead()) +
-                " already read.";
-      break;
-    case FollowEnd::Replaced:
-      why = "the file was replaced";
-      message = name + " was replaced by another file.";
-      break;
-    case FollowEnd::Removed:
-      why = "the file was deleted";
-      message = name + " was deleted.";
-      break;
-    case FollowEnd::ReadFailed:
-      why = "the file could not be read";
-      message = name + " could not be read further: " + reader.error() + ".";
-      break;
-    case FollowEnd::StoreFull:
-      why = "the store holds no more frames (" + std::to_string(kMaxRecords) + ")";
-      break;
-    case FollowEnd::Stopped:
-    case FollowEnd::None:
-      break;
-  }
-  session.view.statusLine =
-      "stopped following " + name + ": " + frames + (why.empty() ? "" : ", " + why) + PendingNote(reader);
-  if (message.empty()) return;
-  session.host.ShowMessage(message + " Following stopped; the " + frames + " decoded stay.", kFollowTitle,
-                           reader.end() == FollowEnd::ReadFailed ? MessageIcon::Critical : MessageIcon::Information);
-}
-
-}  // namespace
-
-std::unique_ptr<FollowReader> FollowRecording(Session& session) {
-  PresentLoads(session);
-  if (RefusedWhileLoading(session)) return nullptr;  // no dialog while a load runs
-  const std::optional<std::vector<std::string>> chosen = session.host.ChooseFiles(kFollowDialogFilter);
-  if (!chosen || chosen->empty()) return nullptr;
-  if (chosen->size() > 1) {
-    session.host.ShowMessage("Choose one recording to follow; nothing changed.", kFollowTitle,
-                             MessageIcon::Information);
-    return nullptr;
-  }
-  return FollowFile(session, chosen->front(), FormatOfPath(chosen->front()));
-}
-
-std::unique_ptr<FollowReader> FollowFile(Session& session, const std::string& path, SourceFormat format) {
-  PresentLoads(session);
-  std::unique_ptr<FollowReader> reader = StartFollowing(session, path, format);
-  if (!reader) return nullptr;
-  vantrel::ShowNewest(session);
-  if (reader->end() != FollowEnd::None)
-    EndFollowing(session, *reader);
-  else
-    ShowFollowingStatus(session, *reader);
-  return reader;
-}
-
-bool FollowStep(Session& session, FollowReader& reader) {
-  if (reader.end() != FollowEnd::None) return false;
-  if (!session.view.following) {  // a load replaced what the window shows
-    reader.Stop();
-    return false;
-  }
-  const NewestShown before = NewestShownOf(session.view);
-  const int records = session.store.frameCount();
-  {
-    // Loads asked for from window events wait while the piece is decoded.
-    const FollowStepScope scope(session);
-    if (!scope) return true;  // a load, or a piece from a pump of it, runs
-    reader.Step();
-  }
-  ShowArrivals(session, before, records);
-  if (reader.end() != FollowEnd::None) {
-    EndFollowing(session, reader);
-    return false;
-  }
-  ShowFollowingStatus(session, reader);
-  return true;
-}
-
-void StopFollowing(Session& session, FollowReader& reader) {
-  const bool shown = session.view.following && reader.end() == FollowEnd::None;
-  reader.Stop();
-  if (shown) EndFollowing(session, reader);
-}
-
-void ShowNewest(Session& session) { vantrel::ShowNewest(session); }
 
 namespace {
 

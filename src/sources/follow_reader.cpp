@@ -1,5 +1,6 @@
 #include "sources/follow_reader.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <sys/stat.h>
@@ -58,10 +59,37 @@ FollowEnd FollowReader::CheckFile(std::uint64_t& size) {
   return size < offset_ ? FollowEnd::Truncated : FollowEnd::None;
 }
 
+// Whether the bytes last read are still in the file where they were read: a
+// file truncated and written again between two steps may have grown past
+// the bytes read, which its size alone does not show.
+FollowEnd FollowReader::CheckBytesRead() {
+  const std::size_t pending = pendingBytes();
+  const std::size_t length = std::min(kCheckedBytes, lastUnit_.size() + pending);
+  if (length == 0) return FollowEnd::None;
+  const std::size_t fromPending = std::min(pending, length), fromUnit = length - fromPending;
+  check_.resize(length);
+  for (std::size_t done = 0; done < length;) {
+    const ssize_t n =
+        ::pread(input_->file.fd(), check_.data() + done, length - done, static_cast<off_t>(offset_ - length + done));
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) {
+      error_ = FileError(errno, false).what();
+      return FollowEnd::ReadFailed;
+    }
+    if (n == 0) return FollowEnd::Truncated;  // shrunk since its size was taken
+    done += static_cast<std::size_t>(n);
+  }
+  const std::string_view read(check_);
+  const std::string_view unit = std::string_view(lastUnit_).substr(lastUnit_.size() - fromUnit);
+  const std::string_view waiting(input_->buffer.data() + dataEnd_ - fromPending, fromPending);
+  return read.substr(0, fromUnit) == unit && read.substr(fromUnit) == waiting ? FollowEnd::None : FollowEnd::Rewritten;
+}
+
 std::size_t FollowReader::Step() {
   if (end_ != FollowEnd::None) return 0;
   std::uint64_t size = 0;
   end_ = CheckFile(size);
+  if (end_ == FollowEnd::None) end_ = CheckBytesRead();
   if (end_ != FollowEnd::None || size == offset_) return 0;
 
   const int recordsBefore = session_.store.frameCount();
@@ -106,6 +134,7 @@ bool FollowReader::DecodeWholeUnits() {
   if (format_ == SourceFormat::Binary) {
     DecodeContext& context = session_.decode;
     const ProgressStep progress = [this] { session_.events().FrameDone(session_.store.frameCount()); };
+    const std::size_t first = start_;
     while (dataEnd_ - start_ >= static_cast<std::size_t>(kFrameBytes)) {
       if (store.frameCount() >= kMaxRecords) return false;
       std::memcpy(context.frameBytes.data(), data + start_, kFrameBytes);
@@ -116,19 +145,26 @@ bool FollowReader::DecodeWholeUnits() {
       context.frameDay = kNoDay;
       DecodeFrame(session_, progress);
     }
+    if (start_ != first) lastUnit_.assign(data + start_ - kFrameBytes, kFrameBytes);
     return store.frameCount() < kMaxRecords;
   }
   // Lines are cut as a full load cuts them: at LF, without a CR before it.
+  std::size_t lastLine = start_;
   while (const void* lf = std::memchr(data + start_, '\n', dataEnd_ - start_)) {
     if (store.frameCount() >= kMaxRecords) return false;
     const char* begin = data + start_;
     std::string_view line(begin, static_cast<std::size_t>(static_cast<const char*>(lf) - begin));
+    lastLine = start_;
     start_ += line.size() + 1;
     if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
     if (units_++ > 0)
       logLines_->decoder.Decode(line);
     else
       session_.quality.NoteSkip(SkipReason::HeaderLine);  // the first line is the header
+  }
+  if (start_ != lastLine) {  // a line was decoded: keep it with its line end
+    const std::size_t kept = std::min(start_ - lastLine, kCheckedBytes);
+    lastUnit_.assign(data + start_ - kept, kept);
   }
   return store.frameCount() < kMaxRecords;
 }

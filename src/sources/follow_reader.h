@@ -5,7 +5,8 @@
 // whole line through the same per-frame code and load events as a full load,
 // so that the store always equals a full load of the bytes up to the last
 // whole frame or line; a partial frame or line at the end waits for the rest.
-// The file is only ever read.
+// Between steps the file may only grow: each step first checks that the
+// bytes last read are still there. The file is only ever read.
 #include <chrono>
 #include <cstdint>
 #include <memory>
@@ -18,8 +19,11 @@
 
 namespace vantrel {
 
-// Why following a file ended; None while it goes on.
-enum class FollowEnd { None, Stopped, Truncated, Replaced, Removed, StoreFull, ReadFailed };
+// Why following a file ended; None while it goes on. Rewritten: the file was
+// truncated and written again up to or past the bytes read (a log rotation
+// that copies the file, then truncates it), seen as the bytes last read no
+// longer being where they were read.
+enum class FollowEnd { None, Stopped, Truncated, Rewritten, Replaced, Removed, StoreFull, ReadFailed };
 
 // SatNOGS exports are read from their last line up: a line appended at their
 // end would not be the newest record.
@@ -30,6 +34,9 @@ inline constexpr std::string_view kSatnogsNotFollowedText =
 class FollowReader {
  public:
   using Clock = std::chrono::system_clock;
+  // The most bytes before the end of what was read that each step compares
+  // with the file: a log line is a few hundred bytes, a frame 256.
+  static constexpr std::size_t kCheckedBytes = 4096;
 
   // Opens path (raising the numbered open errors of the readers) and notes
   // the file's identity; reads nothing yet. format is Binary or Log.
@@ -39,10 +46,12 @@ class FollowReader {
   FollowReader& operator=(const FollowReader&) = delete;
 
   // Reads what the file holds beyond the bytes read so far and decodes each
-  // whole frame or line. A file that shrank, another file under the path
-  // (device or inode changed), a removed file, a full store or a failed read
-  // end the following (end() says which); an ended reader reads nothing.
-  // Returns the number of bytes read.
+  // whole frame or line. A file that shrank, one whose last whole frame or
+  // line read and the bytes after it (at most kCheckedBytes) are no longer
+  // the same, another file under the path (device or inode changed), a
+  // removed file, a full store or a failed read end the following (end()
+  // says which); an ended reader reads nothing. Returns the number of bytes
+  // read.
   std::size_t Step();
   // Ends the following at the user's wish.
   void Stop();
@@ -64,6 +73,8 @@ class FollowReader {
  private:
   // Whether the path still names the file read, with the bytes it holds.
   FollowEnd CheckFile(std::uint64_t& size);
+  // Whether the file still holds the bytes last read where they were read.
+  FollowEnd CheckBytesRead();
   // Decodes the whole frames or lines read; false when the store is full.
   bool DecodeWholeUnits();
 
@@ -79,6 +90,9 @@ class FollowReader {
   std::size_t start_ = 0, dataEnd_ = 0;
   struct LogLines;
   std::unique_ptr<LogLines> logLines_;
+  // The last whole frame or line decoded (its last kCheckedBytes at most),
+  // which ends right before the pending bytes; and room to read it again.
+  std::string lastUnit_, check_;
   FollowEnd end_ = FollowEnd::None;
   std::string error_;
   std::optional<Clock::time_point> lastArrival_;

@@ -18,6 +18,11 @@ FileFollower::FileFollower(Session& session, std::function<void()> render, Wakes
 
 FileFollower::~FileFollower() = default;
 
+void FileFollower::SetWakes(Wakes wakes, std::chrono::milliseconds pollInterval) {
+  wakes_ = wakes;
+  poll_.setInterval(pollInterval);
+}
+
 void FileFollower::Follow(std::unique_ptr<FollowReader> reader) {
   Release();
   if (!reader || reader->end() != FollowEnd::None) return;

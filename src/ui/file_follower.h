@@ -7,6 +7,7 @@
 #include <QFileSystemWatcher>
 #include <QObject>
 #include <QTimer>
+#include <chrono>
 #include <functional>
 #include <memory>
 
@@ -25,6 +26,11 @@ class FileFollower : public QObject {
   // render shows what a wake changed.
   FileFollower(Session& session, std::function<void()> render, Wakes wakes = kWatcherAndPoll);
   ~FileFollower() override;
+
+  // What wakes the files followed from the next Follow on, and how often the
+  // poll does (the window's tests: the poll alone, or the watcher with a poll
+  // too slow to be the one that wakes).
+  void SetWakes(Wakes wakes, std::chrono::milliseconds pollInterval = std::chrono::milliseconds(kPollMilliseconds));
 
   // Follows the file of reader (cmd::FollowRecording); nothing when empty.
   // One that was followed before is let go.

@@ -1,7 +1,8 @@
 // Following a recording while it is written: whatever pieces the file grows
 // by, the store equals a full load of its bytes up to the last whole frame or
-// line, and a file that is truncated, replaced or deleted ends the following
-// with a message, keeping what was decoded.
+// line, and a file that is truncated (also when written again since),
+// replaced or deleted ends the following with a message, keeping what was
+// decoded.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -165,6 +166,12 @@ const EndCase kEndCases[] = {
      "pass.vantrelbin was deleted."},
     {"StoreFull", [](const auto& path) { Append(path, std::string((kMaxRecords + 1) * kFrameBytes, '\x85')); },
      "50000 frames, the store holds no more frames (50000)", ""},
+    {"TruncatedAndWrittenAgain",
+     [](const auto& path) {
+       std::filesystem::resize_file(path, 0);  // copied elsewhere, then truncated in place
+       Append(path, std::string(20 * kFrameBytes, '\x85'));
+     },
+     "the file was truncated and written again", "pass.vantrelbin was truncated and written again"},
 };
 
 class FollowEnds : public ::testing::TestWithParam<EndCase> {};
@@ -204,6 +211,96 @@ TEST_P(FollowEnds, EndsWithAMessageAndKeepsTheStore) {
 
 INSTANTIATE_TEST_SUITE_P(Changes, FollowEnds, ::testing::ValuesIn(kEndCases),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// A file truncated in place and written again between two steps, up to or
+// past the bytes read: the step compares the last whole frame or line read,
+// and the bytes read after it, with the file. Written again with the same
+// bytes, the following goes on as if the file had only grown; with other
+// bytes there, it ends with the message of the end table above.
+enum class Refill { SameBytesAndMore, LaterBytes, OtherLastUnit, OtherPendingByte, OtherBytesSameSize };
+
+struct RefillCase {
+  const char* name;
+  Refill refill;
+};
+
+class FollowRefilled : public ::testing::TestWithParam<std::tuple<SourceFormat, RefillCase>> {};
+
+TEST_P(FollowRefilled, GoesOnOnlyOverTheSameBytes) {
+  const auto& [format, c] = GetParam();
+  const bool binary = format == SourceFormat::Binary;
+  const char* file = binary ? "pass.vantrelbin" : "pass.log";
+  test::ReaderFixture fx(std::string("follow-refill-") + c.name, format);
+  const std::string bytes = PassBytes(fx.dir, format, 60);
+  // Some whole frames or lines, then a piece of the next.
+  const std::size_t written = binary ? 10 * kFrameBytes + 7 : bytes.find('\n', bytes.size() / 3) + 1 + 40;
+  const std::size_t whole = WholeUnits(std::string_view(bytes).substr(0, written), format);
+  ASSERT_LT(whole, written);
+  const std::filesystem::path path = fx.dir / file;
+  test::WriteText(path, bytes.substr(0, written));
+  std::unique_ptr<FollowReader> reader = cmd::FollowFile(fx.session, path.string(), format);
+  ASSERT_TRUE(reader);
+  ASSERT_TRUE(cmd::FollowStep(fx.session, *reader));
+  const int frames = fx.session.store.frameCount();
+  ASSERT_GT(frames, 0);
+
+  std::string refill = bytes.substr(0, written + 3000);
+  switch (c.refill) {
+    case Refill::SameBytesAndMore:
+      break;
+    case Refill::LaterBytes:  // what the writer logs after the rotation
+      refill = bytes.substr(written, written + 3000);
+      break;
+    case Refill::OtherLastUnit:
+      refill[whole - 5] ^= 0x20;
+      break;
+    case Refill::OtherPendingByte:
+      refill[written - 1] ^= 0x20;
+      break;
+    case Refill::OtherBytesSameSize:
+      refill.resize(written);
+      refill[whole - 5] ^= 0x20;
+      break;
+  }
+  std::filesystem::resize_file(path, 0);
+  Append(path, refill);
+
+  if (c.refill == Refill::SameBytesAndMore) {
+    ASSERT_TRUE(cmd::FollowStep(fx.session, *reader));
+    EXPECT_TRUE(fx.session.view.following.get());
+    test::ReaderFixture want(std::string("follow-refill-full-") + c.name, format);
+    ASSERT_EQ(want.Load({want.Write(file, refill.substr(0, WholeUnits(refill, format)))}), 0);
+    ExpectSameStore(fx.session, want.session, "written again");
+    EXPECT_TRUE(fx.host.messages.empty());
+    return;
+  }
+  EXPECT_FALSE(cmd::FollowStep(fx.session, *reader));
+  EXPECT_EQ(reader->end(), FollowEnd::Rewritten);
+  EXPECT_FALSE(fx.session.view.following.get());
+  EXPECT_EQ(fx.session.store.frameCount(), frames);  // what was decoded stays, nothing of the new bytes
+  const std::string status = fx.session.view.statusLine;
+  EXPECT_TRUE(status.starts_with(std::string("stopped following ") + file + ": " + std::to_string(frames) +
+                                 " frames, the file was truncated and written again; "))
+      << status;
+  ASSERT_EQ(fx.host.messages.size(), 1u);
+  EXPECT_EQ(fx.host.messages[0].text, std::string(file) + " was truncated and written again: it no longer holds the " +
+                                          std::to_string(written) + " bytes already read. Following stopped; the " +
+                                          std::to_string(frames) + " frames decoded stay.");
+}
+
+const RefillCase kRefillCases[] = {
+    {"SameBytesAndMore", Refill::SameBytesAndMore},     {"LaterBytes", Refill::LaterBytes},
+    {"OtherLastUnit", Refill::OtherLastUnit},           {"OtherPendingByte", Refill::OtherPendingByte},
+    {"OtherBytesSameSize", Refill::OtherBytesSameSize},
+};
+
+INSTANTIATE_TEST_SUITE_P(Refills, FollowRefilled,
+                         ::testing::Combine(::testing::Values(SourceFormat::Binary, SourceFormat::Log),
+                                            ::testing::ValuesIn(kRefillCases)),
+                         [](const auto& info) {
+                           return std::string(std::get<0>(info.param) == SourceFormat::Binary ? "Binary" : "Log") +
+                                  std::get<1>(info.param).name;
+                         });
 
 // A recording that starts empty shows no frame (whatever was shown before),
 // then its first frame when it arrives and the newest from then on, as long

@@ -3,9 +3,14 @@
 // channel and filter.
 #include <QAction>
 #include <QComboBox>
+#include <QDeadlineTimer>
+#include <QEventLoop>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QTimer>
+#include <chrono>
+#include <functional>
 
 #include "ui/chart_view.h"
 #include "ui/controls.h"
@@ -31,10 +36,14 @@ class FollowTest : public WindowTest {
       if (log.substr(at, log.find('\n', at) - at).find("VANtrel-1") != std::string::npos) ++n;
     return log.substr(0, at + 40);
   }
-  void Grow(int records) {
+  // Appends to the file up to LogUpTo(records), without waking the follower.
+  void Write(int records) {
     const std::string bytes = LogUpTo(records);
     const std::string held = vantrel::test::ReadFile(path);
     std::ofstream(path, std::ios::binary | std::ios::app) << bytes.substr(held.size());
+  }
+  void Grow(int records) {
+    Write(records);
     binding.follower().Wake();
   }
   std::string Status() const { return form.statusLine->fullText().toStdString(); }
@@ -96,6 +105,57 @@ TEST_F(FollowTest, ShowsTheNewestRecordAndKeepsTheUsersChoices) {
   EXPECT_EQ(session.store.frameCount(), 41);
   EXPECT_TRUE(messages.empty());
 }
+
+// What wakes the window's follower without a call of Wake: its file-system
+// watcher (the window's wakes, with a poll that never comes round), and its
+// poll alone (no watcher). Either sees the appends and the deletion.
+struct WakeCase {
+  const char* name;
+  FileFollower::Wakes wakes;
+  std::chrono::milliseconds poll;
+};
+
+class FollowWakeTest : public FollowTest, public ::testing::WithParamInterface<WakeCase> {
+ protected:
+  // Runs the window's events until done holds, 30 s at most (the wake comes
+  // within the poll interval, or as soon as the watcher reports the change).
+  static bool RunEventsUntil(const std::function<bool()>& done) {
+    QEventLoop loop;
+    QTimer check;
+    const QDeadlineTimer deadline(30000);
+    QObject::connect(&check, &QTimer::timeout, &loop, [&] {
+      if (done() || deadline.hasExpired()) loop.quit();
+    });
+    check.start(5);
+    if (!done()) loop.exec();
+    return done();
+  }
+};
+
+TEST_P(FollowWakeTest, AppendsAndTheDeletionArePickedUpWithoutAWakeCall) {
+  const WakeCase& c = GetParam();
+  FileFollower& follower = binding.follower();
+  follower.SetWakes(c.wakes, c.poll);
+  vantrel::test::WriteText(path, LogUpTo(0));
+  follower.Follow(cmd::FollowFile(session, path.string(), SourceFormat::Log));
+  ASSERT_TRUE(follower.active());
+  for (const int records : {10, 25}) {
+    Write(records);
+    ASSERT_TRUE(RunEventsUntil([&] { return session.store.frameCount() == records; }))
+        << session.store.frameCount() << " records of " << records;
+    EXPECT_EQ(session.view.frameCounter.get(), "#" + std::to_string(records) + " / " + std::to_string(records));
+  }
+  std::filesystem::remove(path);
+  ASSERT_TRUE(RunEventsUntil([&] { return !follower.active(); }));
+  EXPECT_FALSE(session.view.following.get());
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_EQ(messages[0].text.toStdString(), "pass.log was deleted. Following stopped; the 25 frames decoded stay.");
+}
+
+INSTANTIATE_TEST_SUITE_P(Wakes, FollowWakeTest,
+                         ::testing::Values(WakeCase{"Watcher", FileFollower::kWatcherAndPoll, std::chrono::hours(1)},
+                                           WakeCase{"Poll", FileFollower::kPoll, std::chrono::milliseconds(20)}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace vantrel::ui::test
