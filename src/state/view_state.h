@@ -128,7 +128,7 @@ enum class ViewGroup {
   Busy,        // busy pointer
   Pass,        // passQuality, passScope
 };
-inline constexpr int kViewGroupCount = 12;
+inline constexpr int kViewGroupCount = static_cast<int>(ViewGroup::Pass) + 1;  // Pass is the last
 
 using SlotTexts = std::array<Tracked<std::string>, kChannelSlots>;
 
