@@ -21,6 +21,7 @@
 #include "version.h"
 #include "view/chart_stats.h"
 #include "view/frame_view.h"
+#include "view/load_summary.h"
 #include "view/pass_quality.h"
 
 namespace {
@@ -168,8 +169,7 @@ int main(int argc, char** argv) {
     for (const std::string& day : session.view.dayList.items())
       if (day != kAllDays) std::printf("%s\n", day.c_str());
   } else {
-    const TelemetryStore& store = session.store;
-    std::printf("%d frames, %d WOD sets, %d HRD sets\n", store.frameCount(), store.wodCount(), store.hrdCount());
+    std::printf("%s\n", LoadSummaryText(session.store).c_str());
   }
   return ExitStatus(failed);
 }

@@ -49,7 +49,8 @@ class DrainingLoadEvents final : public LoadEvents {
 
   // What has been handed on so far.
   std::int64_t records() const { return recordsBefore_ + handedOn_; }
-  std::int64_t sets(const OrbitSetKind& kind) const { return sets_[KindIndex(kind)]; }
+  // The sets of each kind, by KindIndex.
+  const std::array<std::int64_t, kOrbitSetKindCount>& sets() const { return sets_; }
 
   void BatchStarted(bool logFiles) override { presenter_->BatchStarted(logFiles); }
   void StoreCleared() override;
@@ -90,7 +91,7 @@ class DrainingLoadEvents final : public LoadEvents {
   bool keepQualityNotes_;
   std::int64_t recordsBefore_ = 0;  // records handed on and dropped from the store
   int handedOn_ = 0;                // records of the store handed on
-  std::array<std::int64_t, kOrbitSetKinds.size()> sets_{};
+  std::array<std::int64_t, kOrbitSetKindCount> sets_{};
   std::int64_t messages_ = 0;
 };
 

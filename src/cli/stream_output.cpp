@@ -6,6 +6,7 @@
 #include "sources/batch.h"
 #include "state/large_block_allocator.h"
 #include "view/load_presenter.h"
+#include "view/load_summary.h"
 #include "view/pass_quality.h"
 
 namespace vantrel::cli {
@@ -82,8 +83,7 @@ int StreamOutput::Finish() {
   if (quality_)
     WriteQuality(out_, quality_->Report(session_), jsonForm_);
   else if (!json_)
-    std::fprintf(out_, "%lld frames, %lld WOD sets, %lld HRD sets\n", static_cast<long long>(events_->records()),
-                 static_cast<long long>(events_->sets(kWod)), static_cast<long long>(events_->sets(kHrd)));
+    std::fprintf(out_, "%s\n", LoadSummaryText(events_->records(), events_->sets()).c_str());
   return failed;
 }
 

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "decode/hex_bytes.h"
 #include "sources/log_number.h"
 #include "sources/log_reader.h"
 #include "sources/text_file.h"
@@ -80,6 +81,23 @@ TEST(HexPairBytes, EqualsHexPairByteOnRandomTexts) {
     HexPairBytes(hex, got.data());
     for (std::size_t k = 0; k < hex.size() / 2; ++k) ASSERT_EQ(got[k], HexPairByte(hex[2 * k], hex[2 * k + 1])) << hex;
     ASSERT_EQ(got[hex.size() / 2], 0x5A) << "written past the pairs: " << hex;
+  }
+}
+
+// HexTextBytes adds an odd last character to the pairs, and says whether
+// every character was a digit.
+TEST(HexTextBytes, ReadsThePairsThenALastSingleCharacter) {
+  std::mt19937 rng(20260317);
+  const std::string digits = "0123456789abcdefABCDEF";
+  for (int round = 0; round < 3000; ++round) {
+    std::string hex(rng() % 70, ' ');
+    for (char& c : hex) c = rng() % 50 ? digits[rng() % digits.size()] : static_cast<char>(rng() % 256);
+    std::vector<std::uint8_t> got((hex.size() + 1) / 2 + 1, 0x5A);
+    const bool allHex = HexTextBytes(hex, got.data());
+    for (std::size_t k = 0; k < hex.size() / 2; ++k) ASSERT_EQ(got[k], HexPairByte(hex[2 * k], hex[2 * k + 1])) << hex;
+    if (hex.size() % 2) ASSERT_EQ(got[hex.size() / 2], HexSingleByte(hex.back())) << hex;
+    ASSERT_EQ(got[(hex.size() + 1) / 2], 0x5A) << "written past the text: " << hex;
+    ASSERT_EQ(allHex, hex.find_first_not_of(digits) == std::string::npos) << hex;
   }
 }
 
