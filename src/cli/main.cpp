@@ -43,7 +43,7 @@ void PrintFrame(Session& session, int n) {
   cmd::ChooseFrame(session, n);
   std::printf("frame %s  %s  %s\n", session.view.frameCounter->c_str(), session.view.validityText->c_str(),
               session.view.timeLabel->c_str());
-  for (int k = 0; k < kRealtimeSlots; ++k) std::printf("%s\n", ReportChannelLine(session.view, k).c_str());
+  for (int slot = 0; slot < kRealtimeSlots; ++slot) std::printf("%s\n", ReportChannelLine(session.view, slot).c_str());
 }
 
 // 1 when anything failed, standard output included: output that did not

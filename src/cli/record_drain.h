@@ -21,9 +21,9 @@ namespace vantrel::cli {
 // load, numbered on through the whole batch from 1: records, the sets of
 // each kind, and the fitter messages (each as the fitter messages show it).
 // The record or set lives only during the call.
-class RecordConsumer {
+class StreamedLoadConsumer {
  public:
-  virtual ~RecordConsumer() = default;
+  virtual ~StreamedLoadConsumer() = default;
   virtual void Record(std::int64_t number, const RealtimeRecord& record) = 0;
   virtual void Set(const OrbitSetKind&, std::int64_t /*number*/, const OrbitSetView<const double>&) {}
   virtual void Message(std::int64_t /*number*/, std::string_view /*text*/) {}
@@ -45,7 +45,7 @@ class DrainingLoadEvents final : public LoadEvents {
   // With keepQualityNotes, the notes of the pass quality report stay when
   // the store is emptied (they take 16 bytes a frame); else they go with it.
   DrainingLoadEvents(Session& session, std::unique_ptr<LoadEvents> presenter, bool keepQualityNotes = false);
-  void AddConsumer(RecordConsumer& consumer) { consumers_.push_back(&consumer); }
+  void AddConsumer(StreamedLoadConsumer& consumer) { consumers_.push_back(&consumer); }
 
   // What has been handed on so far.
   std::int64_t records() const { return recordsBefore_ + handedOn_; }
@@ -87,7 +87,7 @@ class DrainingLoadEvents final : public LoadEvents {
 
   Session& session_;
   std::unique_ptr<LoadEvents> presenter_;
-  std::vector<RecordConsumer*> consumers_;
+  std::vector<StreamedLoadConsumer*> consumers_;
   bool keepQualityNotes_;
   std::int64_t recordsBefore_ = 0;  // records handed on and dropped from the store
   int handedOn_ = 0;                // records of the store handed on

@@ -11,7 +11,7 @@
 
 namespace vantrel::cli {
 
-class StreamOutput::JsonStream final : public RecordConsumer {
+class StreamOutput::JsonStream final : public StreamedLoadConsumer {
  public:
   explicit JsonStream(std::FILE* out) : lines_(out) {}
   void Record(std::int64_t number, const RealtimeRecord& record) override { lines_.Record(number, record); }
@@ -25,7 +25,7 @@ class StreamOutput::JsonStream final : public RecordConsumer {
   JsonLinesWriter lines_;
 };
 
-class StreamOutput::CsvStream final : public RecordConsumer {
+class StreamOutput::CsvStream final : public StreamedLoadConsumer {
  public:
   explicit CsvStream(Session& session) : csv_(session) {}
   void Record(std::int64_t, const RealtimeRecord& record) override { csv_.Add(record); }
@@ -37,7 +37,7 @@ class StreamOutput::CsvStream final : public RecordConsumer {
 
 // What the pass quality report reads of each record, kept for the report at
 // the end while the records themselves go.
-class StreamOutput::QualityStream final : public RecordConsumer {
+class StreamOutput::QualityStream final : public StreamedLoadConsumer {
  public:
   void Record(std::int64_t, const RealtimeRecord& record) override { records_.push_back(SummarizeRecord(record)); }
   PassQualityReport Report(const Session& session) const {

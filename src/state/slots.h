@@ -19,9 +19,9 @@ inline constexpr int kFirstHrdSlot = 85;
 inline constexpr int kLastHrdChannelSlot = 91;
 inline constexpr int kLastHrdSlot = 93;  // 92 and 93 belong to the HRD range without a channel
 
-constexpr bool IsRealtimeSlot(int k) { return k >= 0 && k < kRealtimeSlots; }
-constexpr bool IsWodSlot(int k) { return k >= kFirstWodSlot && k <= kLastWodSlot; }
-constexpr bool IsHrdSlot(int k) { return k >= kFirstHrdSlot && k <= kLastHrdSlot; }
+constexpr bool IsRealtimeSlot(int slot) { return slot >= 0 && slot < kRealtimeSlots; }
+constexpr bool IsWodSlot(int slot) { return slot >= kFirstWodSlot && slot <= kLastWodSlot; }
+constexpr bool IsHrdSlot(int slot) { return slot >= kFirstHrdSlot && slot <= kLastHrdSlot; }
 
 // "5,7,12": the slots of a command line's list, in its order; empty when any
 // is not a number of 0..93.

@@ -107,8 +107,10 @@ class RecentBatches {
 
 // Value boxes exist for the real-time slots and the WOD solar current; unit
 // labels for those and the two of the WOD tab.
-constexpr bool HasValueBox(int k) { return IsRealtimeSlot(k) || k == kWodSolarCurrentSlot; }
-constexpr bool HasUnitLabel(int k) { return HasValueBox(k) || k == kWodMseUnitSlot || k == kWodPanelUnitSlot; }
+constexpr bool HasValueBox(int slot) { return IsRealtimeSlot(slot) || slot == kWodSolarCurrentSlot; }
+constexpr bool HasUnitLabel(int slot) {
+  return HasValueBox(slot) || slot == kWodMseUnitSlot || slot == kWodPanelUnitSlot;
+}
 
 // Groups of controls that change together; a window renders a group when its
 // revision has moved since it last looked.
@@ -123,7 +125,7 @@ enum class ViewGroup {
   Lamp,        // validityLamp, validityText, timeLabel
   Messages,    // fitterMessages
   Combo,       // dayList, chosenDay
-  Menus,       // validOnly, rawValues, barStyle, timeAxis, timeAxisAvailable, screenshotButton, loadCommands,
+  Menus,       // validOnly, rawValues, chartBars, timeAxis, timeAxisAvailable, screenshotButton, loadCommandsEnabled,
                // recentMenu, following
   Busy,        // busy pointer
   Pass,        // passQuality, passScope
@@ -162,21 +164,21 @@ struct ViewState {
   std::vector<std::string> loadNotes;                          // the last load's notes on its files, in statusLine
   Tracked<bool> validOnly = true;                              // valid-only filter's check mark
   Tracked<bool> rawValues = false;                             // raw values shown: validOnly greyed and ignored
-  Tracked<bool> barStyle = true;                               // bar (ticked) or line chart
+  Tracked<bool> chartBars = true;                              // bar (ticked) or line chart
   Tracked<bool> timeAxis = false;                              // the history chart's x axis is time
   Tracked<bool> timeAxisAvailable = false;                     // every shown record has a time
   Tracked<bool> screenshotButton = true;                       // screenshot button visible
-  Tracked<bool> loadCommands = true;  // the load commands are enabled (greyed while a load runs)
-  RecentBatches recentMenu;           // "Recent files" submenu
-  Tracked<bool> following = false;    // a recording is followed: "Stop following" on, the day list off
-  Tracked<bool> busy = false;         // busy mouse pointer
+  Tracked<bool> loadCommandsEnabled = true;  // the load commands are enabled (greyed while a load runs)
+  RecentBatches recentMenu;                  // "Recent files" submenu
+  Tracked<bool> following = false;           // a recording is followed: "Stop following" on, the day list off
+  Tracked<bool> busy = false;                // busy mouse pointer
 
   // The Pass tab: its report, the scope it shows (an index into the
   // report's scopes), and the quality collector's revision the report was
   // made of (never shown).
   Tracked<PassQualityReport> passQuality;
   Tracked<int> passScope = 0;
-  std::uint64_t passQualitySource = ~std::uint64_t{0};
+  std::uint64_t passQualityCollectorRevision = ~std::uint64_t{0};
 
   ViewState() {
     for (auto& back : valueBoxBackground) back = kWindowGrey;
