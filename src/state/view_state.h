@@ -141,13 +141,13 @@ struct ViewState {
   SlotTexts unitLabel;                                         // channel unit
   Tracked<int> chosenButton = -1;                              // the chosen selector button, -1 for none
   Tracked<std::string> frameCounter;                           // frame counter "#n / count"
-  AppendOnlyText fitterMessages;                               // fitter messages
-  Tracked<std::string> statusLine;                             // status line
-  Tracked<Rgb> validityLamp = kLampSilver;                     // validity lamp
-  Tracked<std::string> validityText;                           // validity text
+  AppendOnlyText fitterMessages;                               // the message frames' texts, "FMn: " first
+  Tracked<std::string> statusLine;                             // what the last command did, or why it did nothing
+  Tracked<Rgb> validityLamp = kLampSilver;                     // green valid, red invalid, silver no record or raw
+  Tracked<std::string> validityText;                           // beside the lamp: "telemetry valid", ...
   Tracked<std::string> wodSetPosition;                         // WOD set position "p/max"
-  Tracked<std::string> wodChartCaption;                        // WOD chart caption
-  Tracked<std::string> hrdChartCaption;                        // HRD chart caption
+  Tracked<std::string> wodChartCaption;                        // the group on the WOD tab's chart
+  Tracked<std::string> hrdChartCaption;                        // the group on the HRD tab's chart
   Tracked<std::string> hrdSetPosition;                         // HRD set position "p/max"
   Tracked<std::string> wodSetNote;                             // beside wodSetPosition: what the set lacks
   Tracked<std::string> hrdSetNote;                             // beside hrdSetPosition: what the set lacks
@@ -156,15 +156,15 @@ struct ViewState {
   Tracked<std::string> timeLabel;                              // time text of the shown frame or set
   Tracked<std::string> chosenDay;                              // the day chosen in the day filter
   Tracked<std::string> historyFrame;                           // caption of the channel chart frame
-  ScrollBar frameSelector;                                     // frame selector
-  ScrollBar wodSetSelector;                                    // WOD set selector
-  ScrollBar hrdSetSelector;                                    // HRD set selector
+  ScrollBar frameSelector;                                     // the record shown, 1..frame count
+  ScrollBar wodSetSelector;                                    // the WOD set shown, 1..WOD sets held
+  ScrollBar hrdSetSelector;                                    // the HRD set shown, 1..HRD sets held
   ComboBox dayList{kAllDays};                                  // day filter
   std::vector<std::string> batchPaths;                         // sorted paths of the last batch (never shown)
   std::vector<std::string> loadNotes;                          // the last load's notes on its files, in statusLine
   Tracked<bool> validOnly = true;                              // valid-only filter's check mark
   Tracked<bool> rawValues = false;                             // raw values shown: validOnly greyed and ignored
-  Tracked<bool> chartBars = true;                              // bar (ticked) or line chart
+  Tracked<bool> chartBars = true;                              // the history chart draws bars (ticked) or lines
   Tracked<bool> timeAxis = false;                              // the history chart's x axis is time
   Tracked<bool> timeAxisAvailable = false;                     // every shown record has a time
   Tracked<bool> screenshotButton = true;                       // screenshot button visible
