@@ -31,19 +31,19 @@ void FillStore(TelemetryStore& store) {
   for (int n = 1; n <= kMaxRecords; ++n) {
     RealtimeRecord& record = store.AppendRecord();
     record.time = bench::RecordTime(n);
-    for (int k = 0; k < kRealtimeSlots; ++k) {
+    for (int slot = 0; slot < kRealtimeSlots; ++slot) {
       double v;
-      if (k <= 5 || k == 23 || k == 25)
+      if (slot <= 5 || slot == 23 || slot == 25)
         v = std::round(3000 + 1500 * unit(rng));  // mV, mA
-      else if ((k >= 8 && k <= 11) || (k >= 19 && k <= 22) || k == 28 || (k >= 34 && k <= 37))
+      else if ((slot >= 8 && slot <= 11) || (slot >= 19 && slot <= 22) || slot == 28 || (slot >= 34 && slot <= 37))
         v = -40 + 100 * unit(rng);  // temperatures
-      else if (k >= 16 && k <= 18)
+      else if (slot >= 16 && slot <= 18)
         v = 100000 * unit(rng);  // lux
-      else if (k >= 46 && k <= 57)
+      else if (slot >= 46 && slot <= 57)
         v = unit(rng) < 0.9 ? 1 : 0;  // flags
       else
         v = std::floor(300 * unit(rng));  // counters
-      record.values[k] = v;
+      record.values[slot] = v;
     }
   }
 }

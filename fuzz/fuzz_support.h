@@ -38,6 +38,7 @@
 #include "cli/headless_host.h"
 #include "commands/commands.h"
 #include "sources/text_file.h"
+#include "state/orbit_sets.h"
 #include "state/session.h"
 
 namespace vantrel::fuzz {
@@ -133,15 +134,18 @@ inline std::uint32_t InputHash(const std::uint8_t* data, std::size_t size) {
 }
 
 // A window event as the user may cause it while a load lets events run: it
-// changes what is shown, never the data (a second load is refused).
+// changes what is shown, never the data (a second load is refused). The low
+// bits of the choice pick one of the eight events, the rest its number, which
+// runs from one below the first frame, set or slot to one past the last.
 inline void WindowEvent(Session& session, std::uint32_t choice) {
-  const int n = static_cast<int>(choice >> 3);
-  switch (choice % 8) {
+  constexpr std::uint32_t kEventBits = 3;
+  const int n = static_cast<int>(choice >> kEventBits);
+  switch (choice % (1u << kEventBits)) {
     case 0:
       cmd::ChooseFrame(session, n % (session.store.frameCount() + 2));
       break;
     case 1:
-      cmd::ChooseChannel(session, n % 96 - 1);
+      cmd::ChooseChannel(session, n % (kChannelSlots + 2) - 1);
       break;
     case 2:
       cmd::ChooseWodSet(session, n % (session.store.wodCount() + 2));
@@ -194,16 +198,23 @@ struct HostedSession {
   Revisions revisions;  // of its controls when it was last renewed
 };
 
-// From the `every`-th pump on, every `every`-th one runs a window event, four
-// at most: a long load would otherwise spend more time in events than in reading.
+// From the `every`-th pump on (every 1 to 7), every `every`-th one runs a
+// window event, kMaxWindowEvents at most: a long load would otherwise spend
+// more time in events than in reading.
+inline constexpr std::uint32_t kMaxPumpsBetweenEvents = 7;
+inline constexpr std::uint32_t kMaxWindowEvents = 4;
+// The choices of the events that follow each other: the golden ratio's share
+// of 2^32 spreads consecutive choices over all bits.
+inline constexpr std::uint32_t kChoiceSpread = 2654435761u;
+
 inline void RunWindowEvents(HostedSession& h, std::uint32_t choice) {
-  const std::uint32_t every = choice % 7 + 1;
+  const std::uint32_t every = choice % kMaxPumpsBetweenEvents + 1;
   h.pumps = 0;
   h.events = 0;
   h.host.onPump = [&h, every, choice]() mutable {
-    if (++h.pumps % every == 0 && h.events < 4) {
+    if (++h.pumps % every == 0 && h.events < kMaxWindowEvents) {
       ++h.events;
-      WindowEvent(h.session, choice++ * 2654435761u);
+      WindowEvent(h.session, choice++ * kChoiceSpread);
     }
   };
 }
@@ -252,14 +263,15 @@ auto ViewMembers(View& v) {
   auto& [valueBox, valueBoxBackground, channelLabel, unitLabel, chosenButton, frameCounter, fitterMessages, statusLine,
          validityLamp, validityText, wodSetPosition, wodChartCaption, hrdChartCaption, hrdSetPosition, wodSetNote,
          hrdSetNote, wodSetTime, hrdSetTime, timeLabel, chosenDay, historyFrame, frameSelector, wodSetSelector,
-         hrdSetSelector, dayList, batchPaths, loadNotes, validOnly, rawValues, barStyle, timeAxis, timeAxisAvailable,
-         screenshotButton, loadCommands, recentMenu, following, busy, passQuality, passScope, passQualitySource] = v;
+         hrdSetSelector, dayList, batchPaths, loadNotes, validOnly, rawValues, chartBars, timeAxis, timeAxisAvailable,
+         screenshotButton, loadCommandsEnabled, recentMenu, following, busy, passQuality, passScope,
+         passQualityCollectorRevision] = v;
   return std::tie(valueBox, valueBoxBackground, channelLabel, unitLabel, chosenButton, frameCounter, fitterMessages,
                   statusLine, validityLamp, validityText, wodSetPosition, wodChartCaption, hrdChartCaption,
                   hrdSetPosition, wodSetNote, hrdSetNote, wodSetTime, hrdSetTime, timeLabel, chosenDay, historyFrame,
                   frameSelector, wodSetSelector, hrdSetSelector, dayList, batchPaths, loadNotes, validOnly, rawValues,
-                  barStyle, timeAxis, timeAxisAvailable, screenshotButton, loadCommands, recentMenu, following, busy,
-                  passQuality, passScope, passQualitySource);
+                  chartBars, timeAxis, timeAxisAvailable, screenshotButton, loadCommandsEnabled, recentMenu, following,
+                  busy, passQuality, passScope, passQualityCollectorRevision);
 }
 
 // The same for the decoding fields.
@@ -312,7 +324,7 @@ inline void RenewSession(HostedSession& h, const FreshState& fresh) {
   if (s.programFolder != fresh.programFolder) s.programFolder = fresh.programFolder;
   s.currentPath.clear();
   s.batchFormat.reset();
-  s.logBatch.clear();
+  s.batchLogPaths.clear();
   s.dayFiles.clear();
   s.rawMode = false;
   s.selectedChannel = 0;
@@ -331,10 +343,13 @@ class Sessions {
  public:
   Sessions(SessionKind kind, bool windowEvents) : kind_(kind), windowEvents_(windowEvents) {}
 
+  // An input is read into one session, or into two to compare them.
+  static constexpr int kSessionsPerInput = 2;
+
   // Starts an input: the next Get of each session prepares it afresh.
   void NextInput(std::uint32_t choice) {
     choice_ = choice;
-    ready_[0] = ready_[1] = false;
+    for (bool& ready : ready_) ready = false;
   }
 
   // Session i (0 or 1) of this input.
@@ -365,7 +380,7 @@ class Sessions {
   // text is then held only in the store's own mapping, where the leak
   // checker does not look.
   void EndInput() {
-    for (int i = 0; i < 2; ++i) {
+    for (int i = 0; i < kSessionsPerInput; ++i) {
       if (!ready_[i]) continue;
       if (kind_ == SessionKind::Renewed)
         RenewSession(*held_[i], *fresh_);
@@ -379,36 +394,49 @@ class Sessions {
   SessionKind kind_;
   bool windowEvents_;
   std::uint32_t choice_ = 0;
-  bool ready_[2] = {false, false};
-  std::unique_ptr<HostedSession> held_[2];
+  bool ready_[kSessionsPerInput] = {};
+  std::unique_ptr<HostedSession> held_[kSessionsPerInput];
   std::unique_ptr<FreshState> fresh_;
 };
 
-// One input in 16: pages through frames and sets and picks channels; one
-// in 64 of those also makes the pass quality report and writes every export
-// into the scratch folder. The views and writers see whatever the readers
+// One input in kShowOneIn: pages through frames and sets and picks channels;
+// one in kExportOneIn of those also makes the pass quality report and writes
+// every export into the scratch folder. The views and writers see whatever the readers
 // stored. Both cost much more than a small read (an input's exports about a
 // millisecond: a dozen file system calls each, and over a thousand numbers
 // formatted for a WOD set even when there is none), and the window events of
 // the load's pumps run the same views on every input.
+inline constexpr std::uint32_t kShowOneIn = 16;
+inline constexpr std::uint32_t kExportOneIn = 64;
+// The groups of a scope of the pass quality report (frames, records, time,
+// sets, skipped), and the items of its largest fixed group (frames) and one
+// past them.
+inline constexpr std::uint32_t kPassGroups = 5;
+inline constexpr std::uint32_t kPassItemChoices = 9;
+
 inline void ShowAndExport(Session& session, std::uint32_t choice) {
-  if ((choice >> 20) % 16 != 0) return;
-  // The load showed the first frame already.
+  if ((choice >> 20) % kShowOneIn != 0) return;
+  // The load showed the first frame already: the last one, and one of 2 to 8.
   for (int n : {session.store.frameCount(), static_cast<int>(choice % 7) + 2}) cmd::ChooseFrame(session, n);
   cmd::ChooseChannel(session, static_cast<int>(choice % kChannelSlots));
-  cmd::ChooseWodSet(session, session.store.wodCount());
-  cmd::ChooseChannel(session, 60 + static_cast<int>(choice % 14));
-  cmd::ChooseHrdSet(session, session.store.hrdCount());
-  cmd::ChooseChannel(session, 85 + static_cast<int>(choice % 7));
+  // The newest set of each kind, and one of its channels.
+  for (const OrbitSetKind* kind : kOrbitSetKinds) {
+    cmd::ChooseSet(session, *kind, SetCount(session.store, *kind));
+    cmd::ChooseChannel(session,
+                       kind->firstSlot + static_cast<int>(choice % static_cast<std::uint32_t>(kind->channels)));
+  }
   cmd::ChooseChartStyle(session, choice % 2 == 0);
-  if ((choice >> 23) % 64 != 0) return;
+  if ((choice >> 23) % kExportOneIn != 0) return;
   // The pass quality report, and a click on one of its counts.
   cmd::ShowPassQuality(session);
-  cmd::GoToPassItem(session, static_cast<int>(choice % 5), static_cast<int>((choice >> 3) % 9));
+  cmd::GoToPassItem(session, static_cast<int>(choice % kPassGroups),
+                    static_cast<int>((choice >> 3) % kPassItemChoices));
   cmd::ExportReport(session);
   cmd::ExportTelemetryCsv(session);
   cmd::ExportWodCsv(session, {}, ScratchDir());
-  cmd::ExportHrdCsv(session, static_cast<int>(choice % 102), ScratchDir());  // 0 and 101: no such set
+  // A set from 0 to one past the newest: the first and the last are refused.
+  const auto hrdChoices = static_cast<std::uint32_t>(SetCount(session.store, kHrd) + 2);
+  cmd::ExportHrdCsv(session, static_cast<int>(choice % hrdChoices), ScratchDir());
 }
 
 inline bool SameBits(double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; }
@@ -420,21 +448,18 @@ inline bool SameData(const Session& a, const Session& b) {
   if (x.frameCount() != y.frameCount() || x.wodCount() != y.wodCount() || x.hrdCount() != y.hrdCount()) return false;
   for (int n = 1; n <= x.frameCount(); ++n) {
     if (x.Record(n).time != y.Record(n).time) return false;
-    for (int k = 0; k < kRealtimeSlots; ++k)
-      if (!SameBits(x.Record(n).values[k], y.Record(n).values[k])) return false;
+    for (int slot = 0; slot < kRealtimeSlots; ++slot)
+      if (!SameBits(x.Record(n).values[slot], y.Record(n).values[slot])) return false;
   }
-  for (int n = 1; n <= x.wodCount(); ++n) {
-    if (x.Wod(n).time != y.Wod(n).time) return false;
-    for (int c = 0; c < kWodChannels; ++c)
-      for (int s = 0; s < kWodSamples; ++s)
-        if (!SameBits(x.Wod(n).samples[c][s], y.Wod(n).samples[c][s])) return false;
-  }
-  for (int n = 1; n <= x.hrdCount(); ++n) {
-    if (x.Hrd(n).time != y.Hrd(n).time) return false;
-    for (int c = 0; c < kHrdChannels; ++c)
-      for (int s = 0; s < kHrdSamples; ++s)
-        if (!SameBits(x.Hrd(n).samples[c][s], y.Hrd(n).samples[c][s])) return false;
-  }
+  for (const OrbitSetKind* kind : kOrbitSetKinds)
+    for (int n = 1; n <= SetCount(x, *kind); ++n) {
+      const OrbitSetView<const double> p = SetOf(x, *kind, n);
+      const OrbitSetView<const double> q = SetOf(y, *kind, n);
+      if (*p.time != *q.time) return false;
+      for (int c = 0; c < kind->channels; ++c)
+        for (int s = 0; s < kind->samples; ++s)
+          if (!SameBits(p.channel[c][s], q.channel[c][s])) return false;
+    }
   return a.view.fitterMessages.text() == b.view.fitterMessages.text() &&
          a.view.dayList.items() == b.view.dayList.items() && a.decode.frameTimeText == b.decode.frameTimeText;
 }
@@ -458,9 +483,9 @@ inline bool SameChart(const Chart& a, const Chart& b) {
 inline bool SameShown(const HeadlessHost& ha, const Session& a, const HeadlessHost& hb, const Session& b) {
   const ViewState& x = a.view;
   const ViewState& y = b.view;
-  for (int k = 0; k < kChannelSlots; ++k)
-    if (!(x.valueBox[k] == y.valueBox[k]) || !(x.valueBoxBackground[k] == y.valueBoxBackground[k]) ||
-        !(x.channelLabel[k] == y.channelLabel[k]) || !(x.unitLabel[k] == y.unitLabel[k]))
+  for (int slot = 0; slot < kChannelSlots; ++slot)
+    if (!(x.valueBox[slot] == y.valueBox[slot]) || !(x.valueBoxBackground[slot] == y.valueBoxBackground[slot]) ||
+        !(x.channelLabel[slot] == y.channelLabel[slot]) || !(x.unitLabel[slot] == y.unitLabel[slot]))
       return false;
   const auto sameBar = [](const ScrollBar& p, const ScrollBar& q) {
     return p.min() == q.min() && p.max() == q.max() && p.value() == q.value() && p.enabled() == q.enabled();
@@ -473,9 +498,9 @@ inline bool SameShown(const HeadlessHost& ha, const Session& a, const HeadlessHo
         x.chosenDay == y.chosenDay && x.historyFrame == y.historyFrame && sameBar(x.frameSelector, y.frameSelector) &&
         sameBar(x.wodSetSelector, y.wodSetSelector) && sameBar(x.hrdSetSelector, y.hrdSetSelector) &&
         x.dayList.text() == y.dayList.text() && x.batchPaths == y.batchPaths && x.loadNotes == y.loadNotes &&
-        x.validOnly == y.validOnly && x.rawValues == y.rawValues && x.barStyle == y.barStyle &&
-        x.screenshotButton == y.screenshotButton && x.loadCommands == y.loadCommands && x.busy == y.busy &&
-        x.passQuality == y.passQuality && x.passScope == y.passScope))
+        x.validOnly == y.validOnly && x.rawValues == y.rawValues && x.chartBars == y.chartBars &&
+        x.screenshotButton == y.screenshotButton && x.loadCommandsEnabled == y.loadCommandsEnabled &&
+        x.busy == y.busy && x.passQuality == y.passQuality && x.passScope == y.passScope))
     return false;
   if (!SameChart(a.charts.historyChart, b.charts.historyChart) || !SameChart(a.charts.wodChart, b.charts.wodChart) ||
       !SameChart(a.charts.hrdChart, b.charts.hrdChart))
@@ -486,7 +511,7 @@ inline bool SameShown(const HeadlessHost& ha, const Session& a, const HeadlessHo
       c.fitterText != d.fitterText || c.wodChunks != d.wodChunks || c.hrdChunks != d.hrdChunks ||
       c.chunksReceived != d.chunksReceived)
     return false;
-  if (a.currentPath != b.currentPath || a.batchFormat != b.batchFormat || a.logBatch != b.logBatch ||
+  if (a.currentPath != b.currentPath || a.batchFormat != b.batchFormat || a.batchLogPaths != b.batchLogPaths ||
       a.dayFiles != b.dayFiles || a.rawMode != b.rawMode || a.selectedChannel != b.selectedChannel ||
       a.imagePath != b.imagePath || ha.messages.size() != hb.messages.size() || ha.busyCalls != hb.busyCalls)
     return false;
@@ -657,9 +682,9 @@ inline int Initialize(int* argc, char*** argv, const Target* target) {
   for (int i = 1; i < *argc; ++i) {
     const std::string_view arg = (*argv)[i];
     if (arg.starts_with("-reader_loop=")) {
-      flags.readerLoopSeconds = std::atof(arg.substr(13).data());
+      flags.readerLoopSeconds = std::atof(arg.substr(arg.find('=') + 1).data());
     } else if (arg.starts_with("-check_reuse=")) {
-      flags.checkReuse = arg.substr(13) != "0";
+      flags.checkReuse = arg.substr(arg.find('=') + 1) != "0";
     } else {
       (*argv)[kept++] = (*argv)[i];
       if (!arg.starts_with("-")) rest.emplace_back(arg);

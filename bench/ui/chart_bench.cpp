@@ -47,7 +47,7 @@ int main(int argc, char** argv) {
   ChartSession chartSession(argc, argv);
   Session& session = chartSession.session;
   FillStore(session.store);
-  session.view.barStyle = bars;
+  session.view.chartBars = bars;
 
   ui::ChartView chart;
   chart.resize(kWidth, kHeight);

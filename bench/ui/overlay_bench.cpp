@@ -50,7 +50,7 @@ int main(int argc, char** argv) {
   ChartSession chartSession(argc, argv);
   Session& session = chartSession.session;
   FillPanelTemperatures(session.store);
-  session.view.barStyle = style == "bars";
+  session.view.chartBars = style == "bars";
   SelectChannel(session, kPanelTemperatureSlots[0]);
   for (int k = 1; k < 4; ++k) ToggleChartChannel(session, kPanelTemperatureSlots[k]);
   const Chart& state = session.charts.historyChart;

@@ -5,6 +5,8 @@
 
 #include "commands/commands.h"
 #include "state/channel_catalogue.h"
+#include "state/orbit_set_kind.h"
+#include "state/slots.h"
 
 namespace vantrel::app {
 
@@ -89,7 +91,7 @@ AppOptions CheckChart(ChartOptions chart) {
     return Error("--chart needs --png OUT, --svg OUT, --group-png OUT or --stats");
   if (chart.groupPng && !HasGroupChart(chart.slot))
     return Error("--group-png goes with the slot of a WOD or HRD group (60..70, 85..89)");
-  if (chart.set && chart.slot < kFirstWodSlot) return Error("--set goes with a WOD or HRD slot (60..93)");
+  if (chart.set && !KindOfSlot(chart.slot)) return Error("--set goes with a WOD or HRD slot (60..93)");
   const std::optional<std::string> outputs[] = {chart.png, chart.svg, chart.groupPng};
   for (std::size_t a = 0; a < std::size(outputs); ++a)
     for (std::size_t b = a + 1; b < std::size(outputs); ++b)
@@ -109,7 +111,8 @@ AppOptions CheckChart(ChartOptions chart) {
 }  // namespace
 
 bool HasGroupChart(int slot) {
-  return (slot >= kFirstWodSlot && slot <= kFirstWodSlot + 10) || (slot >= kFirstHrdSlot && slot <= kFirstHrdSlot + 4);
+  const OrbitSetKind* kind = KindOfSlot(slot);
+  return kind && GroupOfSlot(*kind, slot);
 }
 
 AppOptions ParseAppOptions(const std::vector<std::string>& args, ForeignOptions foreign) {
@@ -143,16 +146,10 @@ AppOptions ParseAppOptions(const std::vector<std::string>& args, ForeignOptions 
       const std::string error =
           "--chart takes slot numbers from 0 to " + std::to_string(kChannelSlots - 1) + ", e.g. 5 or 37,38";
       if (!value(v)) return Error(error);
-      std::vector<int> slots;
-      for (std::size_t start = 0; start <= v.size();) {
-        const std::size_t comma = std::min(v.find(',', start), v.size());
-        const std::optional<int> slot = ParseInt(std::string_view(v).substr(start, comma - start));
-        if (!slot || *slot < 0 || *slot >= kChannelSlots) return Error(error);
-        slots.push_back(*slot);
-        start = comma + 1;
-      }
-      chart.slot = slots.front();
-      chart.overlaid.assign(slots.begin() + 1, slots.end());
+      const std::optional<std::vector<int>> slots = ParseSlotList(v);
+      if (!slots) return Error(error);
+      chart.slot = slots->front();
+      chart.overlaid.assign(slots->begin() + 1, slots->end());
       chartMode = true;
     } else if (arg == "--png" || arg == "--svg" || arg == "--group-png") {
       if (!value(v) || v.empty()) return Error(arg + " takes a file name");

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "commands/commands.h"
+#include "export/orbit_set_csv.h"
 #include "state/channel_catalogue.h"
 #include "state/orbit_sets.h"
 #include "state/output_file.h"
@@ -22,28 +23,17 @@
 namespace vantrel::app {
 namespace {
 
-constexpr int kLastWodSlot = kFirstHrdSlot - 1;
-
 void PrintError(const std::string& text) { std::fprintf(stderr, "vantrel-decoder: %s\n", text.c_str()); }
 
-// The chosen set of a WOD or HRD slot, through its scroll bar's handler as
-// the window moves it. False (with a message) when no such set is loaded.
-bool ShowSet(Session& session, int slot, int set) {
-  const bool wod = slot <= kLastWodSlot;
-  const int count = wod ? session.store.wodCount() : session.store.hrdCount();
-  const char* kind = wod ? "WOD" : "HRD";
-  if (set > count) {
-    const std::string held = count == 0   ? std::string("no ") + kind + " sets"
-                             : count == 1 ? std::string("1 ") + kind + " set"
-                                          : std::to_string(count) + " " + kind + " sets";
-    PrintError("--set " + std::to_string(set) + ": there is no " + kind + " set " + std::to_string(set) +
-               "; the loaded files hold " + held);
+// The chosen set of the kind, through its scroll bar's handler as the window
+// moves it. False (with a message) when no such set is loaded.
+bool ShowSet(Session& session, const OrbitSetKind& kind, int set) {
+  const int held = SetCount(session.store, kind);
+  if (set > held) {
+    PrintError("--set " + std::to_string(set) + ": " + NoSuchSetText(kind, set, held));
     return false;
   }
-  if (wod)
-    cmd::ChooseWodSet(session, set);
-  else
-    cmd::ChooseHrdSet(session, set);
+  cmd::ChooseSet(session, kind, set);
   return true;
 }
 
@@ -114,14 +104,14 @@ int WriteChartImages(const ChartOptions& options) {
     }
     cmd::ToggleChartChannel(session, slot);
   }
-  if (options.set && !ShowSet(session, options.slot, *options.set)) return 1;
+  const OrbitSetKind* kind = KindOfSlot(options.slot);
+  if (options.set && kind && !ShowSet(session, *kind, *options.set)) return 1;
 
   const ViewState& view = session.view;
   const Chart& chart = session.charts.historyChart;
   if (options.timeAxis && chart.x.empty()) PrintError("the records have no time: the chart counts records");
   std::vector<int> channels = {options.slot};
   channels.insert(channels.end(), options.overlaid.begin(), options.overlaid.end());
-  const OrbitSetKind* kind = KindOfSlot(options.slot);
   const int set = kind ? SetSelector(view, *kind).value() : 0;
   std::string error;
   const std::optional<ChartRange> range =
@@ -140,10 +130,8 @@ int WriteChartImages(const ChartOptions& options) {
   if (options.stats)
     for (const std::string& line : StatisticsLines(session.store, channels, set, *range, ValidOnlyApplies(session)))
       std::printf("%s\n", line.c_str());
-  if (options.groupPng) {
-    const bool wod = options.slot <= kLastWodSlot;
-    const QImage image =
-        ChartImage(wod ? session.charts.wodChart : session.charts.hrdChart, options.width, options.height);
+  if (options.groupPng && kind) {
+    const QImage image = ChartImage(GroupChart(session.charts, *kind), options.width, options.height);
     ok = WritePng(image, *options.groupPng) && ok;
   }
   return ok ? 0 : 1;

@@ -15,6 +15,7 @@
 #include "commands/commands.h"
 #include "state/orbit_sets.h"
 #include "view/frame_view.h"
+#include "view/load_summary.h"
 
 namespace vantrel::cli {
 namespace {
@@ -104,11 +105,10 @@ class Printer {
 
   // The end: the fitter messages as JSON, else the summary of a load.
   void Finish() {
-    const TelemetryStore& store = session_.store;
     if (json_)
       lines_.Messages(session_.view.fitterMessages.text());
     else
-      std::printf("%d frames, %d WOD sets, %d HRD sets\n", store.frameCount(), store.wodCount(), store.hrdCount());
+      std::printf("%s\n", LoadSummaryText(session_.store).c_str());
     Flush();
   }
 

@@ -21,6 +21,7 @@
 #include "version.h"
 #include "view/chart_stats.h"
 #include "view/frame_view.h"
+#include "view/load_summary.h"
 #include "view/pass_quality.h"
 
 namespace {
@@ -42,7 +43,7 @@ void PrintFrame(Session& session, int n) {
   cmd::ChooseFrame(session, n);
   std::printf("frame %s  %s  %s\n", session.view.frameCounter->c_str(), session.view.validityText->c_str(),
               session.view.timeLabel->c_str());
-  for (int k = 0; k < kRealtimeSlots; ++k) std::printf("%s\n", ReportChannelLine(session.view, k).c_str());
+  for (int slot = 0; slot < kRealtimeSlots; ++slot) std::printf("%s\n", ReportChannelLine(session.view, slot).c_str());
 }
 
 // 1 when anything failed, standard output included: output that did not
@@ -168,8 +169,7 @@ int main(int argc, char** argv) {
     for (const std::string& day : session.view.dayList.items())
       if (day != kAllDays) std::printf("%s\n", day.c_str());
   } else {
-    const TelemetryStore& store = session.store;
-    std::printf("%d frames, %d WOD sets, %d HRD sets\n", store.frameCount(), store.wodCount(), store.hrdCount());
+    std::printf("%s\n", LoadSummaryText(session.store).c_str());
   }
   return ExitStatus(failed);
 }

@@ -8,6 +8,7 @@
 #include "export/orbit_set_csv.h"
 #include "sources/follow_reader.h"
 #include "state/orbit_sets.h"
+#include "state/slots.h"
 
 namespace vantrel::cli {
 
@@ -80,20 +81,6 @@ std::optional<double> ParseSeconds(const std::string& text) {
   return value;
 }
 
-// "5,7,12": the slots; empty when any is not a number of 0..93.
-std::optional<std::vector<int>> ParseSlots(const std::string& text) {
-  std::vector<int> slots;
-  std::size_t start = 0;
-  while (start <= text.size()) {
-    const std::size_t comma = std::min(text.find(',', start), text.size());
-    const std::optional<int> slot = ParseCount(text.substr(start, comma - start));
-    if (!slot || *slot < 0 || *slot >= kChannelSlots) return std::nullopt;
-    slots.push_back(*slot);
-    start = comma + 1;
-  }
-  return slots;
-}
-
 // The option of a frame or set number named arg: --tlm, or "--" and the key of
 // a kind of set; nullptr for any other.
 std::optional<int>* NumberOption(Options& options, std::string_view arg) {
@@ -156,7 +143,7 @@ ParseResult ParseOptions(int argc, char** argv) {
       options.day = v;
     } else if (arg == "--stats") {
       std::optional<std::vector<int>> slots;
-      if (!value(v) || !(slots = ParseSlots(v))) return {std::nullopt, "--stats takes channel slots, e.g. 5,7"};
+      if (!value(v) || !(slots = ParseSlotList(v))) return {std::nullopt, "--stats takes channel slots, e.g. 5,7"};
       options.stats = *slots;
     } else if (arg == "--from" || arg == "--to") {
       if (!value(v)) return {std::nullopt, arg + " takes a time or a record number"};

@@ -30,14 +30,14 @@ void DrainingLoadEvents::StoreClearedForDay(const std::string& day) {
 void DrainingLoadEvents::SetCompleted(const OrbitSetKind& kind, int number, bool raw) {
   const std::int64_t total = ++sets_[KindIndex(kind)];
   const OrbitSetView<const double> set = SetOf(session_.store, kind, number);
-  for (RecordConsumer* consumer : consumers_) consumer->Set(kind, total, set);
+  for (StreamedLoadConsumer* consumer : consumers_) consumer->Set(kind, total, set);
   presenter_->SetCompleted(kind, number, raw);
 }
 
 void DrainingLoadEvents::MessageAdded(std::string_view prefix, std::string_view text) {
   const std::string message = FitterMessageText(prefix, text);
   ++messages_;
-  for (RecordConsumer* consumer : consumers_) consumer->Message(messages_, message);
+  for (StreamedLoadConsumer* consumer : consumers_) consumer->Message(messages_, message);
 }
 
 void DrainingLoadEvents::FrameDone(int frameCount) {
@@ -59,7 +59,7 @@ void DrainingLoadEvents::FileFinished() {
 void DrainingLoadEvents::HandOnRecords() {
   const TelemetryStore& store = session_.store;
   for (int n = handedOn_ + 1; n <= store.frameCount(); ++n)
-    for (RecordConsumer* consumer : consumers_) consumer->Record(recordsBefore_ + n, store.Record(n));
+    for (StreamedLoadConsumer* consumer : consumers_) consumer->Record(recordsBefore_ + n, store.Record(n));
   handedOn_ = store.frameCount();
 }
 

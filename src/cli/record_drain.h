@@ -21,9 +21,9 @@ namespace vantrel::cli {
 // load, numbered on through the whole batch from 1: records, the sets of
 // each kind, and the fitter messages (each as the fitter messages show it).
 // The record or set lives only during the call.
-class RecordConsumer {
+class StreamedLoadConsumer {
  public:
-  virtual ~RecordConsumer() = default;
+  virtual ~StreamedLoadConsumer() = default;
   virtual void Record(std::int64_t number, const RealtimeRecord& record) = 0;
   virtual void Set(const OrbitSetKind&, std::int64_t /*number*/, const OrbitSetView<const double>&) {}
   virtual void Message(std::int64_t /*number*/, std::string_view /*text*/) {}
@@ -45,11 +45,12 @@ class DrainingLoadEvents final : public LoadEvents {
   // With keepQualityNotes, the notes of the pass quality report stay when
   // the store is emptied (they take 16 bytes a frame); else they go with it.
   DrainingLoadEvents(Session& session, std::unique_ptr<LoadEvents> presenter, bool keepQualityNotes = false);
-  void AddConsumer(RecordConsumer& consumer) { consumers_.push_back(&consumer); }
+  void AddConsumer(StreamedLoadConsumer& consumer) { consumers_.push_back(&consumer); }
 
   // What has been handed on so far.
   std::int64_t records() const { return recordsBefore_ + handedOn_; }
-  std::int64_t sets(const OrbitSetKind& kind) const { return sets_[KindIndex(kind)]; }
+  // The sets of each kind, by KindIndex.
+  const std::array<std::int64_t, kOrbitSetKindCount>& sets() const { return sets_; }
 
   void BatchStarted(bool logFiles) override { presenter_->BatchStarted(logFiles); }
   void StoreCleared() override;
@@ -86,11 +87,11 @@ class DrainingLoadEvents final : public LoadEvents {
 
   Session& session_;
   std::unique_ptr<LoadEvents> presenter_;
-  std::vector<RecordConsumer*> consumers_;
+  std::vector<StreamedLoadConsumer*> consumers_;
   bool keepQualityNotes_;
   std::int64_t recordsBefore_ = 0;  // records handed on and dropped from the store
   int handedOn_ = 0;                // records of the store handed on
-  std::array<std::int64_t, kOrbitSetKinds.size()> sets_{};
+  std::array<std::int64_t, kOrbitSetKindCount> sets_{};
   std::int64_t messages_ = 0;
 };
 

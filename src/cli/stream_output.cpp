@@ -6,11 +6,12 @@
 #include "sources/batch.h"
 #include "state/large_block_allocator.h"
 #include "view/load_presenter.h"
+#include "view/load_summary.h"
 #include "view/pass_quality.h"
 
 namespace vantrel::cli {
 
-class StreamOutput::JsonStream final : public RecordConsumer {
+class StreamOutput::JsonStream final : public StreamedLoadConsumer {
  public:
   explicit JsonStream(std::FILE* out) : lines_(out) {}
   void Record(std::int64_t number, const RealtimeRecord& record) override { lines_.Record(number, record); }
@@ -24,7 +25,7 @@ class StreamOutput::JsonStream final : public RecordConsumer {
   JsonLinesWriter lines_;
 };
 
-class StreamOutput::CsvStream final : public RecordConsumer {
+class StreamOutput::CsvStream final : public StreamedLoadConsumer {
  public:
   explicit CsvStream(Session& session) : csv_(session) {}
   void Record(std::int64_t, const RealtimeRecord& record) override { csv_.Add(record); }
@@ -36,7 +37,7 @@ class StreamOutput::CsvStream final : public RecordConsumer {
 
 // What the pass quality report reads of each record, kept for the report at
 // the end while the records themselves go.
-class StreamOutput::QualityStream final : public RecordConsumer {
+class StreamOutput::QualityStream final : public StreamedLoadConsumer {
  public:
   void Record(std::int64_t, const RealtimeRecord& record) override { records_.push_back(SummarizeRecord(record)); }
   PassQualityReport Report(const Session& session) const {
@@ -82,8 +83,7 @@ int StreamOutput::Finish() {
   if (quality_)
     WriteQuality(out_, quality_->Report(session_), jsonForm_);
   else if (!json_)
-    std::fprintf(out_, "%lld frames, %lld WOD sets, %lld HRD sets\n", static_cast<long long>(events_->records()),
-                 static_cast<long long>(events_->sets(kWod)), static_cast<long long>(events_->sets(kHrd)));
+    std::fprintf(out_, "%s\n", LoadSummaryText(events_->records(), events_->sets()).c_str());
   return failed;
 }
 

@@ -23,7 +23,7 @@ class StreamOutput {
   StreamOutput& operator=(const StreamOutput&) = delete;
 
   // One more taker of what the load decodes.
-  void AddConsumer(RecordConsumer& consumer) { events_->AddConsumer(consumer); }
+  void AddConsumer(StreamedLoadConsumer& consumer) { events_->AddConsumer(consumer); }
 
   // After the load: the JSON lines flushed, the CSV committed and its status
   // line printed (to standard error with --json), then the quality report,

@@ -332,13 +332,13 @@ void ChooseTimeAxis(Session& session, bool on) {
 }
 
 void ChooseChartStyle(Session& session, bool ticked) {
-  session.view.barStyle = ticked;
+  session.view.chartBars = ticked;
   DrawChannelChart(session, session.selectedChannel);
 }
 
 void ShowPassQuality(Session& session) {
   ViewState& view = session.view;
-  if (session.loading() || view.passQualitySource == session.quality.revision()) return;
+  if (session.loading() || view.passQualityCollectorRevision == session.quality.revision()) return;
   const PassQualityReport& old = view.passQuality;
   const std::string shown = view.passScope < static_cast<int>(old.scopes.size()) ? old.scopes[view.passScope].name : "";
   PassQualityReport report = BuildPassQuality(session);
@@ -347,7 +347,7 @@ void ShowPassQuality(Session& session) {
     if (report.scopes[i].name == shown) scope = static_cast<int>(i);
   view.passQuality = std::move(report);
   view.passScope = scope;
-  view.passQualitySource = session.quality.revision();
+  view.passQualityCollectorRevision = session.quality.revision();
 }
 
 void ChoosePassScope(Session& session, int scope) {

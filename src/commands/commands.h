@@ -17,8 +17,8 @@
 
 namespace vantrel::cmd {
 
-// Load of MainWindow: the presenter of loads, channel labels from the
-// catalogue, imagePath (the program's folder), then conf.ini.
+// Start-up, before the first command: the presenter of loads, channel
+// labels from the catalogue, imagePath (the program's folder), then conf.ini.
 void StartUp(Session& session);
 
 // Plugs the presenter (view/load_presenter.h) into the session as the sink of

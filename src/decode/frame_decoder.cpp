@@ -116,9 +116,9 @@ void DecodeRealtimeBlock(DecodeContext& context, RealtimeRecord& record) {
 bool DecodeFrame(Session& session, const ProgressStep& progress) {
   DecodeContext& context = session.decode;
   const std::uint8_t header = context.frameBytes[0];
-  session.quality.NoteFrame(context.frameBytes, ClassOfHeader(header), header & 0x3F);
+  session.quality.NoteFrame(context.frameBytes, ClassOfHeader(header), HeaderFrameType(header));
   if (!IsFirstSatelliteHeader(header)) return false;
-  context.frameType = static_cast<std::int16_t>(header & 0x3F);
+  context.frameType = HeaderFrameType(header);
   if (IsMessageFrameType(context.frameType)) {
     PreparePayload(context);
   } else {

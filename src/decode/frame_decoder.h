@@ -13,6 +13,7 @@ using ProgressStep = std::function<void()>;
 // Frame header: bits 7..6 name the satellite, bits 5..0 the frame type.
 constexpr bool IsFirstSatelliteHeader(std::uint8_t header) { return (header >> 6) == 0b10; }
 constexpr bool IsSecondSatelliteHeader(std::uint8_t header) { return (header >> 6) == 0b01; }
+constexpr std::int16_t HeaderFrameType(std::uint8_t header) { return static_cast<std::int16_t>(header & 0x3F); }
 // The class of a frame by the satellite bits of its header.
 constexpr FrameClass ClassOfHeader(std::uint8_t header) {
   return IsFirstSatelliteHeader(header)    ? FrameClass::FirstSatellite

@@ -44,8 +44,8 @@ void FormatCsvRecords(const TelemetryStore& store, int first, int last, std::str
 
 std::string TelemetryCsvHeader(const ViewState& view) {
   std::string header = "time;";
-  for (int k = 0; k < kRealtimeSlots; ++k) {
-    header += view.channelLabel[k];
+  for (int slot = 0; slot < kRealtimeSlots; ++slot) {
+    header += view.channelLabel[slot];
     header += ';';
   }
   return header;

@@ -10,8 +10,10 @@ namespace vantrel {
 
 std::string NoSuchSetText(const OrbitSetKind& kind, int number, int held) {
   const std::string name(kind.name);
-  return "there is no " + name + " set " + std::to_string(number) + "; the loaded files hold " + std::to_string(held) +
-         " " + name + " sets";
+  const std::string sets = held == 0   ? "no " + name + " sets"
+                           : held == 1 ? "1 " + name + " set"
+                                       : std::to_string(held) + " " + name + " sets";
+  return "there is no " + name + " set " + std::to_string(number) + "; the loaded files hold " + sets;
 }
 
 std::string NoReceivedDataNote(const OrbitSetKind& kind, std::uint16_t missing) {

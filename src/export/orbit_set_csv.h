@@ -13,7 +13,8 @@
 
 namespace vantrel {
 
-// "there is no WOD set N; the loaded files hold M WOD sets"
+// "there is no WOD set N; the loaded files hold M WOD sets" ("1 WOD set",
+// "no WOD sets")
 std::string NoSuchSetText(const OrbitSetKind& kind, int number, int held);
 
 // "; rows 81 to 95 hold no received data (chunk type 9 missing)": the data

@@ -8,14 +8,14 @@ std::string PadRight(std::string_view text, int width) {
   return out;
 }
 
-std::string ReportChannelLine(const ViewState& view, int k) {
+std::string ReportChannelLine(const ViewState& view, int slot) {
   std::string line;
-  line += static_cast<char>('0' + k / 10 % 10);
-  line += static_cast<char>('0' + k % 10);
+  line += static_cast<char>('0' + slot / 10 % 10);
+  line += static_cast<char>('0' + slot % 10);
   line += " | ";
-  line += PadRight(view.channelLabel.at(k).get(), 32);
-  line += PadRight(view.valueBox.at(k).get(), 10);
-  line += PadRight(HasUnitLabel(k) ? std::string_view(view.unitLabel[k].get()) : std::string_view(), 10);
+  line += PadRight(view.channelLabel.at(slot).get(), 32);
+  line += PadRight(view.valueBox.at(slot).get(), 10);
+  line += PadRight(HasUnitLabel(slot) ? std::string_view(view.unitLabel[slot].get()) : std::string_view(), 10);
   return line;
 }
 

@@ -28,8 +28,8 @@ bool WriteTelemetryReport(Session& session, std::string_view chosen) {
     text += "\r\n";
   }
   text += "\r\n";
-  for (int k = 0; k < kRealtimeSlots; ++k) {
-    text += ReportChannelLine(view, k);
+  for (int slot = 0; slot < kRealtimeSlots; ++slot) {
+    text += ReportChannelLine(view, slot);
     text += "\r\n";
   }
 

@@ -42,7 +42,7 @@ int LoadPaths(Session& session, std::optional<SourceFormat> format, std::vector<
   if (resetStore || BatchResetsStore(format, list)) ResetForBatch(session);
   session.view.batchPaths = list;
   session.batchFormat = format;
-  session.logBatch = std::move(logFiles);
+  session.batchLogPaths = std::move(logFiles);
   session.dayFiles.clear();
   int failed = 0;
   for (const std::string& path : list) {

@@ -48,7 +48,7 @@ std::string NoDayLinesText(const std::string& day) {
 bool ApplyDayFilter(Session& session, const std::string& day) {
   LoadCommand command(session);
   if (!command) return false;
-  const std::vector<std::string> files = session.logBatch;
+  const std::vector<std::string> files = session.batchLogPaths;
   if (files.empty()) {
     session.view.statusLine = std::string(kNoLogFilesText);
     return false;

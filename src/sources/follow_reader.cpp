@@ -192,7 +192,7 @@ std::unique_ptr<FollowReader> StartFollowing(Session& session, const std::string
   ResetForBatch(session);
   session.view.batchPaths = {path};
   session.batchFormat = format;
-  session.logBatch = recording.hasDays ? session.view.batchPaths : std::vector<std::string>();
+  session.batchLogPaths = recording.hasDays ? session.view.batchPaths : std::vector<std::string>();
   session.currentPath = path;
   events.FileQueued(path);
   if (format == SourceFormat::Log) events.LogFileStarting();
@@ -205,7 +205,7 @@ std::unique_ptr<FollowReader> StartFollowing(Session& session, const std::string
   events.FileFinished();
   // A log line of a frame always makes a record; whole binary frames of the
   // second satellite alone make none.
-  if (session.store.frameCount() == 0 && format == SourceFormat::Binary && reader->unitsRead() > 0)
+  if (session.store.frameCount() == 0 && format == SourceFormat::Binary && reader->framesOrLinesRead() > 0)
     session.host.ShowMessage(std::string(recording.noTelemetryText), "Confirm", MessageIcon::Information);
   session.view.recentMenu.Add({format, {path}});
   session.view.following = reader->end() == FollowEnd::None;

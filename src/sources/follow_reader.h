@@ -66,7 +66,7 @@ class FollowReader {
   std::uint64_t bytesRead() const { return offset_; }
   std::size_t pendingBytes() const { return dataEnd_ - start_; }
   // Whole frames or lines decoded (the log's header line counts).
-  std::uint64_t unitsRead() const { return units_; }
+  std::uint64_t framesOrLinesRead() const { return units_; }
   // When the newest record arrived; empty before the first.
   std::optional<Clock::time_point> lastArrival() const { return lastArrival_; }
 

@@ -44,10 +44,4 @@ bool DayOfLogLine(std::string_view line, std::string_view& day);
 // The words the log writes for some values, replaced by their digits.
 std::string ReplaceLogWords(std::string_view field);
 
-// The bytes of the pairs of characters of a hexadecimal text, as HexPairByte
-// reads each pair, into out[0 .. hex.size() / 2 - 1]; an odd last character
-// is left alone. Returns whether every character of the pairs is a
-// hexadecimal digit.
-bool HexPairBytes(std::string_view hex, std::uint8_t* out);
-
 }  // namespace vantrel

@@ -63,7 +63,7 @@ bool LoadRawFrames(Session& session) {
   try {
     ForEachFrame(session, ReaderOf(session.batchFormat, path), path, [&] {
       const std::uint8_t header = context.frameBytes[0];
-      context.frameType = static_cast<std::int16_t>(header & 0x3F);
+      context.frameType = HeaderFrameType(header);
       if (!IsSecondSatelliteHeader(header)) return;
       if (!AssembleRawPayload(session)) NoteSetRefused(session);
       DecodeRawRealtimeBlock(context, store.AppendRecord());

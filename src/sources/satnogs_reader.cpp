@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "decode/frame_decoder.h"
+#include "decode/hex_bytes.h"
 #include "sources/frame_file.h"
 #include "sources/reader_steps.h"
 #include "sources/recording_formats.h"
@@ -21,14 +22,7 @@ constexpr std::size_t kHexStart = 20;  // character 21: character 20 is a separa
 bool ReadSatnogsFrame(std::string_view line, std::array<std::uint8_t, kFrameBytes>& frame, bool& allHex) {
   const std::string_view hex = line.size() > kHexStart ? line.substr(kHexStart) : std::string_view();
   if ((hex.size() + 1) / 2 < static_cast<std::size_t>(kFrameBytes)) return false;
-  int digits = 0;  // negative once a character is no hexadecimal digit
-  const auto digit = [&](std::size_t at) { digits |= kHexDigitValue[static_cast<unsigned char>(hex[at])]; };
-  for (std::size_t k = 0; k < static_cast<std::size_t>(kFrameBytes); ++k) {
-    digit(2 * k);
-    if (2 * k + 1 < hex.size()) digit(2 * k + 1);
-    frame[k] = 2 * k + 1 < hex.size() ? HexPairByte(hex[2 * k], hex[2 * k + 1]) : HexSingleByte(hex[2 * k]);
-  }
-  allHex = digits >= 0;
+  allHex = HexTextBytes(hex.substr(0, 2 * kFrameBytes), frame.data());
   return true;
 }
 

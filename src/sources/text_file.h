@@ -2,12 +2,9 @@
 // Reading text recordings: lines handed out without copying, from large
 // blocks, and whole files. Open and read failures raise the numbered errors
 // of FileError, as the frame files do.
-#include <array>
-#include <cstdint>
 #include <string>
 #include <string_view>
 
-#include "decode/bit_text.h"
 #include "sources/frame_file.h"
 #include "sources/read_buffer.h"
 
@@ -60,27 +57,5 @@ class ReverseTextLines {
   std::size_t count_ = 0;
   bool done_ = false;
 };
-
-// Value of each character as a hexadecimal digit, -1 for the others.
-inline constexpr std::array<std::int8_t, 256> kHexDigitValue = [] {
-  std::array<std::int8_t, 256> t{};
-  for (int c = 0; c < 256; ++c) t[c] = static_cast<std::int8_t>(HexDigit(static_cast<char>(c)));
-  return t;
-}();
-
-// The byte that HexToLong reads from a pair of characters (its leading
-// hexadecimal digits, 0 when there are none), without a call per pair.
-inline std::uint8_t HexPairByte(char a, char b) {
-  const int high = kHexDigitValue[static_cast<unsigned char>(a)];
-  const int low = kHexDigitValue[static_cast<unsigned char>(b)];
-  if ((high | low) >= 0) return static_cast<std::uint8_t>(high * 16 + low);
-  return static_cast<std::uint8_t>(high < 0 ? 0 : high);
-}
-
-// The same for a last single character.
-inline std::uint8_t HexSingleByte(char a) {
-  const int d = kHexDigitValue[static_cast<unsigned char>(a)];
-  return static_cast<std::uint8_t>(d < 0 ? 0 : d);
-}
 
 }  // namespace vantrel

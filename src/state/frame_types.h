@@ -10,6 +10,11 @@ namespace vantrel {
 
 enum class FrameContent : std::uint8_t { Other, WodChunk, HrdChunk, FitterMessage, LoggedText };
 
+// The kinds of orbit-data set whose chunks the frames carry (described in
+// orbit_set_kind.h).
+enum class OrbitSetId : std::uint8_t { Wod, Hrd };
+inline constexpr int kOrbitSetKindCount = static_cast<int>(OrbitSetId::Hrd) + 1;  // Hrd is the last
+
 // Types 0..11 carry the twelve chunks of a WOD set in order.
 inline constexpr int kWodChunkTypes[] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11};
 // The three chunks of an HRD set.

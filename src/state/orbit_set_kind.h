@@ -16,8 +16,6 @@
 
 namespace vantrel {
 
-enum class OrbitSetId : std::uint8_t { Wod, Hrd };
-
 inline constexpr int kMaxOrbitChannels = kWodChannels;
 inline constexpr int kMaxOrbitSamples = kWodSamples;
 
@@ -194,7 +192,7 @@ inline constexpr OrbitSetKind kHrd{
 };
 
 // Both kinds, in the order the outputs list them; a kind's place is its id.
-inline constexpr std::array<const OrbitSetKind*, 2> kOrbitSetKinds = {&kWod, &kHrd};
+inline constexpr std::array<const OrbitSetKind*, kOrbitSetKindCount> kOrbitSetKinds = {&kWod, &kHrd};
 
 constexpr std::size_t KindIndex(const OrbitSetKind& kind) { return static_cast<std::size_t>(kind.id); }
 static_assert(kOrbitSetKinds[KindIndex(kWod)] == &kWod && kOrbitSetKinds[KindIndex(kHrd)] == &kHrd);

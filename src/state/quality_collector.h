@@ -36,7 +36,7 @@ enum class SkipReason : std::uint8_t {
   BadNumber,           // a log value field that is neither a number nor one of the log's words
   BadHex,              // characters other than hexadecimal digits in a frame's or payload's text
 };
-inline constexpr int kSkipReasonCount = 12;
+inline constexpr int kSkipReasonCount = static_cast<int>(SkipReason::BadHex) + 1;  // BadHex is the last
 constexpr bool IsReadInPart(SkipReason reason) { return reason >= SkipReason::LineWithoutPayload; }
 
 // One frame, or one frame line of a log, as read.

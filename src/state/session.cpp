@@ -34,7 +34,7 @@ bool BeginLoadCommand(Session& session) {
   }
   session.loading_ = true;
   session.view.following = false;
-  session.view.loadCommands = false;
+  session.view.loadCommandsEnabled = false;
   session.setsRefusedPath_.clear();
   session.recordsRefusedPath_.clear();
   session.recordsRefusedReported_ = false;
@@ -48,7 +48,7 @@ void EndLoadCommand(Session& session) {
                               std::to_string(session.store.setCapacity()) + " of each). Sets completed in " +
                               session.setsRefusedPath_ + " and later were not kept; the real-time frames were decoded.";
   session.loading_ = false;
-  session.view.loadCommands = true;
+  session.view.loadCommandsEnabled = true;
 }
 
 bool BeginFollowStep(Session& session) {

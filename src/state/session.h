@@ -38,7 +38,7 @@ class Session {
   std::string currentPath;                  // file being loaded or last loaded
   std::optional<SourceFormat> batchFormat;  // the reader of the last batch; empty before the first, and when each
                                             // file's extension picked its own (a batch of mixed kinds)
-  std::vector<std::string> logBatch;        // the log files of the last batch, for the day filter
+  std::vector<std::string> batchLogPaths;   // the log files of the last batch, for the day filter
   std::vector<std::string> dayFiles;        // the log files of the day pick the store shows; empty for none
   bool rawMode = false;                     // the store holds raw second-satellite values (SetRawMode)
   std::int16_t selectedChannel = 0;         // slot chosen with chosenButton

@@ -2,6 +2,9 @@
 // The channel slots that carry a meaning of their own, named once. A slot is
 // one row of the window: 0..59 the values of a real-time record, then the
 // WOD range 60..84 (channels 60..73) and the HRD range 85..93 (channels 85..91).
+#include <optional>
+#include <string_view>
+#include <vector>
 
 namespace vantrel {
 
@@ -16,9 +19,13 @@ inline constexpr int kFirstHrdSlot = 85;
 inline constexpr int kLastHrdChannelSlot = 91;
 inline constexpr int kLastHrdSlot = 93;  // 92 and 93 belong to the HRD range without a channel
 
-constexpr bool IsRealtimeSlot(int k) { return k >= 0 && k < kRealtimeSlots; }
-constexpr bool IsWodSlot(int k) { return k >= kFirstWodSlot && k <= kLastWodSlot; }
-constexpr bool IsHrdSlot(int k) { return k >= kFirstHrdSlot && k <= kLastHrdSlot; }
+constexpr bool IsRealtimeSlot(int slot) { return slot >= 0 && slot < kRealtimeSlots; }
+constexpr bool IsWodSlot(int slot) { return slot >= kFirstWodSlot && slot <= kLastWodSlot; }
+constexpr bool IsHrdSlot(int slot) { return slot >= kFirstHrdSlot && slot <= kLastHrdSlot; }
+
+// "5,7,12": the slots of a command line's list, in its order; empty when any
+// is not a number of 0..93.
+std::optional<std::vector<int>> ParseSlotList(std::string_view text);
 
 // The channel chosen at the end of every load: "Total system Curr".
 inline constexpr int kDefaultChannelSlot = 5;

@@ -106,8 +106,8 @@ std::uint64_t ViewState::Revision(ViewGroup group) const {
     case ViewGroup::Combo:
       return dayList.revision() + chosenDay.revision();
     case ViewGroup::Menus:
-      return validOnly.revision() + rawValues.revision() + barStyle.revision() + timeAxis.revision() +
-             timeAxisAvailable.revision() + screenshotButton.revision() + loadCommands.revision() +
+      return validOnly.revision() + rawValues.revision() + chartBars.revision() + timeAxis.revision() +
+             timeAxisAvailable.revision() + screenshotButton.revision() + loadCommandsEnabled.revision() +
              recentMenu.revision() + following.revision();
     case ViewGroup::Busy:
       return busy.revision();

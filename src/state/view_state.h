@@ -107,8 +107,10 @@ class RecentBatches {
 
 // Value boxes exist for the real-time slots and the WOD solar current; unit
 // labels for those and the two of the WOD tab.
-constexpr bool HasValueBox(int k) { return IsRealtimeSlot(k) || k == kWodSolarCurrentSlot; }
-constexpr bool HasUnitLabel(int k) { return HasValueBox(k) || k == kWodMseUnitSlot || k == kWodPanelUnitSlot; }
+constexpr bool HasValueBox(int slot) { return IsRealtimeSlot(slot) || slot == kWodSolarCurrentSlot; }
+constexpr bool HasUnitLabel(int slot) {
+  return HasValueBox(slot) || slot == kWodMseUnitSlot || slot == kWodPanelUnitSlot;
+}
 
 // Groups of controls that change together; a window renders a group when its
 // revision has moved since it last looked.
@@ -123,12 +125,12 @@ enum class ViewGroup {
   Lamp,        // validityLamp, validityText, timeLabel
   Messages,    // fitterMessages
   Combo,       // dayList, chosenDay
-  Menus,       // validOnly, rawValues, barStyle, timeAxis, timeAxisAvailable, screenshotButton, loadCommands,
+  Menus,       // validOnly, rawValues, chartBars, timeAxis, timeAxisAvailable, screenshotButton, loadCommandsEnabled,
                // recentMenu, following
   Busy,        // busy pointer
   Pass,        // passQuality, passScope
 };
-inline constexpr int kViewGroupCount = 12;
+inline constexpr int kViewGroupCount = static_cast<int>(ViewGroup::Pass) + 1;  // Pass is the last
 
 using SlotTexts = std::array<Tracked<std::string>, kChannelSlots>;
 
@@ -139,13 +141,13 @@ struct ViewState {
   SlotTexts unitLabel;                                         // channel unit
   Tracked<int> chosenButton = -1;                              // the chosen selector button, -1 for none
   Tracked<std::string> frameCounter;                           // frame counter "#n / count"
-  AppendOnlyText fitterMessages;                               // fitter messages
-  Tracked<std::string> statusLine;                             // status line
-  Tracked<Rgb> validityLamp = kLampSilver;                     // validity lamp
-  Tracked<std::string> validityText;                           // validity text
+  AppendOnlyText fitterMessages;                               // the message frames' texts, "FMn: " first
+  Tracked<std::string> statusLine;                             // what the last command did, or why it did nothing
+  Tracked<Rgb> validityLamp = kLampSilver;                     // green valid, red invalid, silver no record or raw
+  Tracked<std::string> validityText;                           // beside the lamp: "telemetry valid", ...
   Tracked<std::string> wodSetPosition;                         // WOD set position "p/max"
-  Tracked<std::string> wodChartCaption;                        // WOD chart caption
-  Tracked<std::string> hrdChartCaption;                        // HRD chart caption
+  Tracked<std::string> wodChartCaption;                        // the group on the WOD tab's chart
+  Tracked<std::string> hrdChartCaption;                        // the group on the HRD tab's chart
   Tracked<std::string> hrdSetPosition;                         // HRD set position "p/max"
   Tracked<std::string> wodSetNote;                             // beside wodSetPosition: what the set lacks
   Tracked<std::string> hrdSetNote;                             // beside hrdSetPosition: what the set lacks
@@ -154,29 +156,29 @@ struct ViewState {
   Tracked<std::string> timeLabel;                              // time text of the shown frame or set
   Tracked<std::string> chosenDay;                              // the day chosen in the day filter
   Tracked<std::string> historyFrame;                           // caption of the channel chart frame
-  ScrollBar frameSelector;                                     // frame selector
-  ScrollBar wodSetSelector;                                    // WOD set selector
-  ScrollBar hrdSetSelector;                                    // HRD set selector
+  ScrollBar frameSelector;                                     // the record shown, 1..frame count
+  ScrollBar wodSetSelector;                                    // the WOD set shown, 1..WOD sets held
+  ScrollBar hrdSetSelector;                                    // the HRD set shown, 1..HRD sets held
   ComboBox dayList{kAllDays};                                  // day filter
   std::vector<std::string> batchPaths;                         // sorted paths of the last batch (never shown)
   std::vector<std::string> loadNotes;                          // the last load's notes on its files, in statusLine
   Tracked<bool> validOnly = true;                              // valid-only filter's check mark
   Tracked<bool> rawValues = false;                             // raw values shown: validOnly greyed and ignored
-  Tracked<bool> barStyle = true;                               // bar (ticked) or line chart
+  Tracked<bool> chartBars = true;                              // the history chart draws bars (ticked) or lines
   Tracked<bool> timeAxis = false;                              // the history chart's x axis is time
   Tracked<bool> timeAxisAvailable = false;                     // every shown record has a time
   Tracked<bool> screenshotButton = true;                       // screenshot button visible
-  Tracked<bool> loadCommands = true;  // the load commands are enabled (greyed while a load runs)
-  RecentBatches recentMenu;           // "Recent files" submenu
-  Tracked<bool> following = false;    // a recording is followed: "Stop following" on, the day list off
-  Tracked<bool> busy = false;         // busy mouse pointer
+  Tracked<bool> loadCommandsEnabled = true;  // the load commands are enabled (greyed while a load runs)
+  RecentBatches recentMenu;                  // "Recent files" submenu
+  Tracked<bool> following = false;           // a recording is followed: "Stop following" on, the day list off
+  Tracked<bool> busy = false;                // busy mouse pointer
 
   // The Pass tab: its report, the scope it shows (an index into the
   // report's scopes), and the quality collector's revision the report was
   // made of (never shown).
   Tracked<PassQualityReport> passQuality;
   Tracked<int> passScope = 0;
-  std::uint64_t passQualitySource = ~std::uint64_t{0};
+  std::uint64_t passQualityCollectorRevision = ~std::uint64_t{0};
 
   ViewState() {
     for (auto& back : valueBoxBackground) back = kWindowGrey;

@@ -332,10 +332,10 @@ void Binding::RenderMenus() {
                             static_cast<QObject*>(form_.rawValuesNote)})
       touched_.push_back(widget);
   }
-  if (Moved(view.barStyle, seen_.barStyle)) {
-    const QSignalBlocker blocker(form_.barStyle);
-    form_.barStyle->setChecked(view.barStyle);
-    touched_.push_back(form_.barStyle);
+  if (Moved(view.chartBars, seen_.chartBars)) {
+    const QSignalBlocker blocker(form_.chartBars);
+    form_.chartBars->setChecked(view.chartBars);
+    touched_.push_back(form_.chartBars);
   }
   if (Moved(view.timeAxis, seen_.timeAxis)) {
     form_.timeAxisAction->setChecked(view.timeAxis);
@@ -360,24 +360,24 @@ void Binding::RenderMenus() {
   }
   const bool recentMoved = Moved(view.recentMenu, seen_.recentMenu);
   if (recentMoved) RenderRecentMenu();
-  if (Moved(view.loadCommands, seen_.loadCommands) || recentMoved || followingMoved) RenderLoadCommands();
+  if (Moved(view.loadCommandsEnabled, seen_.loadCommandsEnabled) || recentMoved || followingMoved) RenderLoadCommands();
   if (recentMoved && recentFilesChanged) recentFilesChanged();
 }
 
 // Greyed while a load runs: the open commands, raw values, the day filter
 // (also while a recording is followed), the recent files (also while there
 // are none) and "Reload" (also before the first batch, which is loaded by a
-// load command whose end moves loadCommands).
+// load command whose end moves loadCommandsEnabled).
 void Binding::RenderLoadCommands() {
   const ViewState& view = session_.view;
   for (QAction* load : {form_.openBinaryAction, form_.openLogAction, form_.openSatnogsAction, form_.followAction,
                         form_.showRawAction}) {
-    load->setEnabled(view.loadCommands);
+    load->setEnabled(view.loadCommandsEnabled);
     touched_.push_back(load);
   }
-  form_.reloadAction->setEnabled(view.loadCommands && session_.batchFormat.has_value());
-  form_.recentMenu->setEnabled(view.loadCommands && !view.recentMenu.entries().empty());
-  form_.dayList->setEnabled(view.loadCommands && !view.following);
+  form_.reloadAction->setEnabled(view.loadCommandsEnabled && session_.batchFormat.has_value());
+  form_.recentMenu->setEnabled(view.loadCommandsEnabled && !view.recentMenu.entries().empty());
+  form_.dayList->setEnabled(view.loadCommandsEnabled && !view.following);
   for (QObject* widget : {static_cast<QObject*>(form_.reloadAction), static_cast<QObject*>(form_.recentMenu),
                           static_cast<QObject*>(form_.dayList)})
     touched_.push_back(widget);
@@ -585,7 +585,7 @@ void Binding::Connect() {
     if (IsRealtimeSlot(session_.selectedChannel)) Run([record](Session& s) { cmd::ChooseFrame(s, record); });
   });
   QObject::connect(f.historyChart, &ChartView::visibleKeysChanged, [this] { RenderChartStatistics(); });
-  QObject::connect(f.barStyle, &QCheckBox::clicked,
+  QObject::connect(f.chartBars, &QCheckBox::clicked,
                    [this](bool ticked) { Run([ticked](Session& s) { cmd::ChooseChartStyle(s, ticked); }); });
   QObject::connect(f.passScope, &QComboBox::activated,
                    [this](int index) { Run([index](Session& s) { cmd::ChoosePassScope(s, index); }); });

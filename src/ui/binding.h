@@ -97,9 +97,9 @@ class Binding {
                   hrdChartCaption = kUnseen, hrdSetPosition = kUnseen, wodSetNote = kUnseen, hrdSetNote = kUnseen,
                   wodSetTime = kUnseen, hrdSetTime = kUnseen, timeLabel = kUnseen, historyFrame = kUnseen,
                   frameSelector = kUnseen, wodSetSelector = kUnseen, hrdSetSelector = kUnseen, dayList = kUnseen,
-                  validOnly = kUnseen, rawValues = kUnseen, barStyle = kUnseen, timeAxis = kUnseen,
-                  timeAxisAvailable = kUnseen, screenshotButton = kUnseen, loadCommands = kUnseen, recentMenu = kUnseen,
-                  following = kUnseen;
+                  validOnly = kUnseen, rawValues = kUnseen, chartBars = kUnseen, timeAxis = kUnseen,
+                  timeAxisAvailable = kUnseen, screenshotButton = kUnseen, loadCommandsEnabled = kUnseen,
+                  recentMenu = kUnseen, following = kUnseen;
   } seen_;
   // The fitter messages shown: the text's generation and how much of it.
   std::uint64_t shownGeneration_ = kUnseen;

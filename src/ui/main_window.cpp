@@ -456,12 +456,12 @@ QWidget* MainWindow::BuildHistoryFrame() {
   layout->addWidget(historyChart, 0, 0);
   // The style box stands in the chart's lower right corner, under the last
   // row labels' room.
-  barStyle = new QCheckBox("B", historyFrame);
-  barStyle->setObjectName("barStyle");
-  barStyle->setChecked(true);
-  barStyle->setToolTip("bars (ticked) or lines");
-  layout->addWidget(barStyle, 0, 0, Qt::AlignRight | Qt::AlignBottom);
-  barStyle->raise();
+  chartBars = new QCheckBox("B", historyFrame);
+  chartBars->setObjectName("chartBars");
+  chartBars->setChecked(true);
+  chartBars->setToolTip("bars (ticked) or lines");
+  layout->addWidget(chartBars, 0, 0, Qt::AlignRight | Qt::AlignBottom);
+  chartBars->raise();
   chartStatistics = MakeLabel(historyFrame, "chartStatistics", Qt::AlignLeft | Qt::AlignVCenter);
   chartStatistics->setTextInteractionFlags(Qt::TextSelectableByMouse);
   chartStatistics->setVisible(false);  // shown with the first chart that has rows

@@ -87,7 +87,7 @@ class MainWindow : public QMainWindow {
   QLabel* timeLabel = nullptr;              // time text of the shown frame or set
   QGroupBox* historyFrame = nullptr;        // frame of the channel chart, captioned with the channel
   ChartView* historyChart = nullptr;        // channel history chart
-  QCheckBox* barStyle = nullptr;            // bar (ticked) or line chart
+  QCheckBox* chartBars = nullptr;           // bar (ticked) or line chart
   QLabel* chartStatistics = nullptr;        // statistics of the history chart's channels in view
   QPushButton* screenshotButton = nullptr;  // screenshot
   StatusLine* statusLine = nullptr;         // status line

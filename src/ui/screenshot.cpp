@@ -207,7 +207,7 @@ std::string WindowCamera::CopyClientArea() {
   {
     // Parked first: hiding a focused control would hand its focus on.
     const FocusParkedWhileCopying parked(form_, *client);
-    const HiddenWhileCopying hidden{form_.barStyle, form_.screenshotButton};
+    const HiddenWhileCopying hidden{form_.chartBars, form_.screenshotButton};
     // The window repaints without the two controls; user input waits, so no
     // command runs in the middle of the screenshot.
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);

@@ -28,8 +28,8 @@ std::string_view TimeOfDayChars(std::string_view timeText) {
 }
 
 void SetStyle(Chart& chart, const ViewState& view) {
-  chart.type = view.barStyle ? Chart::Type::Bar : Chart::Type::Line;
-  chart.lineWidth = view.barStyle ? 1 : 30;
+  chart.type = view.chartBars ? Chart::Type::Bar : Chart::Type::Line;
+  chart.lineWidth = view.chartBars ? 1 : 30;
 }
 
 void SetFixedSpacing(Chart& chart, int n) {

@@ -20,17 +20,17 @@ constexpr std::array<DisplayRule, kRealtimeSlots> kDisplayRules = [] {
   std::array<DisplayRule, kRealtimeSlots> rules{};
   rules[kResetCauseSlot] = DisplayRule::ResetCause;
   rules[kPptModeSlot] = DisplayRule::PptMode;
-  for (int k : kTwoDecimalSlots) rules[k] = DisplayRule::TwoDecimals;
-  for (int k = kFirstFlagSlot; k <= kLastFlagSlot; ++k) rules[k] = DisplayRule::Flag;
+  for (int slot : kTwoDecimalSlots) rules[slot] = DisplayRule::TwoDecimals;
+  for (int slot = kFirstFlagSlot; slot <= kLastFlagSlot; ++slot) rules[slot] = DisplayRule::Flag;
   rules[kEclipseModeSlot] = rules[kSafeModeSlot] = DisplayRule::OnOff;
   return rules;
 }();
 
 }  // namespace
 
-std::string ChannelDisplayText(int k, double v, bool rawMode, std::string_view sep) {
-  if (rawMode || !IsRealtimeSlot(k)) return IntegerText(v);
-  switch (kDisplayRules[k]) {
+std::string ChannelDisplayText(int slot, double v, bool rawMode, std::string_view sep) {
+  if (rawMode || !IsRealtimeSlot(slot)) return IntegerText(v);
+  switch (kDisplayRules[slot]) {
     case DisplayRule::ResetCause:
       return v == 3 ? "Watchdog" : GeneralNumberText(v, sep);
     case DisplayRule::PptMode:
@@ -57,7 +57,7 @@ void ShowFrame(Session& session, int n) {
   ViewState& view = session.view;
   if (n < 1 || n > session.store.frameCount()) {
     // No such record: nothing to show, rather than the zeros of an empty one.
-    for (int k = 0; k < kRealtimeSlots; ++k) view.valueBox[k] = std::string();
+    for (int slot = 0; slot < kRealtimeSlots; ++slot) view.valueBox[slot] = std::string();
     view.validityLamp = kLampSilver;
     view.validityText = std::string();
     view.timeLabel = std::string();
@@ -65,8 +65,8 @@ void ShowFrame(Session& session, int n) {
   }
   const RealtimeRecord& record = session.store.Record(n);
   const std::string sep = session.host.DecimalSeparator();
-  for (int k = 0; k < kRealtimeSlots; ++k)
-    view.valueBox[k] = ChannelDisplayText(k, record.values[k], session.rawMode, sep);
+  for (int slot = 0; slot < kRealtimeSlots; ++slot)
+    view.valueBox[slot] = ChannelDisplayText(slot, record.values[slot], session.rawMode, sep);
   if (session.rawMode) {
     // Raw records hold other fields in the validity slots.
     view.validityLamp = kLampSilver;
@@ -90,47 +90,47 @@ namespace {
 void ShowChartChannels(Session& session) {
   ViewState& view = session.view;
   const std::vector<int>& slots = session.chartChannels;
-  const int index = session.selectedChannel;
-  const std::string& name = view.channelLabel[index];
-  const bool hasUnit = HasUnitLabel(index) && !view.unitLabel[index]->empty();
-  std::string caption = hasUnit ? name + " (" + view.unitLabel[index].get() + ")" : name;
+  const int chosenSlot = session.selectedChannel;
+  const std::string& name = view.channelLabel[chosenSlot];
+  const bool hasUnit = HasUnitLabel(chosenSlot) && !view.unitLabel[chosenSlot]->empty();
+  std::string caption = hasUnit ? name + " (" + view.unitLabel[chosenSlot].get() + ")" : name;
   // Several channels: their names; the legend gives the units.
   if (slots.size() > 1) {
     caption.clear();
     for (const int slot : slots) caption += (caption.empty() ? "" : ", ") + view.channelLabel[slot].get();
   }
   view.historyFrame = caption;
-  for (int i = 0; i < kChannelSlots; ++i)
-    if (HasValueBox(i))
-      view.valueBoxBackground[i] = std::ranges::find(slots, i) != slots.end() ? kSelectedYellow : kWhite;
+  for (int slot = 0; slot < kChannelSlots; ++slot)
+    if (HasValueBox(slot))
+      view.valueBoxBackground[slot] = std::ranges::find(slots, slot) != slots.end() ? kSelectedYellow : kWhite;
   // Exactly one button is chosen: the one of the selected slot.
-  view.chosenButton = index;
-  DrawChannelChart(session, index);
+  view.chosenButton = chosenSlot;
+  DrawChannelChart(session, chosenSlot);
 }
 
 }  // namespace
 
-void SelectChannel(Session& session, int index) {
-  if (index < 0 || index >= kChannelSlots) return;  // no such button
-  session.selectedChannel = static_cast<std::int16_t>(index);
-  session.chartChannels = {index};
+void SelectChannel(Session& session, int slot) {
+  if (slot < 0 || slot >= kChannelSlots) return;  // no such button
+  session.selectedChannel = static_cast<std::int16_t>(slot);
+  session.chartChannels = {slot};
   ShowChartChannels(session);
 }
 
-void ToggleChartChannel(Session& session, int index) {
-  if (index < 0 || index >= kChannelSlots) return;
+void ToggleChartChannel(Session& session, int slot) {
+  if (slot < 0 || slot >= kChannelSlots) return;
   std::vector<int>& slots = session.chartChannels;
-  if (slots.empty() || !SameChartRange(slots.front(), index)) return SelectChannel(session, index);
-  const auto at = std::ranges::find(slots, index);
+  if (slots.empty() || !SameChartRange(slots.front(), slot)) return SelectChannel(session, slot);
+  const auto at = std::ranges::find(slots, slot);
   if (at != slots.end()) {
     if (slots.size() == 1) return;  // the chart keeps one channel
     slots.erase(at);
-    if (session.selectedChannel == index) session.selectedChannel = static_cast<std::int16_t>(slots.front());
+    if (session.selectedChannel == slot) session.selectedChannel = static_cast<std::int16_t>(slots.front());
   } else if (slots.size() >= static_cast<std::size_t>(kMaxChartChannels)) {
     session.view.statusLine = std::string(kChartFullText);
     return;
   } else {
-    slots.push_back(index);
+    slots.push_back(slot);
   }
   ShowChartChannels(session);
 }

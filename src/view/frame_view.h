@@ -8,8 +8,8 @@
 
 namespace vantrel {
 
-// Text of value v of real-time slot k (0..59) in its value box.
-std::string ChannelDisplayText(int k, double v, bool rawMode, std::string_view decimalSeparator = ".");
+// Text of value v of real-time slot 0..59 in its value box.
+std::string ChannelDisplayText(int slot, double v, bool rawMode, std::string_view decimalSeparator = ".");
 // Values 47 ("valid EPS") and 48 ("valid PA") both exactly 1.
 bool IsValidRecord(const RealtimeRecord& record);
 // Whether "Show only valid data" leaves invalid records out: its check mark
@@ -23,14 +23,14 @@ bool ValidOnlyApplies(const Session& session);
 void ShowFrame(Session& session, int n);
 // Frame counter text, then ShowFrame at the position of frameSelector.
 void ShowCurrentFrame(Session& session);
-// Makes slot index the chosen channel, alone on the chart: chart caption,
+// Makes slot the chosen channel, alone on the chart: chart caption,
 // highlight, chart.
-void SelectChannel(Session& session, int index);
-// Adds slot index to the channels of the history chart, or takes it out (the
+void SelectChannel(Session& session, int slot);
+// Adds slot to the channels of the history chart, or takes it out (the
 // last one stays). A slot of another range (real-time, or one kind of orbit
 // set) starts a new chart with it alone; a ninth channel is refused with
 // kChartFullText in the status line.
-void ToggleChartChannel(Session& session, int index);
+void ToggleChartChannel(Session& session, int slot);
 inline constexpr std::string_view kChartFullText =
     "the chart shows 8 channels, the most it can; Ctrl+click one of them to take it out";
 // The end of every load: the frame selector's maximum at the frame count,

@@ -20,7 +20,7 @@ void LoadPresenter::StoreCleared() {
   // Nothing else writes the labels: once they are the catalogue's, they stay.
   if (!labelsSet_) InitChannelLabels(session_.view);
   labelsSet_ = true;
-  for (int k = 0; k < kRealtimeSlots; ++k) session_.view.valueBox[k] = std::string();
+  for (int slot = 0; slot < kRealtimeSlots; ++slot) session_.view.valueBox[slot] = std::string();
   for (const OrbitSetKind* kind : kOrbitSetKinds) ShowSetNoteAndTime(session_, *kind);
 }
 

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <filesystem>
 #include <optional>
 #include <span>
 #include <tuple>
@@ -16,34 +15,24 @@
 #include "state/slots.h"
 #include "view/chart_time.h"
 #include "view/frame_view.h"
+#include "view/pass_quality_counts.h"
 
 namespace vantrel {
 namespace {
 
+// A counter of the satellite as a whole number; empty for a value that is none.
+std::optional<std::uint32_t> CounterValue(double value) {
+  if (!(value >= 0 && value < 4294967296.0) || value != std::floor(value)) return std::nullopt;
+  return static_cast<std::uint32_t>(value);
+}
+
+}  // namespace
+
+namespace pass_quality {
+namespace {
+
 template <class T>
 using BlockVector = std::vector<T, LargeBlockAllocator<T>>;
-
-// Incomplete sets named one by one in a detail; the rest are counted.
-constexpr std::size_t kNamedSets = 3;
-
-// What the report says of each reason a reader passed over or read in part.
-struct SkipText {
-  std::string_view key, label, hint;
-};
-constexpr std::array<SkipText, kSkipReasonCount> kSkipTexts = {{
-    {"header_lines", "header lines", "a decoder log's first line names its fields"},
-    {"status_lines", "status lines", "log lines that say STATUS instead of a satellite"},
-    {"empty_lines", "empty lines", "lines of blanks only"},
-    {"other_lines", "lines of no frame", "log lines without the first satellite's name: another satellite's, or none"},
-    {"short_lines", "short lines", "SatNOGS lines shorter than a frame's 512 hexadecimal digits"},
-    {"second_satellite_frames", "second-satellite frames", "decoded only as raw values (Raw > Show Raw Values)"},
-    {"other_header_frames", "frames of no satellite", "frames whose header names neither satellite"},
-    {"trailing_bytes", "bytes after the last frame", "the file ends in a piece shorter than a frame (256 bytes)"},
-    {"store_full", "frames over the store's limit", "the store was full: their records were not kept"},
-    {"lines_without_payload", "lines without payload", "read in part: the line ends before its payload field"},
-    {"bad_numbers", "lines with a bad number", "read in part: a value field held no number and was read as 0"},
-    {"bad_hex", "lines with bad hex", "read in part: characters other than hexadecimal digits were read as 0"},
-}};
 
 // The longest pass of a low-Earth orbit, horizon to horizon, lasts about 20
 // minutes: at the satellite's frame period of 15 s, 80 frames. A file of a
@@ -72,34 +61,6 @@ int RecordNear(const Scope& scope, std::size_t i) {
     if (scope.facts[j - 1].record > 0) return scope.facts[j - 1].record;
   return 0;
 }
-
-QualityItem Count(std::string_view key, std::string_view label, std::int64_t count, int record,
-                  std::string_view hint = {}, std::string detail = {}) {
-  QualityItem item;
-  item.key = key;
-  item.label = label;
-  item.count = count;
-  item.value = std::to_string(count);
-  if (count > 0) {
-    item.detail = std::move(detail);
-    item.record = record;
-  }
-  item.hint = hint;
-  return item;
-}
-
-QualityItem Text(std::string_view key, std::string_view label, std::string value, int record,
-                 std::string_view hint = {}) {
-  QualityItem item;
-  item.key = key;
-  item.label = label;
-  item.value = std::move(value);
-  item.hint = hint;
-  item.record = record;
-  return item;
-}
-
-std::string RecordText(int record) { return "record " + std::to_string(record); }
 
 // Facts whose bytes (or log line) came before within the scope. The hashes
 // are looked up in a table of their own, open addressing in a flat array at
@@ -135,7 +96,9 @@ struct Tally {
   }
 };
 
-QualityGroup FramesGroup(const Scope& scope, const std::vector<bool>& repeat) {
+CountAt CountOf(const Scope& scope, const Tally& tally) { return {tally.count, RecordNear(scope, tally.first)}; }
+
+FrameCounts CountFrames(const Scope& scope, const std::vector<bool>& repeat) {
   Tally wod, hrd, messages, others, second, otherHeader, repeats;
   for (std::size_t i = scope.begin; i < scope.end; ++i) {
     const FrameFact& fact = scope.facts[i];
@@ -162,29 +125,15 @@ QualityGroup FramesGroup(const Scope& scope, const std::vector<bool>& repeat) {
         others.Add(i);
     }
   }
-  const auto item = [&](std::string_view key, std::string_view label, const Tally& tally, std::string_view hint,
-                        bool firstTold = false) {
-    const int record = RecordNear(scope, tally.first);
-    return Count(key, label, tally.count, record, hint, firstTold ? "first: " + RecordText(record) : "");
-  };
-  const std::int64_t read = static_cast<std::int64_t>(scope.end - scope.begin);
-  return {"frames",
-          "FRAMES",
-          {Count("read", "frames read", read, RecordNear(scope, scope.begin), "frames, or frame lines of a log"),
-           item("wod_chunks", "WOD chunks", wod, "first-satellite frames of types 0-11"),
-           item("hrd_chunks", "HRD chunks", hrd, "first-satellite frames of types 12, 16 and 20"),
-           item("fitter_messages", "fitter messages", messages, "first-satellite frames FM1-FM8"),
-           item("other_types", "other types", others, "first-satellite frames of any other type"),
-           item("second_satellite", "second satellite", second, "frames of the second satellite"),
-           item("other_header", "other header", otherHeader, "frames whose header names neither satellite"),
-           item("duplicates", "duplicates", repeats,
-                "the same 256 bytes again, or a log line the same from its second field on", true)}};
-}
-
-// A counter of the satellite as a whole number; empty for a value that is none.
-std::optional<std::uint32_t> CounterValue(double value) {
-  if (!(value >= 0 && value < 4294967296.0) || value != std::floor(value)) return std::nullopt;
-  return static_cast<std::uint32_t>(value);
+  const CountAt read{static_cast<std::int64_t>(scope.end - scope.begin), RecordNear(scope, scope.begin)};
+  return {read,
+          CountOf(scope, wod),
+          CountOf(scope, hrd),
+          CountOf(scope, messages),
+          CountOf(scope, others),
+          CountOf(scope, second),
+          CountOf(scope, otherHeader),
+          CountOf(scope, repeats)};
 }
 
 struct Numbered {
@@ -193,6 +142,8 @@ struct Numbered {
   int file;  // the index of its file in the scope
   auto operator<=>(const Numbered&) const = default;
 };
+
+NumberedFrame FrameOf(const Numbered& n) { return {n.reboot, n.sequence, n.record}; }
 
 // What the report reads of the records of a scope, in one pass over them.
 // Its lists take memory of huge pages: on a virtual machine, a page fault
@@ -249,7 +200,7 @@ Boundary BoundaryBetween(const Numbered& before, const Numbered& after, std::spa
 // the reboot counts, then of the sequence numbers: gaps within a reboot
 // count, and resets where the reboot count rises. Between two files the
 // change counts only where they overlap or the second continues the first.
-void AddSequenceItems(BlockVector<Numbered>& numbered, int files, QualityGroup& group) {
+void CountSequence(BlockVector<Numbered>& numbered, int files, RecordCounts& counts) {
   std::sort(numbered.begin(), numbered.end());
   // The first and the last frame of each file in that order.
   std::vector<Numbered> firstOf(static_cast<std::size_t>(files)), lastOf(static_cast<std::size_t>(files));
@@ -279,31 +230,16 @@ void AddSequenceItems(BlockVector<Numbered>& numbered, int files, QualityGroup& 
         largest = {before, after};
     }
   }
-  std::string gapDetail, resetDetail;
-  if (largest) {
-    const auto& [before, after] = *largest;
-    gapDetail = "largest: " + std::to_string(after.sequence - before.sequence - 1) + " between records " +
-                std::to_string(before.record) + " and " + std::to_string(after.record) + " (sequence " +
-                std::to_string(before.sequence) + ", " + std::to_string(after.sequence) + ")";
-  }
-  if (firstResetPair) {
-    const auto& [before, after] = *firstResetPair;
-    resetDetail = "reboot count " + std::to_string(before.reboot) + " to " + std::to_string(after.reboot) + " at " +
-                  RecordText(after.record) + " (sequence " + std::to_string(after.sequence) + ")";
-  }
-  group.items.push_back(Count("sequence_gaps", "sequence gaps", gaps, firstGap,
-                              "sequence numbers skipped within a reboot count; duplicates and lines read in part "
-                              "are left out",
-                              gapDetail));
-  group.items.push_back(Count("frames_missing", "frames missing", missing, firstGap,
-                              "sequence numbers that no frame carries; a click shows the record after the first gap"));
-  group.items.push_back(
-      Count("resets", "resets", resets, firstReset, "the reboot count rose: its sequence starts again", resetDetail));
+  counts.sequenceGaps = {gaps, firstGap};
+  counts.framesMissing = missing;
+  counts.resets = {resets, firstReset};
+  if (largest) counts.largestGap = std::pair(FrameOf(largest->first), FrameOf(largest->second));
+  if (firstResetPair) counts.firstReset = std::pair(FrameOf(firstResetPair->first), FrameOf(firstResetPair->second));
 }
 
 // Frames that more than one file of the load received: the same reboot count
 // and sequence number, read whole, in files of their own.
-QualityItem SeveralFilesItem(BlockVector<Numbered>& received) {
+CountAt CountInSeveralFiles(BlockVector<Numbered>& received) {
   std::sort(received.begin(), received.end(), [](const Numbered& a, const Numbered& b) {
     return std::tie(a.reboot, a.sequence, a.file, a.record) < std::tie(b.reboot, b.sequence, b.file, b.record);
   });
@@ -325,41 +261,28 @@ QualityItem SeveralFilesItem(BlockVector<Numbered>& received) {
     }
     k = end;
   }
-  return Count("in_several_files", "in several files", count, first,
-               "frames received more than once: the same reboot count and sequence number in more than one file "
-               "of the load (two receivers, or a pass loaded from its log and its SatNOGS export); lines read in "
-               "part are left out",
-               "first: " + RecordText(first));
+  return {count, first};
 }
 
-QualityGroup RecordsGroup(const Scope& scope, RecordsRead& read) {
-  const Tally &records = read.records, &valid = read.valid, &invalid = read.invalid;
-  const int firstInvalid = RecordNear(scope, invalid.first);
-  QualityGroup group{
-      "records",
-      "RECORDS",
-      {Count("records", "records", records.count, RecordNear(scope, records.first), "frames decoded into the store"),
-       Count("valid", "valid", valid.count, RecordNear(scope, valid.first),
-             "valid EPS and valid PA both 1: the lamp is green"),
-       Count("invalid", "invalid", invalid.count, firstInvalid, "valid EPS or valid PA not 1: the lamp is red",
-             "first: " + RecordText(firstInvalid))}};
+RecordCounts CountRecords(const Scope& scope, RecordsRead& read) {
+  RecordCounts counts;
+  counts.records = CountOf(scope, read.records);
+  counts.valid = CountOf(scope, read.valid);
+  counts.invalid = CountOf(scope, read.invalid);
   const int files = static_cast<int>(scope.fileStarts.size());
-  AddSequenceItems(read.numbered, files, group);
-  if (files > 1) group.items.push_back(SeveralFilesItem(read.received));
-  return group;
+  CountSequence(read.numbered, files, counts);
+  if (files > 1) counts.inSeveralFiles = CountInSeveralFiles(read.received);
+  return counts;
 }
 
-QualityGroup TimeGroup(const Scope& scope, RecordsRead& read) {
+TimeCounts CountTime(const Scope& scope, RecordsRead& read) {
   BlockVector<std::pair<std::int64_t, int>>& moments = read.moments;
-  const Tally& untimed = read.untimed;
-  QualityGroup group{"time", "TIME", {}};
-  if (moments.empty()) {
-    group.items.push_back(Text("times", "times", "none", 0, "the records carry no time (binary frames)"));
-    return group;
-  }
+  TimeCounts counts;
+  if (moments.empty()) return counts;
+  counts.timed = true;
   std::sort(moments.begin(), moments.end());
-  const auto [first, firstRecord] = moments.front();
-  const auto [last, lastRecord] = moments.back();
+  std::tie(counts.first, counts.firstRecord) = moments.front();
+  std::tie(counts.last, counts.lastRecord) = moments.back();
   std::vector<double> x;
   x.reserve(moments.size());
   for (const auto& [moment, record] : moments) x.push_back(static_cast<double>(moment));
@@ -367,46 +290,14 @@ QualityGroup TimeGroup(const Scope& scope, RecordsRead& read) {
   std::optional<std::size_t> largest;
   for (std::size_t g : gaps)
     if (!largest || x[g + 1] - x[g] > x[*largest + 1] - x[*largest]) largest = g;
-  std::string gapDetail;
   if (largest) {
     const auto& [before, beforeRecord] = moments[*largest];
     const auto& [after, afterRecord] = moments[*largest + 1];
-    gapDetail = "largest: " + DurationText(after - before) + " between records " + std::to_string(beforeRecord) +
-                " and " + std::to_string(afterRecord) + " (" + MomentLabel(before, false) + ", " +
-                MomentLabel(after, false) + ")";
+    counts.largestGap = TimeCounts::Gap{before, after, beforeRecord, afterRecord};
   }
-  const int firstUntimed = RecordNear(scope, untimed.first);
-  group.items = {
-      Text("first", "first", MomentLabel(first, true), firstRecord, "the earliest record's time (UTC)"),
-      Text("last", "last", MomentLabel(last, true), lastRecord, "the latest record's time (UTC)"),
-      Text("span", "span", DurationText(last - first), firstRecord, "from the first to the last"),
-      Count("reception_gaps", "reception gaps", static_cast<std::int64_t>(gaps.size()),
-            gaps.empty() ? 0 : moments[gaps.front() + 1].second,
-            "times further apart than three times the usual spacing, where the chart's line breaks", gapDetail),
-      Count("untimed", "records without time", untimed.count, firstUntimed,
-            "their line's date or time could not be read", "first: " + RecordText(firstUntimed))};
-  return group;
-}
-
-// "types 0-4, 7", "type 8": the frame types of the chunks missing from mask.
-std::string MissingTypes(const OrbitSetKind& kind, std::uint32_t mask) {
-  std::string text;
-  int missing = 0;
-  const int chunks = static_cast<int>(kind.chunkTypes.size());
-  for (int i = 0; i < chunks;) {
-    if (mask >> i & 1) {
-      ++i;
-      continue;
-    }
-    int j = i;
-    while (j + 1 < chunks && !(mask >> (j + 1) & 1) && kind.chunkTypes[j + 1] == kind.chunkTypes[j] + 1) ++j;
-    if (!text.empty()) text += ", ";
-    missing += j - i + 1;
-    text += std::to_string(kind.chunkTypes[i]);
-    if (j > i) text += "-" + std::to_string(kind.chunkTypes[j]);
-    i = j + 1;
-  }
-  return (missing == 1 ? "type " : "types ") + text;
+  counts.receptionGaps = {static_cast<std::int64_t>(gaps.size()), gaps.empty() ? 0 : moments[gaps.front() + 1].second};
+  counts.untimed = CountOf(scope, read.untimed);
+  return counts;
 }
 
 // The sets of a kind as the payload assembly meets their chunks: a set runs
@@ -414,12 +305,11 @@ std::string MissingTypes(const OrbitSetKind& kind, std::uint32_t mask) {
 // the order than the one before starts the next set (the completing chunk
 // of the one before was lost). A set is complete when all its chunks came.
 // Frames met before and lines read in part bring no chunk.
-void AddSetItems(const Scope& scope, const std::vector<bool>& repeat, const OrbitSetKind& kind, QualityGroup& group) {
+SetCounts CountSets(const Scope& scope, const std::vector<bool>& repeat, const OrbitSetKind& kind) {
   const std::uint32_t all = (std::uint32_t{1} << kind.chunkTypes.size()) - 1;
+  SetCounts counts;
+  counts.kind = &kind;
   Tally complete;
-  std::int64_t incomplete = 0;
-  int firstIncomplete = 0;
-  std::string named;
   std::uint32_t mask = 0;
   int lastChunk = -1;
   std::size_t lastFact = 0;
@@ -428,10 +318,8 @@ void AddSetItems(const Scope& scope, const std::vector<bool>& repeat, const Orbi
       complete.Add(lastFact);
     } else {
       const int record = RecordNear(scope, lastFact);
-      if (incomplete++ == 0) firstIncomplete = record;
-      if (static_cast<std::size_t>(incomplete) <= kNamedSets)
-        named += (named.empty() ? "" : "; ") + RecordText(record) + ": " + MissingTypes(kind, mask) + " missing" +
-                 (completed ? "" : ", not stored");
+      if (counts.incomplete.count++ == 0) counts.incomplete.record = record;
+      if (counts.named.size() < kNamedSets) counts.named.push_back({record, mask, completed});
     }
     mask = 0;
     lastChunk = -1;
@@ -448,38 +336,22 @@ void AddSetItems(const Scope& scope, const std::vector<bool>& repeat, const Orbi
     if (fact.frameType == kind.completingType) close(true);
   }
   if (lastChunk >= 0) close(false);
-  if (static_cast<std::size_t>(incomplete) > kNamedSets)
-    named += "; and " + std::to_string(incomplete - static_cast<std::int64_t>(kNamedSets)) + " more";
-  const std::string name(kind.name);
-  group.items.push_back(Count(std::string(kind.key) + "_complete", name + " complete", complete.count,
-                              RecordNear(scope, complete.first), "sets of which every chunk came"));
-  group.items.push_back(Count(std::string(kind.key) + "_incomplete", name + " incomplete", incomplete, firstIncomplete,
-                              "sets with chunks missing (by frame type), at the record of their last chunk; a set "
-                              "without its last chunk is not stored",
-                              named));
+  counts.complete = CountOf(scope, complete);
+  return counts;
 }
 
-QualityGroup SkipsGroup(const Scope& scope) {
-  QualityGroup group{"skipped", "SKIPPED", {}};
-  for (std::size_t r = 0; r < kSkipTexts.size(); ++r) {
-    const SkipTally& tally = scope.skips[r];
-    if (tally.count == 0) continue;
-    group.items.push_back(Count(kSkipTexts[r].key, kSkipTexts[r].label, static_cast<std::int64_t>(tally.count),
-                                RecordNear(scope, tally.firstFact), kSkipTexts[r].hint));
-  }
-  return group;
-}
-
-QualityScope ScopeReport(const Scope& scope, std::span<const RecordSummary> records, std::string name,
-                         std::string path) {
+ScopeCounts CountScope(const Scope& scope, std::span<const RecordSummary> records) {
   const std::vector<bool> repeat = FindRepeats(scope);
   RecordsRead read = ReadRecords(scope, repeat, records);
-  QualityGroup sets{"sets", "SETS", {}};
-  for (const OrbitSetKind* kind : kOrbitSetKinds) AddSetItems(scope, repeat, *kind, sets);
-  return {std::move(name),
-          std::move(path),
-          {FramesGroup(scope, repeat), RecordsGroup(scope, read), TimeGroup(scope, read), std::move(sets),
-           SkipsGroup(scope)}};
+  ScopeCounts counts;
+  counts.frames = CountFrames(scope, repeat);
+  counts.records = CountRecords(scope, read);
+  counts.time = CountTime(scope, read);
+  for (const OrbitSetKind* kind : kOrbitSetKinds) counts.sets.push_back(CountSets(scope, repeat, *kind));
+  for (std::size_t r = 0; r < scope.skips.size(); ++r)
+    if (const SkipTally& tally = scope.skips[r]; tally.count > 0)
+      counts.skips[r] = {static_cast<std::int64_t>(tally.count), RecordNear(scope, tally.firstFact)};
+  return counts;
 }
 
 void AddSkips(std::array<SkipTally, kSkipReasonCount>& sum, const std::array<SkipTally, kSkipReasonCount>& more) {
@@ -492,18 +364,28 @@ void AddSkips(std::array<SkipTally, kSkipReasonCount>& sum, const std::array<Ski
 
 }  // namespace
 
-std::string DurationText(std::int64_t seconds) {
-  const auto two = [](std::int64_t n) {
-    std::string text = std::to_string(n);
-    if (n < 10) text.insert(text.begin(), '0');
-    return text;
-  };
-  const std::int64_t s = seconds % 60, m = seconds / 60 % 60, h = seconds / 3600 % 24, d = seconds / 86400;
-  if (d > 0) return std::to_string(d) + " d " + two(h) + " h " + two(m) + " min";
-  if (h > 0) return std::to_string(h) + " h " + two(m) + " min " + two(s) + " s";
-  if (m > 0) return std::to_string(m) + " min " + two(s) + " s";
-  return std::to_string(s) + " s";
+std::vector<ScopeCounts> CountPassQuality(const QualityCollector& quality, std::span<const RecordSummary> records) {
+  std::vector<ScopeCounts> scopes;
+  const std::vector<FileFacts>& files = quality.files();
+  Scope all{quality.facts(), 0, quality.facts().size(), {}, {}};
+  for (std::size_t f = 0; f < files.size(); ++f) {
+    const std::span<const FrameFact> facts = quality.FactsOf(f);
+    const Scope scope{
+        quality.facts(), files[f].firstFact, files[f].firstFact + facts.size(), files[f].skips, {files[f].firstFact}};
+    AddSkips(all.skips, files[f].skips);
+    all.fileStarts.push_back(files[f].firstFact);
+    scopes.push_back(CountScope(scope, records));
+    scopes.back().path = files[f].path;
+  }
+  if (files.size() > 1) {
+    scopes.push_back(CountScope(all, records));
+    scopes.back().allFiles = true;
+    scopes.back().files = files.size();
+  }
+  return scopes;
 }
+
+}  // namespace pass_quality
 
 RecordSummary SummarizeRecord(const RealtimeRecord& record) {
   RecordSummary summary;
@@ -529,35 +411,6 @@ PassQualityReport BuildPassQuality(const Session& session) {
     for (int n = 1; n <= session.store.frameCount(); ++n) records.push_back(SummarizeRecord(session.store.Record(n)));
   }
   return BuildPassQuality(session.quality, records, session.rawMode);
-}
-
-PassQualityReport BuildPassQuality(const QualityCollector& quality, std::span<const RecordSummary> records,
-                                   bool rawMode) {
-  PassQualityReport report;
-  if (rawMode) {
-    report.note =
-        "Raw values are shown: their records carry no validity flags or sequence numbers. Open the file "
-        "again for its pass quality.";
-    return report;
-  }
-  const std::vector<FileFacts>& files = quality.files();
-  if (files.empty()) {
-    report.note = "Nothing is loaded.";
-    return report;
-  }
-  Scope all{quality.facts(), 0, quality.facts().size(), {}, {}};
-  for (std::size_t f = 0; f < files.size(); ++f) {
-    const std::span<const FrameFact> facts = quality.FactsOf(f);
-    const Scope scope{
-        quality.facts(), files[f].firstFact, files[f].firstFact + facts.size(), files[f].skips, {files[f].firstFact}};
-    AddSkips(all.skips, files[f].skips);
-    all.fileStarts.push_back(files[f].firstFact);
-    report.scopes.push_back(
-        ScopeReport(scope, records, std::filesystem::path(files[f].path).filename().string(), files[f].path));
-  }
-  if (files.size() > 1)
-    report.scopes.push_back(ScopeReport(all, records, "all " + std::to_string(files.size()) + " files", {}));
-  return report;
 }
 
 }  // namespace vantrel

@@ -30,8 +30,8 @@ TEST(CliFrames, AFrameNumberOutsideTheLoadedFramesIsRefusedAndNothingWritten) {
        "--tlm -1: there is no frame -1; the loaded files hold 3 frames, numbered 1 to 3"},
       {"--show 2 one.vantrelbin", "--show 2: there is no frame 2; the loaded files hold 1 frame, frame 1"},
       {"--tlm 1 --csv none.vantrelbin", "--tlm 1: there is no frame 1; the loaded files hold no frames"},
-      {"--csv --wod 1 three.vantrelbin", "--wod 1: there is no WOD set 1; the loaded files hold 0 WOD sets"},
-      {"--hrd 0 --tlm 1 three.vantrelbin", "--hrd 0: there is no HRD set 0; the loaded files hold 0 HRD sets"},
+      {"--csv --wod 1 three.vantrelbin", "--wod 1: there is no WOD set 1; the loaded files hold no WOD sets"},
+      {"--hrd 0 --tlm 1 three.vantrelbin", "--hrd 0: there is no HRD set 0; the loaded files hold no HRD sets"},
   };
   for (const Case& c : cases) {
     const auto r = RunCli(c.args, dir);

@@ -85,7 +85,7 @@ TEST(Commands, EachMovesOnlyTheGroupsItChanges) {
        [](Fixture& f) { cmd::ChooseChannel(f.session, 62); },
        {G::Selection, G::Captions, G::Lamp},
        {G::Selection, G::Captions}},
-      {"barStyle", [](Fixture& f) { cmd::ChooseChartStyle(f.session, false); }, {G::Menus}, {G::Menus}},
+      {"chartBars", [](Fixture& f) { cmd::ChooseChartStyle(f.session, false); }, {G::Menus}, {G::Menus}},
       {"valid only", [](Fixture& f) { cmd::ToggleValidOnly(f.session); }, {G::Menus}, {G::Menus}},
       {"CSV", [](Fixture& f) { EXPECT_TRUE(cmd::ExportTelemetryCsv(f.session)); }, {G::Status}, {G::Status}},
       {"TLM", [](Fixture& f) { EXPECT_TRUE(cmd::ExportReport(f.session)); }, {G::Status}, {G::Status}},

@@ -91,13 +91,13 @@ TEST(ExportOrbitCsv, ASetTheStoreDoesNotHoldIsRefused) {
     EXPECT_EQ(test::FolderEntries(f.dir).empty(), number != 2);
     if (number != 2)
       EXPECT_EQ(wod, "there is no WOD set " + std::to_string(number) + "; the loaded files hold 2 WOD sets");
-    EXPECT_EQ(hrd, "there is no HRD set " + std::to_string(number) + "; the loaded files hold 1 HRD sets");
+    EXPECT_EQ(hrd, "there is no HRD set " + std::to_string(number) + "; the loaded files hold 1 HRD set");
     EXPECT_TRUE(f.host.messages.empty());
   }
   // The command leaves the refusal in the status line.
   OrbitFixture f("orbit-none");
   EXPECT_FALSE(cmd::ExportWodCsv(f.session, std::nullopt, f.dir));
-  EXPECT_EQ(f.session.view.statusLine.get(), "there is no WOD set 1; the loaded files hold 0 WOD sets");
+  EXPECT_EQ(f.session.view.statusLine.get(), "there is no WOD set 1; the loaded files hold no WOD sets");
   EXPECT_TRUE(test::FolderEntries(f.dir).empty());
 }
 

@@ -88,7 +88,7 @@ TEST(ApplyDayFilter, FilesThatAreNoLogGoOn) {
   for (const Case& c : cases) {
     Fixture fx;
     ASSERT_EQ(fx.Load({fx.Write("held.log", LogText(TwoDays()))}), 0);
-    fx.session.logBatch = {fx.Write("current", c.text)};
+    fx.session.batchLogPaths = {fx.Write("current", c.text)};
     EXPECT_FALSE(ApplyDayFilter(fx.session, "2021-03-05")) << c.name;
     EXPECT_EQ(fx.session.store.frameCount(), 25) << c.name;
     EXPECT_EQ(fx.session.view.statusLine.get(), NoDayLinesText("2021-03-05")) << c.name;
@@ -105,7 +105,7 @@ TEST(ApplyDayFilter, FailuresLeaveTheStoreAsItWas) {
     const std::vector<std::string> before = fx.Times();
     std::string named = DayFilterPath(fx.session).string();
     if (fault == TempIsAFolder) std::filesystem::create_directories(DayFilterPath(fx.session) / "x");
-    if (fault == NoCurrentFile) named = (fx.dir / "gone.log").string(), fx.session.logBatch = {named};
+    if (fault == NoCurrentFile) named = (fx.dir / "gone.log").string(), fx.session.batchLogPaths = {named};
 
     EXPECT_FALSE(ApplyDayFilter(fx.session, "2021-03-04")) << fault;
     EXPECT_EQ(fx.Times(), before) << fault;

@@ -1,11 +1,13 @@
 // Seeded random checks of the log reader's fast paths against plain readings.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <random>
 #include <string>
 #include <vector>
 
+#include "decode/hex_bytes.h"
 #include "sources/log_number.h"
 #include "sources/log_reader.h"
 #include "sources/text_file.h"
@@ -70,6 +72,8 @@ TEST(ReadLogNumber, ATextReadWholeHoldsOnlyANumberOnRandomTexts) {
 
 // HexPairBytes reads sixteen characters at a time where it can; it must read
 // what HexPairByte reads pair by pair, also around characters of no digit.
+// HexTextBytes adds an odd last character as HexSingleByte reads it, and says
+// whether every character was a digit.
 TEST(HexPairBytes, EqualsHexPairByteOnRandomTexts) {
   std::mt19937 rng(20260316);
   const std::string digits = "0123456789abcdefABCDEF";
@@ -80,6 +84,13 @@ TEST(HexPairBytes, EqualsHexPairByteOnRandomTexts) {
     HexPairBytes(hex, got.data());
     for (std::size_t k = 0; k < hex.size() / 2; ++k) ASSERT_EQ(got[k], HexPairByte(hex[2 * k], hex[2 * k + 1])) << hex;
     ASSERT_EQ(got[hex.size() / 2], 0x5A) << "written past the pairs: " << hex;
+
+    std::vector<std::uint8_t> whole((hex.size() + 1) / 2 + 1, 0x5A);
+    const bool allHex = HexTextBytes(hex, whole.data());
+    ASSERT_TRUE(std::equal(got.begin(), got.begin() + hex.size() / 2, whole.begin())) << hex;
+    if (hex.size() % 2) ASSERT_EQ(whole[hex.size() / 2], HexSingleByte(hex.back())) << hex;
+    ASSERT_EQ(whole[(hex.size() + 1) / 2], 0x5A) << "written past the text: " << hex;
+    ASSERT_EQ(allHex, hex.find_first_not_of(digits) == std::string::npos) << hex;
   }
 }
 

@@ -648,8 +648,8 @@ TEST_F(BindingTest, InvalidRecordsAreGapsInTheHistoryChart) {
   ASSERT_GE(gaps, 3);  // the frames made invalid, and any the pass has of its own
   for (const bool bars : {false, true}) {
     SCOPED_TRACE(bars ? "bars" : "lines");
-    if (form.barStyle->isChecked() != bars) form.barStyle->click();
-    ASSERT_EQ(session.view.barStyle.get(), bars);
+    if (form.chartBars->isChecked() != bars) form.chartBars->click();
+    ASSERT_EQ(session.view.chartBars.get(), bars);
     EXPECT_EQ(plotted(), validOnly);
     EXPECT_EQ(form.historyChart->graph(0)->data()->size(), bars ? 12 - gaps : 12);  // lines keep NaN points
   }
@@ -665,9 +665,9 @@ TEST_F(BindingTest, MenuChecksAndChartStyleFollowTheState) {
   EXPECT_FALSE(form.validOnlyAction->isChecked());
   form.validOnlyAction->trigger();
   EXPECT_TRUE(form.validOnlyAction->isChecked());
-  form.barStyle->click();
-  EXPECT_FALSE(session.view.barStyle.get());
-  EXPECT_FALSE(form.barStyle->isChecked());
+  form.chartBars->click();
+  EXPECT_FALSE(session.view.chartBars.get());
+  EXPECT_FALSE(form.chartBars->isChecked());
 }
 
 }  // namespace

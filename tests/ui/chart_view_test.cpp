@@ -148,7 +148,7 @@ TEST(ChartView, ToolTipNamesRowAndValue) {
   const int y = static_cast<int>(fx.view.yAxis->coordToPixel(10));
   QLocale::setDefault(QLocale::c());
   EXPECT_EQ(fx.view.ToolTipAt(QPoint(x, y)).toStdString(), "00:00:42 (row 42)\n42.00");  // two decimals alone
-  fx.view.valueText = [](int, double v) { return QString("v%1").arg(v); };                    // as the window gives it
+  fx.view.valueText = [](int, double v) { return QString("v%1").arg(v); };               // as the window gives it
   EXPECT_EQ(fx.view.ToolTipAt(QPoint(x, y)).toStdString(), "00:00:42 (row 42)\nv42");
   fx.view.valueText = nullptr;
   EXPECT_EQ(fx.view.ToolTipAt(QPoint(2, 2)), QString());  // outside the plot
@@ -227,7 +227,7 @@ TEST(ChartView, GroupChartLinesWithLegend) {
 TEST(ChartView, LineStyleKeepsTheDataVisible) {
   Fixture fx;
   fx.History(50);
-  fx.session.view.barStyle = false;  // line chart, width 30
+  fx.session.view.chartBars = false;  // line chart, width 30
   DrawChannelChart(fx.session, 5);
   fx.Show(fx.session.charts.historyChart);
   EXPECT_EQ(fx.view.graph(0)->lineStyle(), QCPGraph::lsLine);
@@ -263,7 +263,7 @@ TEST(ChartView, GapsShowNoBarAndBreakTheLine) {
   QLocale::setDefault(QLocale::c());
   for (const bool bars : {true, false}) {
     SCOPED_TRACE(bars ? "bars" : "lines");
-    fx.session.view.barStyle = bars;
+    fx.session.view.chartBars = bars;
     DrawChannelChart(fx.session, 5);
     fx.Show(fx.session.charts.historyChart);
     EXPECT_GT(SeriesPixelsAt(fx.view, 2), 0);

@@ -116,8 +116,8 @@ TEST(MainWindowLayout, CaptionTabsAndStartingValues) {
   const char* tabs[] = {"Realtime Telemetry", "Fitter Messages", "WOD", "HRD", "Pass"};
   for (int i = 0; i < 5; ++i) EXPECT_EQ(form.tabs->tabText(i), tabs[i]);
   EXPECT_EQ(form.tabs->currentIndex(), 0);
-  EXPECT_EQ(form.barStyle->text(), "B");
-  EXPECT_TRUE(form.barStyle->isChecked());
+  EXPECT_EQ(form.chartBars->text(), "B");
+  EXPECT_TRUE(form.chartBars->isChecked());
   EXPECT_EQ(form.dayList->currentText(), "all days");
   EXPECT_TRUE(form.fitterMessages->isReadOnly());
   EXPECT_EQ(form.solarGroup->title(), "SOLAR");
@@ -126,7 +126,7 @@ TEST(MainWindowLayout, CaptionTabsAndStartingValues) {
   EXPECT_EQ(form.statusGroup->title(), "STATUS");
   EXPECT_EQ(form.historyChart->toolTip(), "graphical value");
   for (const QWidget* w : {static_cast<QWidget*>(form.timeLabel), static_cast<QWidget*>(form.screenshotButton),
-                           static_cast<QWidget*>(form.barStyle)})
+                           static_cast<QWidget*>(form.chartBars)})
     EXPECT_FALSE(w->toolTip().isEmpty()) << w->objectName().toStdString();
   // The window can be resized and maximised.
   EXPECT_NE(form.minimumSize(), form.maximumSize());

@@ -91,11 +91,11 @@ TEST_F(ScreenshotTest, PngIsIndexedWithTheBackgroundTransparent) {
   binding.OpenFiles({QString::fromStdString(WritePass("pass1.vantrelbin", 40).string())});
   bool hiddenDuringCopy = false;
   binding.camera.duringCopy = [this, &hiddenDuringCopy] {
-    hiddenDuringCopy = form.barStyle->isHidden() && form.screenshotButton->isHidden();
+    hiddenDuringCopy = form.chartBars->isHidden() && form.screenshotButton->isHidden();
   };
   Click();
   EXPECT_TRUE(hiddenDuringCopy);
-  EXPECT_TRUE(form.barStyle->isVisible());
+  EXPECT_TRUE(form.chartBars->isVisible());
   EXPECT_TRUE(form.screenshotButton->isVisible());
 
   const QImage png(QString::fromStdString((shots / "vantrel_pass1.vantrelbin.png").string()));
@@ -175,7 +175,7 @@ TEST_F(ScreenshotTest, UnwritableFolderSaysSoAndShowsTheControls) {
     EXPECT_TRUE(Status().ends_with(" could not be written")) << Status();
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_TRUE(messages[0].text.contains("No such file or directory")) << messages[0].text.toStdString();
-    EXPECT_TRUE(form.barStyle->isVisible());
+    EXPECT_TRUE(form.chartBars->isVisible());
     EXPECT_TRUE(form.screenshotButton->isVisible());
   }
   EXPECT_TRUE(std::filesystem::is_empty(dir / "with space"));

@@ -82,7 +82,7 @@ TEST_F(StartupTest, NoTextIsClipped) {
       if (frame->isVisible()) EXPECT_LE(frame->captionWidth(), frame->width()) << frame->objectName().toStdString();
   }
   form.tabs->setCurrentIndex(0);
-  EXPECT_LE(form.barStyle->sizeHint().width(), form.barStyle->width());
+  EXPECT_LE(form.chartBars->sizeHint().width(), form.chartBars->width());
   const QTabBar* tabs = form.tabs->tabBar();
   for (int i = 0; i < tabs->count(); ++i) {
     EXPECT_GT(tabs->tabRect(i).width(), tabs->fontMetrics().horizontalAdvance(tabs->tabText(i)));

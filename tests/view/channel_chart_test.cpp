@@ -76,7 +76,7 @@ TEST(ChannelChart, StyleFromBarStyleBox) {
   Fixture fx;
   EXPECT_EQ(fx.Draw(5).type, Chart::Type::Bar);
   EXPECT_EQ(fx.session.charts.historyChart.lineWidth, 1);
-  fx.session.view.barStyle = false;
+  fx.session.view.chartBars = false;
   EXPECT_EQ(fx.Draw(62).type, Chart::Type::Line);
   EXPECT_EQ(fx.session.charts.historyChart.lineWidth, 30);
 }
@@ -123,7 +123,7 @@ TEST(ChannelChart, ValidOnlyFilterLeavesGapsAtInvalidRecords) {
   const std::optional<double> gap;
   for (const bool bars : {true, false}) {
     SCOPED_TRACE(bars ? "bars" : "lines");
-    fx.session.view.barStyle = bars;
+    fx.session.view.chartBars = bars;
     fx.session.view.validOnly = true;
     EXPECT_EQ(Cells(fx.Draw(3)), (std::vector<std::optional<double>>{7, gap, gap, 0}));
     EXPECT_EQ(Cells(fx.Draw(48)), (std::vector<std::optional<double>>{1, gap, gap, 1}));
@@ -364,7 +364,7 @@ TEST(ChannelChart, SlotsOutsideTheCatalogueSetStyleAndSpacingOnly) {
   Fixture fx;
   fx.Records(3);
   fx.Draw(5);
-  fx.session.view.barStyle = false;
+  fx.session.view.chartBars = false;
   for (const int slot : {-1, 94, 32767}) {
     const Chart& chart = fx.Draw(slot);
     EXPECT_EQ(chart.type, Chart::Type::Line);
