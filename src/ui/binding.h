@@ -27,7 +27,7 @@ QString WindowTitle(const Session& session);
 
 class Binding {
  public:
-  Binding(Session& session, MainWindow& form);
+  Binding(Session& session, MainWindow& window);
   Binding(const Binding&) = delete;
   Binding& operator=(const Binding&) = delete;
 
@@ -82,7 +82,7 @@ class Binding {
   bool GroupMoved(ViewGroup group);
 
   Session& session_;
-  MainWindow& form_;
+  MainWindow& window_;
   std::vector<const QObject*> touched_;
 
   static constexpr std::uint64_t kUnseen = ~std::uint64_t{0};
