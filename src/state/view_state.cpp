@@ -128,7 +128,7 @@ std::string FrameCounterText(const ViewState& view, int frameCount) {
   return std::string(text, end);
 }
 
-std::string SetPositionText(const ScrollBar& bar) {
+std::string OrbitSetPositionText(const ScrollBar& bar) {
   return std::to_string(bar.value()) + "/" + std::to_string(bar.max());
 }
 

@@ -191,6 +191,6 @@ struct ViewState {
 // there is no record
 std::string FrameCounterText(const ViewState& view, int frameCount);
 // position "/" maximum of a set scroll bar, e.g. "1/3"
-std::string SetPositionText(const ScrollBar& bar);
+std::string OrbitSetPositionText(const ScrollBar& bar);
 
 }  // namespace vantrel

@@ -23,7 +23,7 @@ class OrbitSetTabTest : public WindowTest {
     ASSERT_EQ(session.store.wodCount(), 2);
     ASSERT_EQ(session.store.hrdCount(), 2);
   }
-  QString SetTime(const std::string& time) const { return QString::fromStdString(time); }
+  QString TimeText(const std::string& time) const { return QString::fromStdString(time); }
 };
 
 TEST_F(OrbitSetTabTest, NoteAndTimeFollowTheShownSet) {
@@ -32,10 +32,10 @@ TEST_F(OrbitSetTabTest, NoteAndTimeFollowTheShownSet) {
   window.wodSetSelector->setValue(2);
   EXPECT_EQ(window.wodSetPosition->text(), "2/2");
   EXPECT_EQ(window.wodSetNote->text(), "incomplete: chunk type 9 missing");
-  EXPECT_EQ(window.wodSetTime->text(), SetTime(store.Wod(2).time));
+  EXPECT_EQ(window.wodSetTime->text(), TimeText(store.Wod(2).time));
   window.hrdSetSelector->setValue(2);
   EXPECT_EQ(window.hrdSetNote->text(), "incomplete: chunk type 16 missing");
-  EXPECT_EQ(window.hrdSetTime->text(), SetTime(store.Hrd(2).time));
+  EXPECT_EQ(window.hrdSetTime->text(), TimeText(store.Hrd(2).time));
   // On the WOD tab the note stands whole between the set's time and its position.
   window.show();
   window.tabs->setCurrentIndex(2);
@@ -51,7 +51,7 @@ TEST_F(OrbitSetTabTest, NoteAndTimeFollowTheShownSet) {
   window.wodSetSelector->setValue(1);
   EXPECT_EQ(window.wodSetPosition->text(), "1/2");
   EXPECT_EQ(window.wodSetNote->text(), "");
-  EXPECT_EQ(window.wodSetTime->text(), SetTime(store.Wod(1).time));
+  EXPECT_EQ(window.wodSetTime->text(), TimeText(store.Wod(1).time));
   EXPECT_FALSE(window.wodSetTime->text().isEmpty());
 }
 
@@ -62,10 +62,10 @@ TEST_F(OrbitSetTabTest, TabKeepsTheSetTimeWhileTheLampTimeFollowsTheChoice) {
   const TelemetryStore& store = session.store;
   window.wodSetSelector->setValue(2);
   window.rows[72].channelButton->click();
-  EXPECT_EQ(window.timeLabel->text(), SetTime(store.Wod(2).time));
+  EXPECT_EQ(window.timeLabel->text(), TimeText(store.Wod(2).time));
   window.frameSelector->setValue(5);
-  EXPECT_EQ(window.timeLabel->text(), SetTime(store.Record(5).time));
-  EXPECT_EQ(window.wodSetTime->text(), SetTime(store.Wod(2).time));
+  EXPECT_EQ(window.timeLabel->text(), TimeText(store.Record(5).time));
+  EXPECT_EQ(window.wodSetTime->text(), TimeText(store.Wod(2).time));
   EXPECT_EQ(window.wodSetNote->text(), "incomplete: chunk type 9 missing");
 }
 
