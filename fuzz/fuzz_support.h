@@ -251,15 +251,15 @@ template <class View>
 auto ViewMembers(View& v) {
   auto& [valueBox, valueBoxBackground, channelLabel, unitLabel, chosenButton, frameCounter, fitterMessages, statusLine,
          validityLamp, validityText, wodSetPosition, wodChartCaption, hrdChartCaption, hrdSetPosition, wodSetNote,
-         hrdSetNote, wodSetTime, hrdSetTime, timeLabel, chosenDay, historyFrame, frameSelector, wodSetSelector,
+         hrdSetNote, wodSetTime, hrdSetTime, timeLabel, chosenDay, historyChartCaption, frameSelector, wodSetSelector,
          hrdSetSelector, dayList, batchPaths, loadNotes, validOnly, rawValues, barStyle, timeAxis, timeAxisAvailable,
          screenshotButton, loadCommands, recentMenu, following, busy, passQuality, passScope, passQualitySource] = v;
   return std::tie(valueBox, valueBoxBackground, channelLabel, unitLabel, chosenButton, frameCounter, fitterMessages,
                   statusLine, validityLamp, validityText, wodSetPosition, wodChartCaption, hrdChartCaption,
-                  hrdSetPosition, wodSetNote, hrdSetNote, wodSetTime, hrdSetTime, timeLabel, chosenDay, historyFrame,
-                  frameSelector, wodSetSelector, hrdSetSelector, dayList, batchPaths, loadNotes, validOnly, rawValues,
-                  barStyle, timeAxis, timeAxisAvailable, screenshotButton, loadCommands, recentMenu, following, busy,
-                  passQuality, passScope, passQualitySource);
+                  hrdSetPosition, wodSetNote, hrdSetNote, wodSetTime, hrdSetTime, timeLabel, chosenDay,
+                  historyChartCaption, frameSelector, wodSetSelector, hrdSetSelector, dayList, batchPaths, loadNotes,
+                  validOnly, rawValues, barStyle, timeAxis, timeAxisAvailable, screenshotButton, loadCommands,
+                  recentMenu, following, busy, passQuality, passScope, passQualitySource);
 }
 
 // The same for the decoding fields.
@@ -470,12 +470,13 @@ inline bool SameShown(const HeadlessHost& ha, const Session& a, const HeadlessHo
         x.wodChartCaption == y.wodChartCaption && x.hrdChartCaption == y.hrdChartCaption &&
         x.hrdSetPosition == y.hrdSetPosition && x.wodSetNote == y.wodSetNote && x.hrdSetNote == y.hrdSetNote &&
         x.wodSetTime == y.wodSetTime && x.hrdSetTime == y.hrdSetTime && x.timeLabel == y.timeLabel &&
-        x.chosenDay == y.chosenDay && x.historyFrame == y.historyFrame && sameBar(x.frameSelector, y.frameSelector) &&
-        sameBar(x.wodSetSelector, y.wodSetSelector) && sameBar(x.hrdSetSelector, y.hrdSetSelector) &&
-        x.dayList.text() == y.dayList.text() && x.batchPaths == y.batchPaths && x.loadNotes == y.loadNotes &&
-        x.validOnly == y.validOnly && x.rawValues == y.rawValues && x.barStyle == y.barStyle &&
-        x.screenshotButton == y.screenshotButton && x.loadCommands == y.loadCommands && x.busy == y.busy &&
-        x.passQuality == y.passQuality && x.passScope == y.passScope))
+        x.chosenDay == y.chosenDay && x.historyChartCaption == y.historyChartCaption &&
+        sameBar(x.frameSelector, y.frameSelector) && sameBar(x.wodSetSelector, y.wodSetSelector) &&
+        sameBar(x.hrdSetSelector, y.hrdSetSelector) && x.dayList.text() == y.dayList.text() &&
+        x.batchPaths == y.batchPaths && x.loadNotes == y.loadNotes && x.validOnly == y.validOnly &&
+        x.rawValues == y.rawValues && x.barStyle == y.barStyle && x.screenshotButton == y.screenshotButton &&
+        x.loadCommands == y.loadCommands && x.busy == y.busy && x.passQuality == y.passQuality &&
+        x.passScope == y.passScope))
     return false;
   if (!SameChart(a.charts.historyChart, b.charts.historyChart) || !SameChart(a.charts.wodChart, b.charts.wodChart) ||
       !SameChart(a.charts.hrdChart, b.charts.hrdChart))

@@ -87,7 +87,7 @@ std::uint64_t ViewState::Revision(ViewGroup group) const {
     case ViewGroup::ValueBoxes:
       return SumRevisions(valueBox);
     case ViewGroup::Captions:
-      return SumRevisions(channelLabel) + SumRevisions(unitLabel) + historyFrame.revision() +
+      return SumRevisions(channelLabel) + SumRevisions(unitLabel) + historyChartCaption.revision() +
              wodChartCaption.revision() + hrdChartCaption.revision();
     case ViewGroup::Selection:
       return chosenButton.revision() + SumRevisions(valueBoxBackground);

@@ -114,7 +114,7 @@ constexpr bool HasUnitLabel(int k) { return HasValueBox(k) || k == kWodMseUnitSl
 // revision has moved since it last looked.
 enum class ViewGroup {
   ValueBoxes,  // valueBox texts
-  Captions,    // channelLabel, unitLabel, historyFrame, wodChartCaption, hrdChartCaption
+  Captions,    // channelLabel, unitLabel, historyChartCaption, wodChartCaption, hrdChartCaption
   Selection,   // chosenButton, valueBox backgrounds
   Counter,     // frameCounter, frameSelector
   OrbitSets,   // wodSetSelector, hrdSetSelector, wodSetPosition, hrdSetPosition, wodSetNote, hrdSetNote,
@@ -153,7 +153,7 @@ struct ViewState {
   Tracked<std::string> hrdSetTime;                             // time text of the HRD set shown, on its tab
   Tracked<std::string> timeLabel;                              // time text of the shown frame or set
   Tracked<std::string> chosenDay;                              // the day chosen in the day filter
-  Tracked<std::string> historyFrame;                           // caption of the channel chart frame
+  Tracked<std::string> historyChartCaption;                    // caption of the history chart, the title of its frame
   ScrollBar frameSelector;                                     // frame selector
   ScrollBar wodSetSelector;                                    // WOD set selector
   ScrollBar hrdSetSelector;                                    // HRD set selector

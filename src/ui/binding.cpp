@@ -175,9 +175,9 @@ void Binding::RenderCaptions() {
   };
   label(window_.wodChartCaption, view.wodChartCaption, seen_.wodChartCaption);
   label(window_.hrdChartCaption, view.hrdChartCaption, seen_.hrdChartCaption);
-  if (Moved(view.historyFrame, seen_.historyFrame)) {
-    window_.historyFrame->setTitle(Text(view.historyFrame));
-    touched_.push_back(window_.historyFrame);
+  if (Moved(view.historyChartCaption, seen_.historyChartCaption)) {
+    window_.historyChartCaption->setTitle(Text(view.historyChartCaption));
+    touched_.push_back(window_.historyChartCaption);
   }
 }
 

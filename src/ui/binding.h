@@ -95,7 +95,7 @@ class Binding {
     std::uint64_t chosenButton = kUnseen, frameCounter = kUnseen, statusLine = kUnseen, validityLamp = kUnseen,
                   validityText = kUnseen, wodSetPosition = kUnseen, wodChartCaption = kUnseen,
                   hrdChartCaption = kUnseen, hrdSetPosition = kUnseen, wodSetNote = kUnseen, hrdSetNote = kUnseen,
-                  wodSetTime = kUnseen, hrdSetTime = kUnseen, timeLabel = kUnseen, historyFrame = kUnseen,
+                  wodSetTime = kUnseen, hrdSetTime = kUnseen, timeLabel = kUnseen, historyChartCaption = kUnseen,
                   frameSelector = kUnseen, wodSetSelector = kUnseen, hrdSetSelector = kUnseen, dayList = kUnseen,
                   validOnly = kUnseen, rawValues = kUnseen, barStyle = kUnseen, timeAxis = kUnseen,
                   timeAxisAvailable = kUnseen, screenshotButton = kUnseen, loadCommands = kUnseen, recentMenu = kUnseen,

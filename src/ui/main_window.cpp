@@ -134,7 +134,7 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
   splitter->setObjectName("splitter");
   splitter->setChildrenCollapsible(false);
   splitter->addWidget(upper);
-  splitter->addWidget(BuildHistoryFrame());
+  splitter->addWidget(BuildHistoryChart());
   splitter->setStretchFactor(0, 0);
   splitter->setStretchFactor(1, 1);
 
@@ -444,32 +444,32 @@ QWidget* MainWindow::BuildStatusStrip() {
   return statusStrip;
 }
 
-QWidget* MainWindow::BuildHistoryFrame() {
+QWidget* MainWindow::BuildHistoryChart() {
   auto* frame = new CaptionedFrame("", BoldFont(13), Qt::black, nullptr);
   frame->KeepCaptionRoom();  // the caption comes with the first chart
-  historyFrame = frame;
-  historyFrame->setObjectName("historyFrame");
-  auto* layout = new QGridLayout(historyFrame);
+  historyChartCaption = frame;
+  historyChartCaption->setObjectName("historyChartCaption");
+  auto* layout = new QGridLayout(historyChartCaption);
   layout->setContentsMargins(kSpacing, 0, kSpacing, kSpacing);
-  historyChart = MakeChart(historyFrame, "historyChart");
+  historyChart = MakeChart(historyChartCaption, "historyChart");
   historyChart->setMinimumHeight(kHistoryChartMinimumHeight);
   layout->addWidget(historyChart, 0, 0);
   // The style box stands in the chart's lower right corner, under the last
   // row labels' room.
-  barStyle = new QCheckBox("B", historyFrame);
+  barStyle = new QCheckBox("B", historyChartCaption);
   barStyle->setObjectName("barStyle");
   barStyle->setChecked(true);
   barStyle->setToolTip("bars (ticked) or lines");
   layout->addWidget(barStyle, 0, 0, Qt::AlignRight | Qt::AlignBottom);
   barStyle->raise();
-  chartStatistics = MakeLabel(historyFrame, "chartStatistics", Qt::AlignLeft | Qt::AlignVCenter);
+  chartStatistics = MakeLabel(historyChartCaption, "chartStatistics", Qt::AlignLeft | Qt::AlignVCenter);
   chartStatistics->setTextInteractionFlags(Qt::TextSelectableByMouse);
   chartStatistics->setVisible(false);  // shown with the first chart that has rows
   layout->addWidget(chartStatistics, 1, 0);
   layout->setVerticalSpacing(0);
   layout->setRowStretch(0, 1);
-  historyFrame->installEventFilter(this);
-  return historyFrame;
+  historyChartCaption->installEventFilter(this);
+  return historyChartCaption;
 }
 
 void MainWindow::ShowChartStatistics(const QString& text) {
@@ -481,15 +481,15 @@ void MainWindow::ShowChartStatistics(const QString& text) {
 
 void MainWindow::FitChartStatistics() {
   // The frame's height is the splitter's choice; the label does not change it.
-  const QMargins margins = historyFrame->contentsMargins();
-  const int room = historyFrame->height() - margins.top() - margins.bottom() - kSpacing;
+  const QMargins margins = historyChartCaption->contentsMargins();
+  const int room = historyChartCaption->height() - margins.top() - margins.bottom() - kSpacing;
   const bool fits = room - chartStatistics->sizeHint().height() >= kHistoryChartMinimumHeight;
   const bool show = !chartStatistics->text().isEmpty() && fits;
   if (show != chartStatistics->isVisible()) chartStatistics->setVisible(show);
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == historyFrame && event->type() == QEvent::Resize) FitChartStatistics();
+  if (watched == historyChartCaption && event->type() == QEvent::Resize) FitChartStatistics();
   return QMainWindow::eventFilter(watched, event);
 }
 

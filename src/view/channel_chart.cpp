@@ -259,7 +259,7 @@ void DrawChannelChart(Session& session, int slot) {
   chart.rowMoments.clear();
   chart.sampleRows = false;
   chart.labelsWithDate = false;
-  chart.caption = session.view.historyFrame;
+  chart.caption = session.view.historyChartCaption;
   const std::vector<int> slots = ChannelsOf(session, slot);
   if (slot >= 0 && slot < kRealtimeSlots) {
     DrawHistory(session, slots, chart);

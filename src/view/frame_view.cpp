@@ -99,7 +99,7 @@ void ShowChartChannels(Session& session) {
     caption.clear();
     for (const int slot : slots) caption += (caption.empty() ? "" : ", ") + view.channelLabel[slot].get();
   }
-  view.historyFrame = caption;
+  view.historyChartCaption = caption;
   for (int i = 0; i < kChannelSlots; ++i)
     if (HasValueBox(i))
       view.valueBoxBackground[i] = std::ranges::find(slots, i) != slots.end() ? kSelectedYellow : kWhite;

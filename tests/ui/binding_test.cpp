@@ -80,7 +80,7 @@ TEST_F(BindingTest, LoadThroughTheDialogShowsTheFirstFrameAndChannelFive) {
   ExpectFrameViewShowsState();
   // Channel 5 is chosen: its button alone, its box highlighted, its caption.
   EXPECT_EQ(window.channelButtons->checkedId(), 5);
-  EXPECT_EQ(window.historyFrame->title(), "Total system Curr (mA)");
+  EXPECT_EQ(window.historyChartCaption->title(), "Total system Curr (mA)");
   EXPECT_EQ(BoxBackground(window.rows[5].valueBox), Colour(kSelectedYellow));
   EXPECT_EQ(BoxBackground(window.rows[4].valueBox), Colour(kWhite));
   // Its history is charted: a bar for each record but those left out as invalid.
@@ -162,7 +162,7 @@ TEST_F(BindingTest, GoToBoxMovesTheSelectorOrSaysWhyNot) {
 TEST_F(BindingTest, ChoosingAChannelMovesCaptionHighlightAndButton) {
   LoadBinary(10);
   window.rows[16].channelButton->click();
-  EXPECT_EQ(window.historyFrame->title(), "Sun Sensor X+ (lux)");
+  EXPECT_EQ(window.historyChartCaption->title(), "Sun Sensor X+ (lux)");
   EXPECT_EQ(window.channelButtons->checkedId(), 16);
   EXPECT_EQ(BoxBackground(window.rows[16].valueBox), Colour(kSelectedYellow));
   EXPECT_EQ(BoxBackground(window.rows[5].valueBox), Colour(kWhite));
@@ -171,7 +171,7 @@ TEST_F(BindingTest, ChoosingAChannelMovesCaptionHighlightAndButton) {
   EXPECT_EQ(chosen, 1);
   // A WOD channel: no unit, no value box; every box turns white.
   window.rows[62].channelButton->click();
-  EXPECT_EQ(window.historyFrame->title(), "MSE Temp BP");
+  EXPECT_EQ(window.historyChartCaption->title(), "MSE Temp BP");
   EXPECT_EQ(window.channelButtons->checkedId(), 62);
   EXPECT_EQ(BoxBackground(window.rows[16].valueBox), Colour(kWhite));
 }

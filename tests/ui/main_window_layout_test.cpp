@@ -271,11 +271,11 @@ TEST(MainWindowLayout, OneGreyBehindEveryControl) {
     QPoint at;  // from the widget's lower right corner when negative
   };
   const Spot spots[] = {
-      {0, window.tabs->widget(0), {2, -3}},   {0, window.solarGroup, {40, -6}},
-      {0, window.statusGroup, {40, -6}},      {0, window.statusStrip, {-300, 8}},
-      {0, window.historyFrame, {2, 40}},      {0, client, {-2, -2}},
-      {2, window.tabs->widget(2), {10, -10}}, {3, window.tabs->widget(3), {10, -10}},
-      {1, window.tabs->widget(1), {2, 2}},    {4, window.tabs->widget(4), {10, -10}},
+      {0, window.tabs->widget(0), {2, -3}},     {0, window.solarGroup, {40, -6}},
+      {0, window.statusGroup, {40, -6}},        {0, window.statusStrip, {-300, 8}},
+      {0, window.historyChartCaption, {2, 40}}, {0, client, {-2, -2}},
+      {2, window.tabs->widget(2), {10, -10}},   {3, window.tabs->widget(3), {10, -10}},
+      {1, window.tabs->widget(1), {2, 2}},      {4, window.tabs->widget(4), {10, -10}},
   };
   for (const Spot& spot : spots) {
     window.tabs->setCurrentIndex(spot.tab);

@@ -69,7 +69,7 @@ TEST_F(StartupTest, NoTextIsClipped) {
   Start();
   window.resize(1340, 690);
   window.show();
-  window.historyFrame->setTitle("Solar panel temp X+ (C)");  // the longest caption of a channel
+  window.historyChartCaption->setTitle("Solar panel temp X+ (C)");  // the longest caption of a channel
   for (int tab = 0; tab < window.tabs->count(); ++tab) {
     window.tabs->setCurrentIndex(tab);
     QCoreApplication::processEvents();
