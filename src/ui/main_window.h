@@ -141,15 +141,17 @@ class MainWindow : public QMainWindow {
 
  private:
   void FitChartStatistics();
+  // The parts around the tabs (main_window.cpp).
   void BuildMenus();
+  QWidget* BuildStatusStrip();
+  QWidget* BuildHistoryChart();
+  QLayout* BuildBottomRow();
+  // One builder per tab, each filling its page (main_window_tabs.cpp).
   void BuildRealtimeTab(QWidget* page);
   void BuildMessagesTab(QWidget* page);
   void BuildWodTab(QWidget* page);
   void BuildHrdTab(QWidget* page);
   void BuildPassTab(QWidget* page);
-  QWidget* BuildStatusStrip();
-  QWidget* BuildHistoryChart();
-  QLayout* BuildBottomRow();
   // One channel row of a frame: selector, name, value box and unit in the
   // grid's columns from column on.
   void AddRow(QGroupBox* frame, QGridLayout* grid, int row, int column, int slot);
