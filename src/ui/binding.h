@@ -56,7 +56,14 @@ class Binding {
   std::function<void()> recentFilesChanged;
 
  private:
+  // The widgets' events to the commands (binding.cpp).
   void Connect();
+  // While the Pass tab is shown its report follows what the commands load.
+  void ShowPassReport();
+  void Exit();
+
+  // Rendering (binding_render.cpp).
+  bool GroupMoved(ViewGroup group);
   void RenderValueBoxes();
   void RenderCaptions();
   void RenderSelection();
@@ -76,10 +83,6 @@ class Binding {
   void RenderChartStatistics();
   void RenderTitle();
   void RenderPassQuality();
-  // While the Pass tab is shown its report follows what the commands load.
-  void ShowPassReport();
-  void Exit();
-  bool GroupMoved(ViewGroup group);
 
   Session& session_;
   MainWindow& window_;
