@@ -112,10 +112,10 @@ void Binding::Render() {
 }
 
 void Binding::RenderValueBoxes() {
-  for (int k = 0; k < kChannelSlots; ++k) {
-    QLineEdit* box = window_.rows[k].valueBox;
-    if (box && Moved(session_.view.valueBox[k], seenSlot_[k].text)) {
-      box->setText(Text(session_.view.valueBox[k]));
+  for (int slot = 0; slot < kChannelSlots; ++slot) {
+    QLineEdit* box = window_.rows[slot].valueBox;
+    if (box && Moved(session_.view.valueBox[slot], seenSlot_[slot].text)) {
+      box->setText(Text(session_.view.valueBox[slot]));
       box->setCursorPosition(0);
       touched_.push_back(box);
     }
@@ -124,14 +124,14 @@ void Binding::RenderValueBoxes() {
 
 void Binding::RenderCaptions() {
   const ViewState& view = session_.view;
-  for (int k = 0; k < kChannelSlots; ++k) {
-    const ChannelRow& row = window_.rows[k];
-    if (row.channelLabel && Moved(view.channelLabel[k], seenSlot_[k].name)) {
-      row.channelLabel->setText(Text(view.channelLabel[k]));
+  for (int slot = 0; slot < kChannelSlots; ++slot) {
+    const ChannelRow& row = window_.rows[slot];
+    if (row.channelLabel && Moved(view.channelLabel[slot], seenSlot_[slot].name)) {
+      row.channelLabel->setText(Text(view.channelLabel[slot]));
       touched_.push_back(row.channelLabel);
     }
-    if (row.unitLabel && Moved(view.unitLabel[k], seenSlot_[k].unit)) {
-      row.unitLabel->setText(Text(view.unitLabel[k]));
+    if (row.unitLabel && Moved(view.unitLabel[slot], seenSlot_[slot].unit)) {
+      row.unitLabel->setText(Text(view.unitLabel[slot]));
       touched_.push_back(row.unitLabel);
     }
   }
@@ -149,10 +149,10 @@ void Binding::RenderCaptions() {
 }
 
 void Binding::RenderSelection() {
-  for (int k = 0; k < kChannelSlots; ++k) {
-    QLineEdit* box = window_.rows[k].valueBox;
-    if (box && Moved(session_.view.valueBoxBackground[k], seenSlot_[k].back)) {
-      SetBackground(box, QPalette::Base, session_.view.valueBoxBackground[k]);
+  for (int slot = 0; slot < kChannelSlots; ++slot) {
+    QLineEdit* box = window_.rows[slot].valueBox;
+    if (box && Moved(session_.view.valueBoxBackground[slot], seenSlot_[slot].back)) {
+      SetBackground(box, QPalette::Base, session_.view.valueBoxBackground[slot]);
       touched_.push_back(box);
     }
   }

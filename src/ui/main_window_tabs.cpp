@@ -12,6 +12,7 @@
 #include <QRadioButton>
 #include <QScrollBar>
 #include <initializer_list>
+#include <iterator>
 
 #include "state/orbit_set_kind.h"
 #include "state/slots.h"
@@ -101,19 +102,24 @@ void MainWindow::BuildRealtimeTab(QWidget* page) {
   column(frame(powerGroup, "powerGroup", "POW / EPS"), {23, 24, 25, 11, 4, 5, 6, 7, 8, 9, 10, 13, 12});
 
   // Three columns of six places; -1 marks an empty place. The last row of
-  // each column stands apart from the others.
+  // each column stands apart from the others. A column takes five grid
+  // columns: the four controls of its rows and a gap.
   frame(statusGroup, "statusGroup", "STATUS");
   QGridLayout* grid = RowGrid(statusGroup);
-  const int columns[3][6] = {{42, -1, 55, 56, 57, 45}, {50, 46, 47, 48, 49, 43}, {14, 51, 52, 53, 54, 44}};
-  const int rowOf[6] = {0, 1, 2, 3, 4, 6};
-  for (int c = 0; c < 3; ++c) {
-    for (int r = 0; r < 6; ++r)
-      if (columns[c][r] >= 0) AddRow(statusGroup, grid, rowOf[r], c * 5, columns[c][r]);
-    if (c < 2) grid->setColumnMinimumWidth(c * 5 + 4, kMargin);
+  constexpr int kPlaces = 6;
+  constexpr int kGridColumns = 5;
+  const int columns[][kPlaces] = {{42, -1, 55, 56, 57, 45}, {50, 46, 47, 48, 49, 43}, {14, 51, 52, 53, 54, 44}};
+  const int rowOf[kPlaces] = {0, 1, 2, 3, 4, 6};
+  const int columnCount = static_cast<int>(std::size(columns));
+  const int rowCount = rowOf[kPlaces - 1] + 1;
+  for (int c = 0; c < columnCount; ++c) {
+    for (int r = 0; r < kPlaces; ++r)
+      if (columns[c][r] >= 0) AddRow(statusGroup, grid, rowOf[r], c * kGridColumns, columns[c][r]);
+    if (c + 1 < columnCount) grid->setColumnMinimumWidth(c * kGridColumns + 4, kMargin);
   }
-  for (int r = 0; r <= 6; ++r) grid->setRowMinimumHeight(r, RowHeight());
-  grid->setRowStretch(7, 1);
-  grid->setColumnStretch(14, 1);
+  for (int r = 0; r < rowCount; ++r) grid->setRowMinimumHeight(r, RowHeight());
+  grid->setRowStretch(rowCount, 1);
+  grid->setColumnStretch(columnCount * kGridColumns - 1, 1);
 }
 
 void MainWindow::BuildMessagesTab(QWidget* page) {
