@@ -262,16 +262,16 @@ template <class View>
 auto ViewMembers(View& v) {
   auto& [valueBox, valueBoxBackground, channelLabel, unitLabel, chosenButton, frameCounter, fitterMessages, statusLine,
          validityLamp, validityText, wodSetPosition, wodChartCaption, hrdChartCaption, hrdSetPosition, wodSetNote,
-         hrdSetNote, wodSetTime, hrdSetTime, timeLabel, chosenDay, historyFrame, frameSelector, wodSetSelector,
+         hrdSetNote, wodSetTime, hrdSetTime, timeLabel, chosenDay, historyChartCaption, frameSelector, wodSetSelector,
          hrdSetSelector, dayList, batchPaths, loadNotes, validOnly, rawValues, chartBars, timeAxis, timeAxisAvailable,
          screenshotButton, loadCommandsEnabled, recentMenu, following, busy, passQuality, passScope,
          passQualityCollectorRevision] = v;
   return std::tie(valueBox, valueBoxBackground, channelLabel, unitLabel, chosenButton, frameCounter, fitterMessages,
                   statusLine, validityLamp, validityText, wodSetPosition, wodChartCaption, hrdChartCaption,
-                  hrdSetPosition, wodSetNote, hrdSetNote, wodSetTime, hrdSetTime, timeLabel, chosenDay, historyFrame,
-                  frameSelector, wodSetSelector, hrdSetSelector, dayList, batchPaths, loadNotes, validOnly, rawValues,
-                  chartBars, timeAxis, timeAxisAvailable, screenshotButton, loadCommandsEnabled, recentMenu, following,
-                  busy, passQuality, passScope, passQualityCollectorRevision);
+                  hrdSetPosition, wodSetNote, hrdSetNote, wodSetTime, hrdSetTime, timeLabel, chosenDay,
+                  historyChartCaption, frameSelector, wodSetSelector, hrdSetSelector, dayList, batchPaths, loadNotes,
+                  validOnly, rawValues, chartBars, timeAxis, timeAxisAvailable, screenshotButton, loadCommandsEnabled,
+                  recentMenu, following, busy, passQuality, passScope, passQualityCollectorRevision);
 }
 
 // The same for the decoding fields.
@@ -495,12 +495,13 @@ inline bool SameShown(const HeadlessHost& ha, const Session& a, const HeadlessHo
         x.wodChartCaption == y.wodChartCaption && x.hrdChartCaption == y.hrdChartCaption &&
         x.hrdSetPosition == y.hrdSetPosition && x.wodSetNote == y.wodSetNote && x.hrdSetNote == y.hrdSetNote &&
         x.wodSetTime == y.wodSetTime && x.hrdSetTime == y.hrdSetTime && x.timeLabel == y.timeLabel &&
-        x.chosenDay == y.chosenDay && x.historyFrame == y.historyFrame && sameBar(x.frameSelector, y.frameSelector) &&
-        sameBar(x.wodSetSelector, y.wodSetSelector) && sameBar(x.hrdSetSelector, y.hrdSetSelector) &&
-        x.dayList.text() == y.dayList.text() && x.batchPaths == y.batchPaths && x.loadNotes == y.loadNotes &&
-        x.validOnly == y.validOnly && x.rawValues == y.rawValues && x.chartBars == y.chartBars &&
-        x.screenshotButton == y.screenshotButton && x.loadCommandsEnabled == y.loadCommandsEnabled &&
-        x.busy == y.busy && x.passQuality == y.passQuality && x.passScope == y.passScope))
+        x.chosenDay == y.chosenDay && x.historyChartCaption == y.historyChartCaption &&
+        sameBar(x.frameSelector, y.frameSelector) && sameBar(x.wodSetSelector, y.wodSetSelector) &&
+        sameBar(x.hrdSetSelector, y.hrdSetSelector) && x.dayList.text() == y.dayList.text() &&
+        x.batchPaths == y.batchPaths && x.loadNotes == y.loadNotes && x.validOnly == y.validOnly &&
+        x.rawValues == y.rawValues && x.chartBars == y.chartBars && x.screenshotButton == y.screenshotButton &&
+        x.loadCommandsEnabled == y.loadCommandsEnabled && x.busy == y.busy && x.passQuality == y.passQuality &&
+        x.passScope == y.passScope))
     return false;
   if (!SameChart(a.charts.historyChart, b.charts.historyChart) || !SameChart(a.charts.wodChart, b.charts.wodChart) ||
       !SameChart(a.charts.hrdChart, b.charts.hrdChart))

@@ -14,21 +14,21 @@
 namespace vantrel::bench {
 
 struct BenchWindow {
-  BenchWindow() : session(host), binding(session, form) {
+  BenchWindow() : session(host), binding(session, window) {
     session.programFolder = QFile::encodeName(QCoreApplication::applicationDirPath()).toStdString();
-    host.SetWindow(&form);
+    host.SetWindow(&window);
     host.render = [this] { binding.Render(); };
     // A long recording fills the store's sets: that message is answered at
     // once, as the headless host does.
     host.messageBox = [](const QString&, const QString&, MessageIcon) {};
     binding.Run(cmd::StartUp);
-    form.adjustSize();
-    form.show();
+    window.adjustSize();
+    window.show();
     QCoreApplication::processEvents();
   }
   ui::QtHost host;
   Session session;
-  ui::MainWindow form;
+  ui::MainWindow window;
   ui::Binding binding;
 };
 

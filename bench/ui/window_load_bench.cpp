@@ -57,17 +57,17 @@ using Window = bench::BenchWindow;
 
 // Seconds from the command to the first frame shown by the window.
 double WindowLoad(const QString& file, int& frames) {
-  auto window = std::make_unique<Window>();
+  auto program = std::make_unique<Window>();
   const auto start = Clock::now();
-  window->binding.OpenFiles({file});
+  program->binding.OpenFiles({file});
   // The repaints the load left pending: the frame view, the counter, the charts.
   QCoreApplication::processEvents();
   QCoreApplication::processEvents();
   const double seconds = Seconds(Clock::now() - start);
-  frames = window->session.store.frameCount();
-  const QLineEdit* first = window->form.rows[0].valueBox;
-  if (window->session.view.frameSelector.value() != 1 ||
-      first->text().toStdString() != window->session.view.valueBox[0].get())
+  frames = program->session.store.frameCount();
+  const QLineEdit* first = program->window.rows[0].valueBox;
+  if (program->session.view.frameSelector.value() != 1 ||
+      first->text().toStdString() != program->session.view.valueBox[0].get())
     Fail("the window does not show the first frame after the load");
   return seconds;
 }

@@ -112,7 +112,7 @@ int WriteChartImages(const ChartOptions& options) {
   if (options.timeAxis && chart.x.empty()) PrintError("the records have no time: the chart counts records");
   std::vector<int> channels = {options.slot};
   channels.insert(channels.end(), options.overlaid.begin(), options.overlaid.end());
-  const int set = kind ? SetSelector(view, *kind).value() : 0;
+  const int set = kind ? OrbitSetSelector(view, *kind).value() : 0;
   std::string error;
   const std::optional<ChartRange> range =
       RangeOf(session.store, channels, set, !chart.x.empty(), options.from, options.to, error);

@@ -36,15 +36,15 @@ int RunWindow(const std::vector<std::string>& paths) {
   vantrel::Session session(host);
   session.programFolder = QFile::encodeName(QCoreApplication::applicationDirPath()).toStdString();
 
-  vantrel::ui::MainWindow form;
-  host.SetWindow(&form);
-  vantrel::ui::Binding binding(session, form);
+  vantrel::ui::MainWindow window;
+  host.SetWindow(&window);
+  vantrel::ui::Binding binding(session, window);
   host.render = [&binding] { binding.Render(); };
   // The window's place, size and split are kept for the next start under the
   // program's name.
   QSettings settings;
-  auto keepPlacement = [&form, &settings] {
-    vantrel::ui::SaveWindow(form, settings);
+  auto keepPlacement = [&window, &settings] {
+    vantrel::ui::SaveWindow(window, settings);
     settings.sync();
   };
   QObject::connect(qApp, &QCoreApplication::aboutToQuit, keepPlacement);
@@ -57,7 +57,7 @@ int RunWindow(const std::vector<std::string>& paths) {
   };
   // The chart's x axis, time or record, as the user left it.
   session.view.timeAxis = settings.value(QStringLiteral("chart/timeAxis"), false).toBool();
-  QObject::connect(form.timeAxisAction, &QAction::triggered,
+  QObject::connect(window.timeAxisAction, &QAction::triggered,
                    [&settings](bool on) { settings.setValue(QStringLiteral("chart/timeAxis"), on); });
   // Files are replaced whole, never written in place, so ending in the middle
   // of a load leaves nothing half written.
@@ -68,14 +68,14 @@ int RunWindow(const std::vector<std::string>& paths) {
   };
   // The window shows first, so that a message of the start-up (a conf.ini
   // that cannot be read) stands over it.
-  vantrel::ui::ShowWindow(form, settings, vantrel::ui::AvailableScreens());
+  vantrel::ui::ShowWindow(window, settings, vantrel::ui::AvailableScreens());
   binding.Run(vantrel::cmd::StartUp);
 
   QStringList files;
   for (const std::string& path : paths) files << QFile::decodeName(path.c_str());
   if (!files.isEmpty()) {
     host.dialogFolder = QFileInfo(files.front()).absolutePath();
-    QTimer::singleShot(0, &form, [&binding, files] { binding.OpenFiles(files); });
+    QTimer::singleShot(0, &window, [&binding, files] { binding.OpenFiles(files); });
   }
   return QApplication::exec();
 }

@@ -196,7 +196,7 @@ bool ExportTo(Session& session, Export what) {
   // file the plain entry would write, in the input's folder.
   std::string suggested;
   if (kind) {
-    const int number = SetSelector(session.view, *kind).value(), held = SetCount(session.store, *kind);
+    const int number = OrbitSetSelector(session.view, *kind).value(), held = SetCount(session.store, *kind);
     if (number < 1 || number > held) {
       session.view.statusLine = NoSuchSetText(*kind, number, held);
       return false;
@@ -312,9 +312,9 @@ std::string NoSuchFrameText(int number, int frameCount) {
 }
 
 void ChooseSet(Session& session, const OrbitSetKind& kind, int value) {
-  ScrollBar& selector = SetSelector(session.view, kind);
+  ScrollBar& selector = OrbitSetSelector(session.view, kind);
   selector.SetValue(value);
-  SetPosition(session.view, kind) = SetPositionText(selector);
+  OrbitSetPositionLabel(session.view, kind) = OrbitSetPositionText(selector);
   ShowSetNoteAndTime(session, kind);
   DrawChannelChart(session, session.selectedChannel);
 }

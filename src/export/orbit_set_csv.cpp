@@ -47,7 +47,7 @@ ExportTarget PlainOrbitSetTarget(const Session& session, const OrbitSetKind& kin
 
 bool WriteOrbitSetCsv(Session& session, const OrbitSetKind& kind, const std::filesystem::path& folder,
                       std::optional<int> setNumber, std::string* status, const std::filesystem::path& chosenFile) {
-  const int number = setNumber.value_or(SetSelector(session.view, kind).value());
+  const int number = setNumber.value_or(OrbitSetSelector(session.view, kind).value());
   // A set the store does not hold would be written as zeros.
   const int held = SetCount(session.store, kind);
   if (number < 1 || number > held) {

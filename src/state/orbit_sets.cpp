@@ -75,23 +75,23 @@ void ResetAllChunks(DecodeContext& context) {
   for (const OrbitSetKind* kind : kOrbitSetKinds) ResetSetChunks(context, *kind);
 }
 
-ScrollBar& SetSelector(ViewState& view, const OrbitSetKind& kind) {
+ScrollBar& OrbitSetSelector(ViewState& view, const OrbitSetKind& kind) {
   return IsWod(kind) ? view.wodSetSelector : view.hrdSetSelector;
 }
 
-const ScrollBar& SetSelector(const ViewState& view, const OrbitSetKind& kind) {
+const ScrollBar& OrbitSetSelector(const ViewState& view, const OrbitSetKind& kind) {
   return IsWod(kind) ? view.wodSetSelector : view.hrdSetSelector;
 }
 
-Tracked<std::string>& SetPosition(ViewState& view, const OrbitSetKind& kind) {
+Tracked<std::string>& OrbitSetPositionLabel(ViewState& view, const OrbitSetKind& kind) {
   return IsWod(kind) ? view.wodSetPosition : view.hrdSetPosition;
 }
 
-Tracked<std::string>& SetNote(ViewState& view, const OrbitSetKind& kind) {
+Tracked<std::string>& OrbitSetNoteLabel(ViewState& view, const OrbitSetKind& kind) {
   return IsWod(kind) ? view.wodSetNote : view.hrdSetNote;
 }
 
-Tracked<std::string>& SetTime(ViewState& view, const OrbitSetKind& kind) {
+Tracked<std::string>& OrbitSetTimeLabel(ViewState& view, const OrbitSetKind& kind) {
   return IsWod(kind) ? view.wodSetTime : view.hrdSetTime;
 }
 

@@ -54,11 +54,13 @@ void StoreChunk(DecodeContext& context, const OrbitSetKind& kind, int index, std
 // counts as received.
 std::uint16_t TakeMissingChunks(DecodeContext& context, const OrbitSetKind& kind);
 
-ScrollBar& SetSelector(ViewState& view, const OrbitSetKind& kind);
-const ScrollBar& SetSelector(const ViewState& view, const OrbitSetKind& kind);
-Tracked<std::string>& SetPosition(ViewState& view, const OrbitSetKind& kind);
-Tracked<std::string>& SetNote(ViewState& view, const OrbitSetKind& kind);
-Tracked<std::string>& SetTime(ViewState& view, const OrbitSetKind& kind);
+// The kind's controls: the set selector, the labels of the shown set's
+// position, note and time, and the group chart with its caption.
+ScrollBar& OrbitSetSelector(ViewState& view, const OrbitSetKind& kind);
+const ScrollBar& OrbitSetSelector(const ViewState& view, const OrbitSetKind& kind);
+Tracked<std::string>& OrbitSetPositionLabel(ViewState& view, const OrbitSetKind& kind);
+Tracked<std::string>& OrbitSetNoteLabel(ViewState& view, const OrbitSetKind& kind);
+Tracked<std::string>& OrbitSetTimeLabel(ViewState& view, const OrbitSetKind& kind);
 Tracked<std::string>& GroupCaption(ViewState& view, const OrbitSetKind& kind);
 Chart& GroupChart(ChartState& charts, const OrbitSetKind& kind);
 

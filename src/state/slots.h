@@ -56,5 +56,9 @@ inline constexpr int kWodSolarCurrentSlot = 71;
 // The WOD tab's unit labels: of its first MSE temperature and first panel temperature.
 inline constexpr int kWodMseUnitSlot = 60;
 inline constexpr int kWodPanelUnitSlot = 64;
+// A slot of the WOD range without a channel: its name label, always empty,
+// stands at the foot of the WOD tab's selectors, its selector off the window.
+inline constexpr int kWodFootLabelSlot = 80;
+static_assert(IsWodSlot(kWodFootLabelSlot) && kWodFootLabelSlot > kLastWodChannelSlot);
 
 }  // namespace vantrel

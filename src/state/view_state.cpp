@@ -87,7 +87,7 @@ std::uint64_t ViewState::Revision(ViewGroup group) const {
     case ViewGroup::ValueBoxes:
       return SumRevisions(valueBox);
     case ViewGroup::Captions:
-      return SumRevisions(channelLabel) + SumRevisions(unitLabel) + historyFrame.revision() +
+      return SumRevisions(channelLabel) + SumRevisions(unitLabel) + historyChartCaption.revision() +
              wodChartCaption.revision() + hrdChartCaption.revision();
     case ViewGroup::Selection:
       return chosenButton.revision() + SumRevisions(valueBoxBackground);
@@ -128,7 +128,7 @@ std::string FrameCounterText(const ViewState& view, int frameCount) {
   return std::string(text, end);
 }
 
-std::string SetPositionText(const ScrollBar& bar) {
+std::string OrbitSetPositionText(const ScrollBar& bar) {
   return std::to_string(bar.value()) + "/" + std::to_string(bar.max());
 }
 

@@ -116,7 +116,7 @@ constexpr bool HasUnitLabel(int slot) {
 // revision has moved since it last looked.
 enum class ViewGroup {
   ValueBoxes,  // valueBox texts
-  Captions,    // channelLabel, unitLabel, historyFrame, wodChartCaption, hrdChartCaption
+  Captions,    // channelLabel, unitLabel, historyChartCaption, wodChartCaption, hrdChartCaption
   Selection,   // chosenButton, valueBox backgrounds
   Counter,     // frameCounter, frameSelector
   OrbitSets,   // wodSetSelector, hrdSetSelector, wodSetPosition, hrdSetPosition, wodSetNote, hrdSetNote,
@@ -155,7 +155,7 @@ struct ViewState {
   Tracked<std::string> hrdSetTime;                             // time text of the HRD set shown, on its tab
   Tracked<std::string> timeLabel;                              // time text of the shown frame or set
   Tracked<std::string> chosenDay;                              // the day chosen in the day filter
-  Tracked<std::string> historyFrame;                           // caption of the channel chart frame
+  Tracked<std::string> historyChartCaption;                    // caption of the channel chart frame
   ScrollBar frameSelector;                                     // the record shown, 1..frame count
   ScrollBar wodSetSelector;                                    // the WOD set shown, 1..WOD sets held
   ScrollBar hrdSetSelector;                                    // the HRD set shown, 1..HRD sets held
@@ -193,6 +193,6 @@ struct ViewState {
 // there is no record
 std::string FrameCounterText(const ViewState& view, int frameCount);
 // position "/" maximum of a set scroll bar, e.g. "1/3"
-std::string SetPositionText(const ScrollBar& bar);
+std::string OrbitSetPositionText(const ScrollBar& bar);
 
 }  // namespace vantrel

@@ -27,7 +27,7 @@ QString WindowTitle(const Session& session);
 
 class Binding {
  public:
-  Binding(Session& session, MainWindow& form);
+  Binding(Session& session, MainWindow& window);
   Binding(const Binding&) = delete;
   Binding& operator=(const Binding&) = delete;
 
@@ -56,7 +56,14 @@ class Binding {
   std::function<void()> recentFilesChanged;
 
  private:
+  // The widgets' events to the commands (binding.cpp).
   void Connect();
+  // While the Pass tab is shown its report follows what the commands load.
+  void ShowPassReport();
+  void Exit();
+
+  // Rendering (binding_render.cpp).
+  bool GroupMoved(ViewGroup group);
   void RenderValueBoxes();
   void RenderCaptions();
   void RenderSelection();
@@ -76,13 +83,9 @@ class Binding {
   void RenderChartStatistics();
   void RenderTitle();
   void RenderPassQuality();
-  // While the Pass tab is shown its report follows what the commands load.
-  void ShowPassReport();
-  void Exit();
-  bool GroupMoved(ViewGroup group);
 
   Session& session_;
-  MainWindow& form_;
+  MainWindow& window_;
   std::vector<const QObject*> touched_;
 
   static constexpr std::uint64_t kUnseen = ~std::uint64_t{0};
@@ -95,7 +98,7 @@ class Binding {
     std::uint64_t chosenButton = kUnseen, frameCounter = kUnseen, statusLine = kUnseen, validityLamp = kUnseen,
                   validityText = kUnseen, wodSetPosition = kUnseen, wodChartCaption = kUnseen,
                   hrdChartCaption = kUnseen, hrdSetPosition = kUnseen, wodSetNote = kUnseen, hrdSetNote = kUnseen,
-                  wodSetTime = kUnseen, hrdSetTime = kUnseen, timeLabel = kUnseen, historyFrame = kUnseen,
+                  wodSetTime = kUnseen, hrdSetTime = kUnseen, timeLabel = kUnseen, historyChartCaption = kUnseen,
                   frameSelector = kUnseen, wodSetSelector = kUnseen, hrdSetSelector = kUnseen, dayList = kUnseen,
                   validOnly = kUnseen, rawValues = kUnseen, chartBars = kUnseen, timeAxis = kUnseen,
                   timeAxisAvailable = kUnseen, screenshotButton = kUnseen, loadCommandsEnabled = kUnseen,

@@ -1,22 +1,9 @@
 #include "ui/chart_view.h"
 
-#include <QApplication>
-#include <QBuffer>
-#include <QClipboard>
-#include <QContextMenuEvent>
-#include <QFileDialog>
-#include <QHelpEvent>
-#include <QMenu>
-#include <QMessageBox>
-#include <QStyleHints>
-#include <QSvgGenerator>
-#include <QToolTip>
 #include <algorithm>
 #include <cmath>
 #include <limits>
-#include <utility>
 
-#include "state/output_file.h"
 #include "ui/row_ticker.h"
 #include "view/chart_time.h"
 #include "view/number_text.h"
@@ -47,9 +34,6 @@ class LegendRow : public QCPLayoutGrid {
 // bold enough to follow and thin enough to show every turn of the data.
 int LinePixels(int lineWidth) { return std::clamp(2 + lineWidth / 30, 2, 3); }
 
-// A click moves the pointer less than this; more is a drag.
-constexpr int kClickSlack = 4;
-
 const QColor kCursorColour(90, 90, 90);
 const QColor kMarkerColour(220, 20, 60);
 
@@ -60,14 +44,6 @@ QCPItemStraightLine* VerticalLine(QCustomPlot* plot, const QColor& colour, Qt::P
   line->setVisible(false);
   line->setLayer(QStringLiteral("overlay"));
   return line;
-}
-
-// Writes bytes whole or not at all; a message box says what failed.
-void WriteWhole(QWidget* parent, const QString& path, const QByteArray& bytes) {
-  vantrel::OutputFile out{std::filesystem::path(path.toStdString())};
-  if (out.Write(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size()))) && out.Commit()) return;
-  QMessageBox::warning(parent, QStringLiteral("Write Error"),
-                       QStringLiteral("%1 could not be written: %2").arg(path, QString::fromStdString(out.error())));
 }
 
 }  // namespace
@@ -294,13 +270,6 @@ void ChartView::Grow(const vantrel::Chart& chart) {
   replot(rpQueuedReplot);
 }
 
-void ChartView::SetZoomable(bool zoomable) {
-  setInteraction(QCP::iRangeDrag, zoomable);
-  setInteraction(QCP::iRangeZoom, zoomable);
-  axisRect()->setRangeDrag(Qt::Horizontal);
-  axisRect()->setRangeZoom(Qt::Horizontal);
-}
-
 void ChartView::ShowAllRows() {
   const double half = RowSpacing() / 2;
   if (rowCount_ == 0)
@@ -313,18 +282,6 @@ double ChartView::RowSpacing() const {
   if (shown_.x.empty() || rowCount_ < 2) return 1.0;
   const double span = KeyOf(rowCount_ - 1) - KeyOf(0);
   return span > 0 ? span / (rowCount_ - 1) : 1.0;
-}
-
-int ChartView::NearestRow(double x) const {
-  if (rowCount_ == 0) return -1;
-  if (shown_.x.empty()) return std::clamp(static_cast<int>(std::lround(x)) - 1, 0, rowCount_ - 1);
-  const auto& keys = shown_.x;
-  const auto end = keys.begin() + rowCount_;
-  const auto at = std::lower_bound(keys.begin(), end, x);
-  if (at == end) return rowCount_ - 1;
-  const int i = static_cast<int>(at - keys.begin());
-  if (i > 0 && x - keys[static_cast<std::size_t>(i - 1)] < *at - x) return i - 1;
-  return i;
 }
 
 QString ChartView::ValueText(int series, double value) const {
@@ -350,214 +307,6 @@ void ChartView::SetMarker(std::optional<double> x) {
 std::optional<double> ChartView::markerKey() const {
   if (!marker_->visible()) return std::nullopt;
   return marker_->point1->key();
-}
-
-QString ChartView::ReadoutAt(double x) const {
-  const int row = NearestRow(x);
-  if (row < 0) return {};
-  int shownRow = row;
-  // A row that only breaks lines: the nearer of its neighbours.
-  if (vantrel::RowRecord(shown_, row) == 0) shownRow = row > 0 ? row - 1 : row + 1;
-  if (shownRow >= rowCount_) return {};
-  const double key = KeyOf(shownRow);
-  QString text =
-      shown_.x.empty()
-          ? (shown_.sampleRows ? QStringLiteral("Sample %1") : QStringLiteral("Record %1"))
-                .arg(vantrel::RowRecord(shown_, shownRow))
-          : QString::fromStdString(vantrel::MomentLabel(static_cast<std::int64_t>(key), shown_.labelsWithDate)) +
-                QStringLiteral(" UTC");
-  for (int k = 0; k < static_cast<int>(shown_.series.size()); ++k) {
-    const double value = vantrel::SeriesValue(shown_, k, shownRow);
-    const QString name = QString::fromStdString(shown_.series[static_cast<std::size_t>(k)].legend);
-    text += QLatin1Char('\n');
-    if (!name.isEmpty()) text += name + QStringLiteral(": ");
-    text += vantrel::IsNoValue(value) ? QStringLiteral("no value") : ValueText(k, value);
-  }
-  return text;
-}
-
-std::string ChartView::VisibleCsv() const {
-  return vantrel::ChartCsvText(shown_, xAxis->range().lower, xAxis->range().upper,
-                               [this](int series, double value) { return ValueText(series, value).toStdString(); });
-}
-
-QString ChartView::ToolTipAt(const QPoint& pos) const {
-  if (rowCount_ == 0 || !axisRect()->rect().contains(pos)) return {};
-  const double x = xAxis->pixelToCoord(pos.x());
-  const double half = RowSpacing() / 2;
-  if (x < KeyOf(0) - half || x > KeyOf(rowCount_ - 1) + half) return {};
-  if (!shown_.x.empty()) return ReadoutAt(x);
-  const int row = NearestRow(x) + 1;
-  const QString label = RowLabelText(row);
-  QString text = label == QString::number(row) ? QStringLiteral("Row %1").arg(row)
-                                               : QStringLiteral("%1 (row %2)").arg(label).arg(row);
-  for (int k = 0; k < graphCount(); ++k) {
-    const double value = vantrel::SeriesValue(shown_, k, row - 1);
-    const QString name = graph(k)->name();
-    text += QLatin1Char('\n');
-    if (!name.isEmpty()) text += name + QStringLiteral(": ");
-    text += vantrel::IsNoValue(value) ? QStringLiteral("no value") : ValueText(k, value);
-  }
-  return text;
-}
-
-bool ChartView::event(QEvent* event) {
-  if (event->type() == QEvent::ToolTip) {
-    const auto* help = static_cast<QHelpEvent*>(event);
-    const QString text = ToolTipAt(help->pos());
-    if (!text.isEmpty()) {
-      QToolTip::showText(help->globalPos(), text, this);
-      return true;
-    }
-    // No row under the pointer: the widget's own tool tip.
-  }
-  return QCustomPlot::event(event);
-}
-
-void ChartView::mousePressEvent(QMouseEvent* event) {
-  pressedAt_ = event->pos();
-  QCustomPlot::mousePressEvent(event);
-}
-
-void ChartView::mouseReleaseEvent(QMouseEvent* event) {
-  QCustomPlot::mouseReleaseEvent(event);
-  if (std::exchange(releaseEndsDoubleClick_, false)) return;
-  if (event->button() != Qt::LeftButton || (event->pos() - pressedAt_).manhattanLength() > kClickSlack) return;
-  if (!axisRect()->rect().contains(event->pos())) return;
-  const int row = NearestRow(xAxis->pixelToCoord(event->pos().x()));
-  if (row < 0 || vantrel::RowRecord(shown_, row) == 0) return;
-  clickedRecord_ = vantrel::RowRecord(shown_, row);
-  clickTimer_->start(QGuiApplication::styleHints()->mouseDoubleClickInterval());
-}
-
-void ChartView::mouseMoveEvent(QMouseEvent* event) {
-  QCustomPlot::mouseMoveEvent(event);
-  const bool inside = rowCount_ > 0 && axisRect()->rect().contains(event->pos());
-  const QString text = inside ? ReadoutAt(xAxis->pixelToCoord(event->pos().x())) : QString();
-  if (text.isEmpty()) {
-    if (cursor_->visible()) {
-      cursor_->setVisible(false);
-      readout_->setVisible(false);
-      layer(QStringLiteral("overlay"))->replot();
-    }
-    return;
-  }
-  const double x = xAxis->pixelToCoord(event->pos().x());
-  cursor_->point1->setCoords(x, 0);
-  cursor_->point2->setCoords(x, 1);
-  readout_->setText(text);
-  // Beside the pointer, on the side with room.
-  const QRect plot = axisRect()->rect();
-  const bool left = event->pos().x() > plot.center().x();
-  readout_->setPositionAlignment((left ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignTop);
-  readout_->position->setCoords(event->pos().x() + (left ? -8 : 8), plot.top() + 4);
-  cursor_->setVisible(true);
-  readout_->setVisible(true);
-  layer(QStringLiteral("overlay"))->replot();
-}
-
-void ChartView::leaveEvent(QEvent* event) {
-  QCustomPlot::leaveEvent(event);
-  if (!cursor_->visible()) return;
-  cursor_->setVisible(false);
-  readout_->setVisible(false);
-  layer(QStringLiteral("overlay"))->replot();
-}
-
-void ChartView::contextMenuEvent(QContextMenuEvent* event) {
-  QMenu menu(this);
-  menu.addAction(QStringLiteral("Copy image"), this, [this] { QApplication::clipboard()->setImage(Image()); });
-  menu.addAction(QStringLiteral("Save image as..."), this, &ChartView::SaveImage);
-  menu.addAction(QStringLiteral("Save data as CSV..."), this, &ChartView::SaveCsv)->setEnabled(rowCount_ > 0);
-  menu.addSeparator();
-  menu.addAction(QStringLiteral("Show all"), this, [this] {
-    ShowAllRows();
-    replot(rpQueuedReplot);
-  });
-  menu.exec(event->globalPos());
-}
-
-void ChartView::SaveImage() {
-  QString filter;
-  const QString path = QFileDialog::getSaveFileName(this, QStringLiteral("Save image as"), QString(),
-                                                    QStringLiteral("PNG image (*.png);;SVG image (*.svg)"), &filter);
-  if (path.isEmpty()) return;
-  const bool svg =
-      path.endsWith(QStringLiteral(".svg"), Qt::CaseInsensitive) ||
-      (!path.endsWith(QStringLiteral(".png"), Qt::CaseInsensitive) && filter.startsWith(QStringLiteral("SVG")));
-  QByteArray bytes;
-  if (svg) {
-    bytes = SvgImage(width(), height());
-  } else {
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    Image().save(&buffer, "PNG");
-  }
-  WriteWhole(this, path, bytes);
-}
-
-template <class Draw>
-auto ChartView::DrawnAsImage(const Draw& draw) {
-  QCPAbstractItem* const pointerItems[] = {cursor_, readout_, marker_};
-  bool visible[3];
-  for (int i = 0; i < 3; ++i) {
-    visible[i] = pointerItems[i]->visible();
-    pointerItems[i]->setVisible(false);
-  }
-  QCPTextElement* title = nullptr;
-  if (!shown_.caption.empty()) {
-    QFont font = this->font();
-    font.setBold(true);
-    font.setPixelSize(15);
-    title = new QCPTextElement(this, QString::fromStdString(shown_.caption), font);
-    plotLayout()->insertRow(0);
-    plotLayout()->addElement(0, 0, title);
-  }
-  auto drawn = draw();
-  if (title) {
-    plotLayout()->remove(title);
-    plotLayout()->simplify();
-  }
-  for (int i = 0; i < 3; ++i) pointerItems[i]->setVisible(visible[i]);
-  replot();  // the widget's own layout again
-  return drawn;
-}
-
-QImage ChartView::Image(int width, int height) {
-  return DrawnAsImage([&] { return toPixmap(width, height).toImage(); });
-}
-
-QByteArray ChartView::SvgImage(int width, int height) {
-  return DrawnAsImage([&] {
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    QSvgGenerator generator;
-    generator.setOutputDevice(&buffer);
-    generator.setSize(QSize(width, height));
-    generator.setViewBox(QRect(0, 0, width, height));
-    QCPPainter painter(&generator);
-    toPainter(&painter, width, height);
-    painter.end();
-    return bytes;
-  });
-}
-
-void ChartView::SaveCsv() {
-  const QString path = QFileDialog::getSaveFileName(this, QStringLiteral("Save data as CSV"), QString(),
-                                                    QStringLiteral("CSV file (*.csv)"));
-  if (path.isEmpty()) return;
-  WriteWhole(this, path, QByteArray::fromStdString(VisibleCsv()));
-}
-
-void ChartView::mouseDoubleClickEvent(QMouseEvent* event) {
-  // The first click of the two goes nowhere, and neither does the release.
-  clickTimer_->stop();
-  releaseEndsDoubleClick_ = true;
-  pressedAt_ = event->pos();
-  QCustomPlot::mouseDoubleClickEvent(event);
-  ShowAllRows();
-  replot(rpQueuedReplot);
 }
 
 void ChartView::updateLayout() {

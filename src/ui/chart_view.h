@@ -22,6 +22,9 @@
 // context menu copies or saves the image (PNG, SVG) or the rows in view as
 // CSV, or shows all rows again. Images carry the chart's caption as their
 // title and none of the pointer's readout and line or the frame marker.
+//
+// The drawing is in chart_view.cpp, what the pointer does in
+// chart_interaction.cpp, the images and the CSV in chart_export.cpp.
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -100,6 +103,7 @@ class ChartView : public QCustomPlot {
   void updateLayout() override;
 
  private:
+  // Drawing (chart_view.cpp).
   void KeepRangeWithinRows(const QCPRange& range);
   // The points of rows from..to - 1 of shown series k, widening the value
   // ranges low_ and high_ by their values.
@@ -108,21 +112,25 @@ class ChartView : public QCustomPlot {
   void SetValueRanges();
   bool CanGrowTo(const vantrel::Chart& chart) const;
   void Grow(const vantrel::Chart& chart);
-  // The row (0-based) whose key is nearest to x; -1 without rows.
-  int NearestRow(double x) const;
   double KeyOf(int row) const { return vantrel::RowKey(shown_, row); }
   // Keys a row takes on average (1 on the record axis).
   double RowSpacing() const;
   QString ValueText(int series, double value) const;
+  void UpdatePens();
+  // As many legend entries to a row as fit the widget's width.
+  void WrapLegend();
+
+  // The pointer (chart_interaction.cpp).
+  // The row (0-based) whose key is nearest to x; -1 without rows.
+  int NearestRow(double x) const;
+
+  // Images and data (chart_export.cpp).
   // Runs draw with the layout of an image (see Image), then puts the
   // widget's own back.
   template <class Draw>
   auto DrawnAsImage(const Draw& draw);
   void SaveImage();
   void SaveCsv();
-  void UpdatePens();
-  // As many legend entries to a row as fit the widget's width.
-  void WrapLegend();
 
   const vantrel::Chart* shownChart_ = nullptr;  // compared, never read
   std::uint64_t shownRevision_ = 0;

@@ -15,49 +15,24 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QMimeData>
-#include <QPlainTextEdit>
 #include <QPushButton>
-#include <QRadioButton>
 #include <QScrollBar>
 #include <QSplitter>
 #include <QTabWidget>
-#include <initializer_list>
 
 #include "sources/batch.h"
 #include "ui/captioned_frame.h"
 #include "ui/chart_view.h"
 #include "ui/controls.h"
-#include "ui/pass_view.h"
 #include "ui/program_icon.h"
+#include "ui/window_layout.h"
 
 namespace vantrel::ui {
 namespace {
 
-const QColor kFrameCaptionGrey(128, 128, 128);
-const QColor kNoteRed(176, 0, 0);  // a set's note: what it lacks
 const QColor kRawNoteColour(176, 48, 96);
-// Pixels around and between the window's parts.
-constexpr int kMargin = 6;
-constexpr int kSpacing = 4;
-// Width of the scroll bars and the day list in the bottom row and under the
-// orbit-data charts.
-constexpr int kSelectorWidth = 98;
-// The sequence number's value box is wider than the others.
-constexpr int kWideValueBoxSlot = 42;
 // The history chart: a plot of at least 160 pixels with its row labels.
 constexpr int kHistoryChartMinimumHeight = 200;
-
-// A row of channel controls: a value box and room around its text.
-int RowHeight() { return QFontMetrics(BodyFont()).height() + 4; }
-
-// The grid of a frame's rows, without room between them.
-QGridLayout* RowGrid(QGroupBox* frame) {
-  auto* grid = new QGridLayout(frame);
-  grid->setContentsMargins(kMargin, kSpacing, kMargin, kSpacing);
-  grid->setHorizontalSpacing(kSpacing);
-  grid->setVerticalSpacing(0);
-  return grid;
-}
 
 QStringList LocalPaths(const QMimeData* data) {
   QStringList paths;
@@ -91,21 +66,25 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
 
   BuildMenus();
 
+  // The tabs' pages first, then each filled by its builder.
+  struct Tab {
+    const char* caption;
+    void (MainWindow::*build)(QWidget* page);
+  };
+  const Tab tabList[] = {{"Realtime Telemetry", &MainWindow::BuildRealtimeTab},
+                         {"Fitter Messages", &MainWindow::BuildMessagesTab},
+                         {"WOD", &MainWindow::BuildWodTab},
+                         {"HRD", &MainWindow::BuildHrdTab},
+                         {"Pass", &MainWindow::BuildPassTab}};
   tabs = new QTabWidget;
   tabs->setObjectName("tabs");
-  QWidget* pages[5];
-  const char* captions[5] = {"Realtime Telemetry", "Fitter Messages", "WOD", "HRD", "Pass"};
-  for (int i = 0; i < 5; ++i) {
-    pages[i] = new QWidget;
-    pages[i]->setObjectName(QString("tabs_%1").arg(i));
-    pages[i]->setAutoFillBackground(true);  // over the style's lighter pane
-    tabs->addTab(pages[i], captions[i]);
+  for (const Tab& tab : tabList) {
+    auto* page = new QWidget;
+    page->setObjectName(QString("tabs_%1").arg(tabs->count()));
+    page->setAutoFillBackground(true);  // over the style's lighter pane
+    tabs->addTab(page, tab.caption);
   }
-  BuildRealtimeTab(pages[0]);
-  BuildMessagesTab(pages[1]);
-  BuildWodTab(pages[2]);
-  BuildHrdTab(pages[3]);
-  BuildPassTab(pages[4]);
+  for (int i = 0; i < tabs->count(); ++i) (this->*tabList[i].build)(tabs->widget(i));
   tabs->setCurrentIndex(0);
   // The note stands in the tab bar's free corner, above the value columns,
   // so that showing it moves nothing.
@@ -134,7 +113,7 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
   splitter->setObjectName("splitter");
   splitter->setChildrenCollapsible(false);
   splitter->addWidget(upper);
-  splitter->addWidget(BuildHistoryFrame());
+  splitter->addWidget(BuildHistoryChart());
   splitter->setStretchFactor(0, 0);
   splitter->setStretchFactor(1, 1);
 
@@ -225,197 +204,6 @@ void MainWindow::BuildMenus() {
   aboutAction->setObjectName("aboutAction");
 }
 
-void MainWindow::AddRow(QGroupBox* frame, QGridLayout* grid, int row, int column, int slot) {
-  ChannelRow& r = rows[slot];
-  r.channelButton = new QRadioButton(frame);
-  r.channelButton->setObjectName(QString("channelButton_%1").arg(slot));
-  channelButtons->addButton(r.channelButton, slot);
-  grid->addWidget(r.channelButton, row, column);
-
-  r.channelLabel = MakeLabel(frame, QString("channelLabel_%1").arg(slot));
-  grid->addWidget(r.channelLabel, row, column + 1);
-
-  r.valueBox = new QLineEdit(frame);
-  r.valueBox->setObjectName(QString("valueBox_%1").arg(slot));
-  r.valueBox->setReadOnly(true);
-  r.valueBox->setFocusPolicy(Qt::ClickFocus);
-  r.valueBox->setTextMargins(0, 0, 0, 0);
-  QPalette palette = r.valueBox->palette();
-  palette.setColor(QPalette::Base, ToQColor(kWindowGrey));
-  r.valueBox->setPalette(palette);
-  r.valueBox->setFixedSize(slot == kWideValueBoxSlot ? kWideValueBoxWidth : kValueBoxWidth, RowHeight());
-  grid->addWidget(r.valueBox, row, column + 2, Qt::AlignLeft);
-
-  if (HasUnitLabel(slot)) {
-    r.unitLabel = MakeLabel(frame, QString("unitLabel_%1").arg(slot));
-    grid->addWidget(r.unitLabel, row, column + 3);
-  }
-}
-
-void MainWindow::AddSelectorRow(QWidget* page, QGridLayout* grid, int row, int slot) {
-  ChannelRow& r = rows[slot];
-  r.channelButton = new QRadioButton(page);
-  r.channelButton->setObjectName(QString("channelButton_%1").arg(slot));
-  channelButtons->addButton(r.channelButton, slot);
-  grid->addWidget(r.channelButton, row, 0);
-  r.channelLabel = MakeLabel(page, QString("channelLabel_%1").arg(slot));
-  grid->addWidget(r.channelLabel, row, 1);
-}
-
-void MainWindow::BuildRealtimeTab(QWidget* page) {
-  auto* layout = new QHBoxLayout(page);
-  layout->setContentsMargins(kMargin, kMargin, kMargin, kMargin);
-  layout->setSpacing(kMargin);
-  auto frame = [&](QGroupBox*& member, const char* name, const char* caption) {
-    member = new CaptionedFrame(caption, BoldFont(11), kFrameCaptionGrey, page);
-    member->setObjectName(name);
-    layout->addWidget(member);
-    return member;
-  };
-  // One column of rows, from the top; the room below stays empty.
-  auto column = [&](QGroupBox* box, std::initializer_list<int> slotList) {
-    QGridLayout* grid = RowGrid(box);
-    int row = 0;
-    for (int slot : slotList) AddRow(box, grid, row++, 0, slot);
-    grid->setRowStretch(row, 1);
-    grid->setColumnStretch(4, 1);  // the rows keep their width, the room is on their right
-  };
-  column(frame(solarGroup, "solarGroup", "SOLAR"), {15, 16, 17, 18, 19, 20, 21, 22, 0, 1, 2, 3});
-  column(frame(rfGroup, "rfGroup", "RF / PA / ANT"), {34, 35, 36, 37, 27, 29, 26, 30, 32, 33, 31, 28});
-  column(frame(powerGroup, "powerGroup", "POW / EPS"), {23, 24, 25, 11, 4, 5, 6, 7, 8, 9, 10, 13, 12});
-
-  // Three columns of six places; -1 marks an empty place. The last row of
-  // each column stands apart from the others.
-  frame(statusGroup, "statusGroup", "STATUS");
-  QGridLayout* grid = RowGrid(statusGroup);
-  const int columns[3][6] = {{42, -1, 55, 56, 57, 45}, {50, 46, 47, 48, 49, 43}, {14, 51, 52, 53, 54, 44}};
-  const int rowOf[6] = {0, 1, 2, 3, 4, 6};
-  for (int c = 0; c < 3; ++c) {
-    for (int r = 0; r < 6; ++r)
-      if (columns[c][r] >= 0) AddRow(statusGroup, grid, rowOf[r], c * 5, columns[c][r]);
-    if (c < 2) grid->setColumnMinimumWidth(c * 5 + 4, kMargin);
-  }
-  for (int r = 0; r <= 6; ++r) grid->setRowMinimumHeight(r, RowHeight());
-  grid->setRowStretch(7, 1);
-  grid->setColumnStretch(14, 1);
-}
-
-void MainWindow::BuildMessagesTab(QWidget* page) {
-  fitterMessages = new QPlainTextEdit(page);
-  fitterMessages->setObjectName("fitterMessages");
-  fitterMessages->setReadOnly(true);
-  fitterMessages->setFrameShape(QFrame::NoFrame);
-  fitterMessages->setFont(MessageFont());
-  fitterMessages->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-  QPalette palette = fitterMessages->palette();
-  palette.setColor(QPalette::Base, palette.color(QPalette::Button));
-  fitterMessages->setPalette(palette);
-  auto* layout = new QVBoxLayout(page);
-  layout->setContentsMargins(kMargin, kMargin, kMargin, kMargin);
-  layout->addWidget(fitterMessages);
-}
-
-// An orbit-data page: the selector rows on the left, the chart beside them,
-// its caption, set time, set note, set position and set selector under it.
-QGridLayout* MainWindow::BuildOrbitPage(QWidget* page, ChartView*& chart, const char* chartName, QLabel*& caption,
-                                        const char* captionName, QLabel*& time, const char* timeName, QLabel*& note,
-                                        const char* noteName, QLabel*& position, const char* positionName,
-                                        QScrollBar*& selector, const char* selectorName) {
-  auto* layout = new QGridLayout(page);
-  layout->setContentsMargins(kMargin, kMargin, kMargin, kMargin);
-  layout->setHorizontalSpacing(kMargin * 2);
-  layout->setVerticalSpacing(kSpacing);
-  auto* selectors = new QGridLayout;
-  selectors->setContentsMargins(kMargin, kMargin * 2, 0, 0);
-  selectors->setVerticalSpacing(0);
-  selectors->setHorizontalSpacing(kSpacing);
-  layout->addLayout(selectors, 0, 0, 2, 1);
-
-  chart = MakeChart(page, chartName);
-  layout->addWidget(chart, 0, 1);
-  layout->setColumnStretch(1, 1);
-  layout->setRowStretch(0, 1);
-
-  auto* below = new QHBoxLayout;
-  caption = MakeLabel(page, captionName);
-  caption->setFont(BoldFont(11));
-  below->addWidget(caption);
-  below->addStretch(1);
-  time = MakeLabel(page, timeName, Qt::AlignRight | Qt::AlignVCenter);
-  below->addWidget(time);
-  below->addSpacing(kMargin * 2);
-  note = MakeLabel(page, noteName, Qt::AlignRight | Qt::AlignVCenter);
-  QPalette notePalette = note->palette();
-  notePalette.setColor(QPalette::WindowText, kNoteRed);
-  note->setPalette(notePalette);
-  below->addWidget(note);
-  position = MakeLabel(page, positionName, Qt::AlignRight | Qt::AlignVCenter);
-  position->setMinimumWidth(QFontMetrics(position->font()).horizontalAdvance("50000/50000") + kSpacing);
-  below->addWidget(position);
-  selector = MakeScrollBar(page, selectorName);
-  selector->setFixedWidth(kSelectorWidth);
-  below->addWidget(selector);
-  layout->addLayout(below, 1, 1);
-  return selectors;
-}
-
-void MainWindow::BuildWodTab(QWidget* page) {
-  QGridLayout* grid =
-      BuildOrbitPage(page, wodChart, "wodChart", wodChartCaption, "wodChartCaption", wodSetTime, "wodSetTime",
-                     wodSetNote, "wodSetNote", wodSetPosition, "wodSetPosition", wodSetSelector, "wodSetSelector");
-  // The MSE temperatures, the panel temperatures and voltages, the totals;
-  // -1 leaves a row empty between the groups.
-  const int slotList[] = {60, 61, 62, 63, -1, 64, 65, 66, 67, 68, 69, 70, -1, 72, 73};
-  int row = 0;
-  for (int slot : slotList) {
-    if (slot >= 0)
-      AddSelectorRow(page, grid, row, slot);
-    else
-      grid->setRowMinimumHeight(row, RowHeight());
-    ++row;
-  }
-  for (int slot : {kWodMseUnitSlot, kWodPanelUnitSlot}) {
-    rows[slot].unitLabel = MakeLabel(page, QString("unitLabel_%1").arg(slot));
-    grid->addWidget(rows[slot].unitLabel, slot == kWodMseUnitSlot ? 0 : 5, 2);
-  }
-  grid->setRowStretch(row, 1);
-  rows[80].channelLabel = MakeLabel(page, "channelLabel_80");
-  grid->addWidget(rows[80].channelLabel, row + 1, 1);
-}
-
-void MainWindow::BuildHrdTab(QWidget* page) {
-  QGridLayout* grid =
-      BuildOrbitPage(page, hrdChart, "hrdChart", hrdChartCaption, "hrdChartCaption", hrdSetTime, "hrdSetTime",
-                     hrdSetNote, "hrdSetNote", hrdSetPosition, "hrdSetPosition", hrdSetSelector, "hrdSetSelector");
-  int row = 0;
-  for (int slot = kFirstHrdSlot; slot <= kLastHrdChannelSlot; ++slot) AddSelectorRow(page, grid, row++, slot);
-  grid->setRowStretch(row, 1);
-}
-
-// The Pass tab: the file box and the file's path above the report.
-void MainWindow::BuildPassTab(QWidget* page) {
-  passPage = page;
-  auto* layout = new QVBoxLayout(page);
-  layout->setContentsMargins(kMargin, kMargin, kMargin, kMargin);
-  layout->setSpacing(kSpacing);
-  auto* top = new QHBoxLayout;
-  top->setSpacing(kMargin);
-  passScope = new QComboBox(page);
-  passScope->setObjectName("passScope");
-  passScope->setToolTip("the file whose pass quality is shown, or all files of the load");
-  passScope->setSizeAdjustPolicy(QComboBox::AdjustToContents);
-  top->addWidget(passScope);
-  passPath = MakeLabel(page, "passPath");
-  top->addWidget(passPath, 1);
-  QLabel* hint = MakeLabel(page, "passHint", Qt::AlignRight | Qt::AlignVCenter);
-  hint->setText("a blue count shows the first record it concerns");
-  top->addWidget(hint);
-  layout->addLayout(top);
-  passReport = new PassQualityView(page);
-  passReport->setObjectName("passReport");
-  layout->addWidget(passReport, 1);
-}
-
 QWidget* MainWindow::BuildStatusStrip() {
   statusStrip = new CaptionedFrame("", BoldFont(11), kFrameCaptionGrey, nullptr);
   statusStrip->setObjectName("statusStrip");
@@ -444,32 +232,32 @@ QWidget* MainWindow::BuildStatusStrip() {
   return statusStrip;
 }
 
-QWidget* MainWindow::BuildHistoryFrame() {
+QWidget* MainWindow::BuildHistoryChart() {
   auto* frame = new CaptionedFrame("", BoldFont(13), Qt::black, nullptr);
   frame->KeepCaptionRoom();  // the caption comes with the first chart
-  historyFrame = frame;
-  historyFrame->setObjectName("historyFrame");
-  auto* layout = new QGridLayout(historyFrame);
+  historyChartCaption = frame;
+  historyChartCaption->setObjectName("historyChartCaption");
+  auto* layout = new QGridLayout(historyChartCaption);
   layout->setContentsMargins(kSpacing, 0, kSpacing, kSpacing);
-  historyChart = MakeChart(historyFrame, "historyChart");
+  historyChart = MakeChart(historyChartCaption, "historyChart");
   historyChart->setMinimumHeight(kHistoryChartMinimumHeight);
   layout->addWidget(historyChart, 0, 0);
   // The style box stands in the chart's lower right corner, under the last
   // row labels' room.
-  chartBars = new QCheckBox("B", historyFrame);
+  chartBars = new QCheckBox("B", historyChartCaption);
   chartBars->setObjectName("chartBars");
   chartBars->setChecked(true);
   chartBars->setToolTip("bars (ticked) or lines");
   layout->addWidget(chartBars, 0, 0, Qt::AlignRight | Qt::AlignBottom);
   chartBars->raise();
-  chartStatistics = MakeLabel(historyFrame, "chartStatistics", Qt::AlignLeft | Qt::AlignVCenter);
+  chartStatistics = MakeLabel(historyChartCaption, "chartStatistics", Qt::AlignLeft | Qt::AlignVCenter);
   chartStatistics->setTextInteractionFlags(Qt::TextSelectableByMouse);
   chartStatistics->setVisible(false);  // shown with the first chart that has rows
   layout->addWidget(chartStatistics, 1, 0);
   layout->setVerticalSpacing(0);
   layout->setRowStretch(0, 1);
-  historyFrame->installEventFilter(this);
-  return historyFrame;
+  historyChartCaption->installEventFilter(this);
+  return historyChartCaption;
 }
 
 void MainWindow::ShowChartStatistics(const QString& text) {
@@ -481,15 +269,15 @@ void MainWindow::ShowChartStatistics(const QString& text) {
 
 void MainWindow::FitChartStatistics() {
   // The frame's height is the splitter's choice; the label does not change it.
-  const QMargins margins = historyFrame->contentsMargins();
-  const int room = historyFrame->height() - margins.top() - margins.bottom() - kSpacing;
+  const QMargins margins = historyChartCaption->contentsMargins();
+  const int room = historyChartCaption->height() - margins.top() - margins.bottom() - kSpacing;
   const bool fits = room - chartStatistics->sizeHint().height() >= kHistoryChartMinimumHeight;
   const bool show = !chartStatistics->text().isEmpty() && fits;
   if (show != chartStatistics->isVisible()) chartStatistics->setVisible(show);
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == historyFrame && event->type() == QEvent::Resize) FitChartStatistics();
+  if (watched == historyChartCaption && event->type() == QEvent::Resize) FitChartStatistics();
   return QMainWindow::eventFilter(watched, event);
 }
 

@@ -81,21 +81,21 @@ class MainWindow : public QMainWindow {
   QLabel* passPath = nullptr;                // its path
   PassQualityView* passReport = nullptr;     // the pass quality of passScope's choice
 
-  QGroupBox* statusStrip = nullptr;         // status strip
-  QFrame* validityLamp = nullptr;           // validity lamp
-  QLabel* validityText = nullptr;           // validity text
-  QLabel* timeLabel = nullptr;              // time text of the shown frame or set
-  QGroupBox* historyFrame = nullptr;        // frame of the channel chart, captioned with the channel
-  ChartView* historyChart = nullptr;        // channel history chart
-  QCheckBox* chartBars = nullptr;           // bar (ticked) or line chart
-  QLabel* chartStatistics = nullptr;        // statistics of the history chart's channels in view
-  QPushButton* screenshotButton = nullptr;  // screenshot
-  StatusLine* statusLine = nullptr;         // status line
-  QComboBox* dayList = nullptr;             // day filter
-  QLineEdit* frameGoTo = nullptr;           // frame number to go to, Enter goes there
-  QLineEdit* frameCounter = nullptr;        // frame counter
-  QScrollBar* frameSelector = nullptr;      // frame selector
-  QPushButton* newestButton = nullptr;      // "newest": back to the newest record and sets (while following)
+  QGroupBox* statusStrip = nullptr;          // status strip
+  QFrame* validityLamp = nullptr;            // validity lamp
+  QLabel* validityText = nullptr;            // validity text
+  QLabel* timeLabel = nullptr;               // time text of the shown frame or set
+  QGroupBox* historyChartCaption = nullptr;  // frame around the history chart, titled with the chart's caption
+  ChartView* historyChart = nullptr;         // channel history chart
+  QCheckBox* chartBars = nullptr;            // bar (ticked) or line chart
+  QLabel* chartStatistics = nullptr;         // statistics of the history chart's channels in view
+  QPushButton* screenshotButton = nullptr;   // screenshot
+  StatusLine* statusLine = nullptr;          // status line
+  QComboBox* dayList = nullptr;              // day filter
+  QLineEdit* frameGoTo = nullptr;            // frame number to go to, Enter goes there
+  QLineEdit* frameCounter = nullptr;         // frame counter
+  QScrollBar* frameSelector = nullptr;       // frame selector
+  QPushButton* newestButton = nullptr;       // "newest": back to the newest record and sets (while following)
 
   QMenu* fileMenu = nullptr;                // "File"
   QAction* openBinaryAction = nullptr;      // "Open Binary File"
@@ -141,15 +141,17 @@ class MainWindow : public QMainWindow {
 
  private:
   void FitChartStatistics();
+  // The parts around the tabs (main_window.cpp).
   void BuildMenus();
+  QWidget* BuildStatusStrip();
+  QWidget* BuildHistoryChart();
+  QLayout* BuildBottomRow();
+  // One builder per tab, each filling its page (main_window_tabs.cpp).
   void BuildRealtimeTab(QWidget* page);
   void BuildMessagesTab(QWidget* page);
   void BuildWodTab(QWidget* page);
   void BuildHrdTab(QWidget* page);
   void BuildPassTab(QWidget* page);
-  QWidget* BuildStatusStrip();
-  QWidget* BuildHistoryFrame();
-  QLayout* BuildBottomRow();
   // One channel row of a frame: selector, name, value box and unit in the
   // grid's columns from column on.
   void AddRow(QGroupBox* frame, QGridLayout* grid, int row, int column, int slot);

@@ -198,16 +198,17 @@ QImage IndexedWithTransparent(const QImage& source, QRgb transparent) {
   return indexed;
 }
 
-WindowCamera::WindowCamera(MainWindow& form, std::function<void()> render) : form_(form), render_(std::move(render)) {}
+WindowCamera::WindowCamera(MainWindow& window, std::function<void()> render)
+    : window_(window), render_(std::move(render)) {}
 
 std::string WindowCamera::CopyClientArea() {
-  QWidget* client = form_.centralWidget();
+  QWidget* client = window_.centralWidget();
   if (!client) return {};
   QImage image;
   {
     // Parked first: hiding a focused control would hand its focus on.
-    const FocusParkedWhileCopying parked(form_, *client);
-    const HiddenWhileCopying hidden{form_.chartBars, form_.screenshotButton};
+    const FocusParkedWhileCopying parked(window_, *client);
+    const HiddenWhileCopying hidden{window_.chartBars, window_.screenshotButton};
     // The window repaints without the two controls; user input waits, so no
     // command runs in the middle of the screenshot.
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);

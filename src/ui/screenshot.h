@@ -20,7 +20,7 @@ inline constexpr QRgb kTransparentGrey = 0xfff0f0f0;  // RGB (240, 240, 240)
 class WindowCamera : public ScreenshotCamera {
  public:
   // render puts the session's state into the window.
-  WindowCamera(MainWindow& form, std::function<void()> render);
+  WindowCamera(MainWindow& window, std::function<void()> render);
 
   std::string CopyClientArea() override;
   void Refresh() override;
@@ -30,7 +30,7 @@ class WindowCamera : public ScreenshotCamera {
   std::function<void()> duringCopy;
 
  private:
-  MainWindow& form_;
+  MainWindow& window_;
   std::function<void()> render_;
 };
 

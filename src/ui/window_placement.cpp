@@ -43,26 +43,27 @@ QList<QRect> AvailableScreens() {
   return screens;
 }
 
-void ShowWindow(MainWindow& form, const QSettings& settings, const QList<QRect>& screens) {
+void ShowWindow(MainWindow& window, const QSettings& settings, const QList<QRect>& screens) {
   const QRect saved = settings.value(kGeometryKey).toRect();
   if (saved.isValid()) {
-    form.setGeometry(OnVisibleScreen(saved, screens));
+    window.setGeometry(OnVisibleScreen(saved, screens));
   } else {
-    const QSize size = kFirstWindowSize.expandedTo(form.minimumSizeHint());
-    form.setGeometry(screens.isEmpty() ? QRect(QPoint(0, 0), size) : Centred(size, screens.front()));
+    const QSize size = kFirstWindowSize.expandedTo(window.minimumSizeHint());
+    window.setGeometry(screens.isEmpty() ? QRect(QPoint(0, 0), size) : Centred(size, screens.front()));
   }
   const QByteArray split = settings.value(kSplitterKey).toByteArray();
-  if (!split.isEmpty()) form.splitter->restoreState(split);
+  if (!split.isEmpty()) window.splitter->restoreState(split);
   if (settings.value(kMaximisedKey, false).toBool())
-    form.showMaximized();
+    window.showMaximized();
   else
-    form.show();
+    window.show();
 }
 
-void SaveWindow(const MainWindow& form, QSettings& settings) {
-  settings.setValue(kGeometryKey, form.isMaximized() || form.isFullScreen() ? form.normalGeometry() : form.geometry());
-  settings.setValue(kMaximisedKey, form.isMaximized());
-  settings.setValue(kSplitterKey, form.splitter->saveState());
+void SaveWindow(const MainWindow& window, QSettings& settings) {
+  settings.setValue(kGeometryKey,
+                    window.isMaximized() || window.isFullScreen() ? window.normalGeometry() : window.geometry());
+  settings.setValue(kMaximisedKey, window.isMaximized());
+  settings.setValue(kSplitterKey, window.splitter->saveState());
 }
 
 }  // namespace vantrel::ui

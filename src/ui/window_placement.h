@@ -30,8 +30,8 @@ QList<QRect> AvailableScreens();
 
 // Places the window as it was closed, or centred the first time, sets the
 // split it had, and shows it (maximised when it was).
-void ShowWindow(MainWindow& form, const QSettings& settings, const QList<QRect>& screens);
+void ShowWindow(MainWindow& window, const QSettings& settings, const QList<QRect>& screens);
 // Keeps the window's place, size, maximised state and split.
-void SaveWindow(const MainWindow& form, QSettings& settings);
+void SaveWindow(const MainWindow& window, QSettings& settings);
 
 }  // namespace vantrel::ui

@@ -126,7 +126,7 @@ void DrawHistory(Session& session, const std::vector<int>& slots, Chart& chart) 
 // numbers; the values of the slots' channels (gaps where a sample holds no
 // received data), or for a slot without one the cells as they were. A slot of a group also draws the group's chart.
 void DrawSetSlots(Session& session, const OrbitSetKind& kind, const std::vector<int>& slots, Chart& chart) {
-  const OrbitSetView<const double> set = SetOf(session.store, kind, SetSelector(session.view, kind).value());
+  const OrbitSetView<const double> set = SetOf(session.store, kind, OrbitSetSelector(session.view, kind).value());
   const int rows = set.samples();
   SetFixedSpacing(chart, 2);
   chart.rowCount = rows;
@@ -259,13 +259,13 @@ void DrawChannelChart(Session& session, int slot) {
   chart.rowMoments.clear();
   chart.sampleRows = false;
   chart.labelsWithDate = false;
-  chart.caption = session.view.historyFrame;
+  chart.caption = session.view.historyChartCaption;
   const std::vector<int> slots = ChannelsOf(session, slot);
   if (slot >= 0 && slot < kRealtimeSlots) {
     DrawHistory(session, slots, chart);
   } else if (const OrbitSetKind* kind = KindOfSlot(slot)) {
     DrawSetSlots(session, *kind, slots, chart);
-    chart.caption += "   (" + SetNote(session, *kind) + ")";
+    chart.caption += "   (" + ShownSetText(session, *kind) + ")";
   } else {
     return;
   }
@@ -297,9 +297,9 @@ void GrowChannelChart(Session& session) {
   FillHistoryRows(session, slots, chart, kept + 1, count);
 }
 
-std::string SetNote(const Session& session, const OrbitSetKind& kind) {
-  const ScrollBar& selector = SetSelector(session.view, kind);
-  std::string note = std::string(kind.name) + " set " + SetPositionText(selector);
+std::string ShownSetText(const Session& session, const OrbitSetKind& kind) {
+  const ScrollBar& selector = OrbitSetSelector(session.view, kind);
+  std::string note = std::string(kind.name) + " set " + OrbitSetPositionText(selector);
   const OrbitSetView<const double> set = SetOf(session.store, kind, selector.value());
   if (!set.time->empty()) note += ", " + *set.time;
   return note;

@@ -14,8 +14,8 @@ inline constexpr int kMaxChartChannels = 8;
 
 // Draws the chart of a channel slot into historyChart, with the channels
 // overlaid on it (Session::chartChannels) when slot is one of them; a slot of
-// a WOD or HRD group also draws that group's chart. The caption is the chart
-// frame's (historyFrame), with the SetNote of a WOD or HRD channel. Slots
+// a WOD or HRD group also draws that group's chart. The caption is
+// historyChartCaption, with the ShownSetText of a WOD or HRD channel. Slots
 // outside 0..93 set only the style and the spacing. On the time axis
 // (ViewState::timeAxis, where every shown record has a moment) rows are in
 // time order; elsewhere each row keeps its moment (Chart::rowMoments).
@@ -36,7 +36,7 @@ std::optional<double> ShownFrameKey(const Session& session);
 // Which set a chart of a WOD or HRD set shows: "WOD set 3/12", then its
 // time where it has one. The history chart of such a channel and the group
 // charts add it to their captions.
-std::string SetNote(const Session& session, const OrbitSetKind& kind);
+std::string ShownSetText(const Session& session, const OrbitSetKind& kind);
 
 // Whether two slots can share the history chart: both real-time slots, or
 // channels of one kind of orbit set.

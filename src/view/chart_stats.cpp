@@ -80,8 +80,8 @@ std::vector<ChannelStatistics> ChartStatistics(const Session& session, double fr
     return RecordStatistics(session.store, slots, axis, from, to, ValidOnlyApplies(session));
   const OrbitSetKind* kind = KindOfSlot(slots.front());
   if (!kind) return {};
-  return SetStatistics(SetOf(session.store, *kind, SetSelector(session.view, *kind).value()), *kind, slots, axis, from,
-                       to);
+  return SetStatistics(SetOf(session.store, *kind, OrbitSetSelector(session.view, *kind).value()), *kind, slots, axis,
+                       from, to);
 }
 
 std::vector<ChannelStatistics> RecordStatistics(const TelemetryStore& store, const std::vector<int>& slots,

@@ -15,10 +15,10 @@ bool AtNewest(const ScrollBar& selector) { return selector.value() >= selector.m
 // The set selector of a kind to its newest set, with its position label and,
 // when the chosen channel is of that kind, the chart.
 void ShowNewestSet(Session& session, const OrbitSetKind& kind) {
-  ScrollBar& selector = SetSelector(session.view, kind);
+  ScrollBar& selector = OrbitSetSelector(session.view, kind);
   if (AtNewest(selector)) return;
   selector.SetValue(selector.max());
-  SetPosition(session.view, kind) = SetPositionText(selector);
+  OrbitSetPositionLabel(session.view, kind) = OrbitSetPositionText(selector);
   ShowSetNoteAndTime(session, kind);
   if (KindOfSlot(session.selectedChannel) == &kind) DrawChannelChart(session, session.selectedChannel);
 }
@@ -35,7 +35,8 @@ void ShowNewestFrame(Session& session) {
 NewestShown NewestShownOf(const ViewState& view) {
   NewestShown shown;
   shown.frame = AtNewest(view.frameSelector);
-  for (const OrbitSetKind* kind : kOrbitSetKinds) shown.sets[KindIndex(*kind)] = AtNewest(SetSelector(view, *kind));
+  for (const OrbitSetKind* kind : kOrbitSetKinds)
+    shown.sets[KindIndex(*kind)] = AtNewest(OrbitSetSelector(view, *kind));
   return shown;
 }
 

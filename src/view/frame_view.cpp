@@ -99,7 +99,7 @@ void ShowChartChannels(Session& session) {
     caption.clear();
     for (const int slot : slots) caption += (caption.empty() ? "" : ", ") + view.channelLabel[slot].get();
   }
-  view.historyFrame = caption;
+  view.historyChartCaption = caption;
   for (int slot = 0; slot < kChannelSlots; ++slot)
     if (HasValueBox(slot))
       view.valueBoxBackground[slot] = std::ranges::find(slots, slot) != slots.end() ? kSelectedYellow : kWhite;

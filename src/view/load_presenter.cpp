@@ -32,8 +32,8 @@ void LoadPresenter::StoreClearedForDay(const std::string& day) {
   view.dayList.SetText(day);  // shown once the store turns to the day
   view.fitterMessages.Clear();
   for (const OrbitSetKind* kind : kOrbitSetKinds) {
-    SetSelector(view, *kind).SetMax(1);
-    SetPosition(view, *kind) = SetPositionText(SetSelector(view, *kind));
+    OrbitSetSelector(view, *kind).SetMax(1);
+    OrbitSetPositionLabel(view, *kind) = OrbitSetPositionText(OrbitSetSelector(view, *kind));
     ShowSetNoteAndTime(session_, *kind);
   }
 }
@@ -112,9 +112,10 @@ void LoadPresenter::DayRead(std::string_view day) {
 void LoadPresenter::FrameTimeRead(const std::string& time) { session_.view.timeLabel = time; }
 
 void LoadPresenter::SetCompleted(const OrbitSetKind& kind, int number, bool raw) {
-  ScrollBar& selector = SetSelector(session_.view, kind);
+  ScrollBar& selector = OrbitSetSelector(session_.view, kind);
   selector.SetMax(number);
-  if (!raw || kind.rawCompletionWritesPosition) SetPosition(session_.view, kind) = SetPositionText(selector);
+  if (!raw || kind.rawCompletionWritesPosition)
+    OrbitSetPositionLabel(session_.view, kind) = OrbitSetPositionText(selector);
   // Only the set at the selector's position is described on the tab.
   if (selector.value() == number) ShowSetNoteAndTime(session_, kind);
 }

@@ -9,7 +9,7 @@
 namespace vantrel {
 
 void DrawGroupChart(Session& session, const OrbitSetKind& kind, const OrbitChartGroup& group) {
-  const OrbitSetView<const double> set = SetOf(session.store, kind, SetSelector(session.view, kind).value());
+  const OrbitSetView<const double> set = SetOf(session.store, kind, OrbitSetSelector(session.view, kind).value());
   Chart& chart = GroupChart(session.charts, kind);
   // One line per channel of the group, named by the label of its slot; rows numbered 1..R.
   chart.type = Chart::Type::Line;
@@ -32,7 +32,7 @@ void DrawGroupChart(Session& session, const OrbitSetKind& kind, const OrbitChart
       chart.rowMoments.push_back(static_cast<double>(*SampleSeconds(set, kind, i)));
   ++chart.revision;
   GroupCaption(session.view, kind) = std::string(group.caption);
-  chart.caption = std::string(group.caption) + "   (" + SetNote(session, kind) + ")";
+  chart.caption = std::string(group.caption) + "   (" + ShownSetText(session, kind) + ")";
 }
 
 void BlankMissingSamples(const OrbitSetKind& kind, std::uint16_t missing, std::span<double> values) {
@@ -72,9 +72,9 @@ std::string IncompleteSetNote(const OrbitSetKind& kind, std::uint16_t missing) {
 
 void ShowSetNoteAndTime(Session& session, const OrbitSetKind& kind) {
   // A position above the count reads an empty set: complete, without a time.
-  const OrbitSetView<const double> set = SetOf(session.store, kind, SetSelector(session.view, kind).value());
-  SetNote(session.view, kind) = IncompleteSetNote(kind, *set.missingChunks);
-  SetTime(session.view, kind) = *set.time;
+  const OrbitSetView<const double> set = SetOf(session.store, kind, OrbitSetSelector(session.view, kind).value());
+  OrbitSetNoteLabel(session.view, kind) = IncompleteSetNote(kind, *set.missingChunks);
+  OrbitSetTimeLabel(session.view, kind) = *set.time;
 }
 
 }  // namespace vantrel

@@ -49,7 +49,7 @@ TEST(LoadBinaryFile, WholeFramesOnly) {
   EXPECT_EQ(fx.session.view.statusLine, one);
   EXPECT_TRUE(fx.session.view.loadNotes.empty());
   EXPECT_EQ(fx.session.view.chosenButton, 5);
-  EXPECT_EQ(fx.session.view.historyFrame, "Total system Curr (mA)");
+  EXPECT_EQ(fx.session.view.historyChartCaption, "Total system Curr (mA)");
 }
 
 // A piece shorter than a frame at the end is left out with a note, once per

@@ -125,7 +125,7 @@ TEST(ScrollBar, LoweringTheMaximumPullsTheValueDown) {
   EXPECT_EQ(bar.value(), 10);
   bar.SetMax(100);
   EXPECT_EQ(bar.value(), 10);
-  EXPECT_EQ(SetPositionText(bar), "10/100");
+  EXPECT_EQ(OrbitSetPositionText(bar), "10/100");
 }
 
 }  // namespace

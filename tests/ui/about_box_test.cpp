@@ -17,7 +17,7 @@ class AboutBoxTest : public WindowTest {
  protected:
   std::vector<AboutBox*> OpenBoxes() const {
     std::vector<AboutBox*> open;
-    for (AboutBox* box : form.findChildren<AboutBox*>())
+    for (AboutBox* box : window.findChildren<AboutBox*>())
       if (box->isVisible()) open.push_back(box);
     return open;
   }
@@ -27,9 +27,9 @@ QString Words(QString text) { return text.replace(QRegularExpression("\\s+"), " 
 
 TEST_F(AboutBoxTest, TwoClicksShowOneBox) {
   Start();
-  form.show();
-  form.aboutAction->trigger();
-  form.aboutAction->trigger();
+  window.show();
+  window.aboutAction->trigger();
+  window.aboutAction->trigger();
   const std::vector<AboutBox*> open = OpenBoxes();
   ASSERT_EQ(open.size(), 1u);
   const AboutBox& box = *open[0];
@@ -41,8 +41,8 @@ TEST_F(AboutBoxTest, TwoClicksShowOneBox) {
   EXPECT_TRUE(box.versionLine->text().contains(
       QRegularExpression("^Version \\d+\\.\\d+\\.\\d+    \\(\\d{1,2} [A-Z][a-z]+ \\d{4}\\)$")));
   EXPECT_FALSE(box.icon->pixmap().isNull());
-  EXPECT_FALSE(form.windowIcon().isNull());
-  EXPECT_TRUE(form.isEnabled());  // the main window stays usable
+  EXPECT_FALSE(window.windowIcon().isNull());
+  EXPECT_TRUE(window.isEnabled());  // the main window stays usable
 
   // The disclaimer is the licence's, word for word.
   const std::string license = vantrel::test::ReadFile(std::filesystem::path(VANTREL_SOURCE_DIR) / "LICENSE");
@@ -60,7 +60,7 @@ TEST_F(AboutBoxTest, TwoClicksShowOneBox) {
   EXPECT_FALSE(box.okButton->geometry().intersects(box.disclaimer->geometry()));
   open[0]->okButton->click();
   EXPECT_TRUE(OpenBoxes().empty());
-  form.aboutAction->trigger();
+  window.aboutAction->trigger();
   EXPECT_EQ(OpenBoxes().size(), 1u);
 }
 

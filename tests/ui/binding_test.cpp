@@ -44,22 +44,22 @@ class BindingTest : public WindowTest {
     Start();
     recording = WritePass("pass.vantrelbin", frames, secondSatelliteEvery);
     Choose({recording});
-    form.openBinaryAction->trigger();
+    window.openBinaryAction->trigger();
   }
 
   void ExpectFrameViewShowsState() {
     const ViewState& view = session.view;
     for (int k = 0; k < kChannelSlots; ++k) {
-      if (form.rows[k].valueBox) {
-        EXPECT_EQ(form.rows[k].valueBox->text().toStdString(), view.valueBox[k].get()) << k;
+      if (window.rows[k].valueBox) {
+        EXPECT_EQ(window.rows[k].valueBox->text().toStdString(), view.valueBox[k].get()) << k;
       }
     }
-    EXPECT_EQ(form.frameCounter->text().toStdString(), view.frameCounter.get());
-    EXPECT_EQ(form.validityLamp->palette().color(QPalette::Window), Colour(view.validityLamp));
-    EXPECT_EQ(form.validityText->text().toStdString(), view.validityText.get());
-    EXPECT_EQ(form.timeLabel->text().toStdString(), view.timeLabel.get());
-    EXPECT_EQ(form.frameSelector->value(), view.frameSelector.value());
-    EXPECT_EQ(form.frameSelector->maximum(), view.frameSelector.max());
+    EXPECT_EQ(window.frameCounter->text().toStdString(), view.frameCounter.get());
+    EXPECT_EQ(window.validityLamp->palette().color(QPalette::Window), Colour(view.validityLamp));
+    EXPECT_EQ(window.validityText->text().toStdString(), view.validityText.get());
+    EXPECT_EQ(window.timeLabel->text().toStdString(), view.timeLabel.get());
+    EXPECT_EQ(window.frameSelector->value(), view.frameSelector.value());
+    EXPECT_EQ(window.frameSelector->maximum(), view.frameSelector.max());
   }
 
   std::filesystem::path recording;
@@ -70,42 +70,42 @@ TEST_F(BindingTest, LoadThroughTheDialogShowsTheFirstFrameAndChannelFive) {
   ASSERT_EQ(dialogFilters.size(), 1u);
   EXPECT_EQ(dialogFilters[0], "Bin Files (*.vantrelbin);;Text Files (*.txt);;All Files (*)");
   ASSERT_EQ(session.store.frameCount(), 30);
-  EXPECT_EQ(form.frameCounter->text(), "#1 / 30");
-  EXPECT_EQ(form.statusLine->fullText().toStdString(), recording.string());
-  EXPECT_EQ(form.statusLine->toolTip(), form.statusLine->fullText());
-  EXPECT_EQ(form.windowTitle(), "pass.vantrelbin - VANTrel-1 Telemetry Decoder");
-  EXPECT_FALSE(form.rows[0].valueBox->text().isEmpty());
-  EXPECT_FALSE(form.validityText->text().isEmpty());
-  EXPECT_NE(form.validityLamp->palette().color(QPalette::Window), Colour(kLampSilver));
+  EXPECT_EQ(window.frameCounter->text(), "#1 / 30");
+  EXPECT_EQ(window.statusLine->fullText().toStdString(), recording.string());
+  EXPECT_EQ(window.statusLine->toolTip(), window.statusLine->fullText());
+  EXPECT_EQ(window.windowTitle(), "pass.vantrelbin - VANTrel-1 Telemetry Decoder");
+  EXPECT_FALSE(window.rows[0].valueBox->text().isEmpty());
+  EXPECT_FALSE(window.validityText->text().isEmpty());
+  EXPECT_NE(window.validityLamp->palette().color(QPalette::Window), Colour(kLampSilver));
   ExpectFrameViewShowsState();
   // Channel 5 is chosen: its button alone, its box highlighted, its caption.
-  EXPECT_EQ(form.channelButtons->checkedId(), 5);
-  EXPECT_EQ(form.historyFrame->title(), "Total system Curr (mA)");
-  EXPECT_EQ(BoxBackground(form.rows[5].valueBox), Colour(kSelectedYellow));
-  EXPECT_EQ(BoxBackground(form.rows[4].valueBox), Colour(kWhite));
+  EXPECT_EQ(window.channelButtons->checkedId(), 5);
+  EXPECT_EQ(window.historyChartCaption->title(), "Total system Curr (mA)");
+  EXPECT_EQ(BoxBackground(window.rows[5].valueBox), Colour(kSelectedYellow));
+  EXPECT_EQ(BoxBackground(window.rows[4].valueBox), Colour(kWhite));
   // Its history is charted: a bar for each record but those left out as invalid.
-  ASSERT_GT(form.historyChart->graphCount(), 0);
+  ASSERT_GT(window.historyChart->graphCount(), 0);
   const std::vector<double>& values = session.charts.historyChart.series[0].values;
-  EXPECT_EQ(form.historyChart->graph(0)->dataCount(),
+  EXPECT_EQ(window.historyChart->graph(0)->dataCount(),
             std::count_if(values.begin(), values.end(), [](double v) { return !IsNoValue(v); }));
   EXPECT_EQ(session.charts.historyChart.rowCount, 30);
   // The next dialog opens in the folder of this batch.
   Cancel();
-  form.openBinaryAction->trigger();
+  window.openBinaryAction->trigger();
   EXPECT_EQ(dialogFolders.back().toStdString(), dir.string());
 }
 
 TEST_F(BindingTest, PagingRewritesOnlyTheFrameView) {
   LoadBinary(30);
   const std::set<const QObject*> frameView = [&] {
-    std::set<const QObject*> widgets = {form.frameCounter, form.frameSelector, form.validityLamp, form.validityText,
-                                        form.timeLabel};
-    for (const ChannelRow& row : form.rows)
+    std::set<const QObject*> widgets = {window.frameCounter, window.frameSelector, window.validityLamp,
+                                        window.validityText, window.timeLabel};
+    for (const ChannelRow& row : window.rows)
       if (row.valueBox) widgets.insert(row.valueBox);
     return widgets;
   }();
-  form.frameSelector->setValue(7);  // as a user's move does
-  EXPECT_EQ(form.frameCounter->text(), "#7 / 30");
+  window.frameSelector->setValue(7);  // as a user's move does
+  EXPECT_EQ(window.frameCounter->text(), "#7 / 30");
   ExpectFrameViewShowsState();
   ASSERT_FALSE(binding.lastTouched().empty());
   for (const QObject* touched : binding.lastTouched())
@@ -125,14 +125,14 @@ TEST_F(BindingTest, FrameSelectorFollowsTheKeyboard) {
                         {Qt::Key_PageDown, 29}, {Qt::Key_Home, 1},  {Qt::Key_Right, 2}};
   for (const Case& c : cases) {
     QKeyEvent press(QEvent::KeyPress, c.key, Qt::NoModifier);
-    QCoreApplication::sendEvent(form.frameSelector, &press);
-    EXPECT_EQ(form.frameCounter->text(), QString("#%1 / 30").arg(c.expected)) << c.key;
+    QCoreApplication::sendEvent(window.frameSelector, &press);
+    EXPECT_EQ(window.frameCounter->text(), QString("#%1 / 30").arg(c.expected)) << c.key;
   }
 }
 
 TEST_F(BindingTest, GoToBoxMovesTheSelectorOrSaysWhyNot) {
   LoadBinary(30);
-  form.frameSelector->setValue(4);
+  window.frameSelector->setValue(4);
   struct Case {
     const char* typed;
     int frame;           // where the selector stands then
@@ -149,31 +149,31 @@ TEST_F(BindingTest, GoToBoxMovesTheSelectorOrSaysWhyNot) {
   };
   for (const Case& c : cases) {
     session.view.statusLine = "before";
-    form.frameGoTo->setText(c.typed);
+    window.frameGoTo->setText(c.typed);
     QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
-    QCoreApplication::sendEvent(form.frameGoTo, &enter);
-    EXPECT_EQ(form.frameSelector->value(), c.frame) << c.typed;
-    EXPECT_EQ(form.frameCounter->text(), QString("#%1 / 30").arg(c.frame)) << c.typed;
-    EXPECT_EQ(form.statusLine->fullText(), c.status) << c.typed;
+    QCoreApplication::sendEvent(window.frameGoTo, &enter);
+    EXPECT_EQ(window.frameSelector->value(), c.frame) << c.typed;
+    EXPECT_EQ(window.frameCounter->text(), QString("#%1 / 30").arg(c.frame)) << c.typed;
+    EXPECT_EQ(window.statusLine->fullText(), c.status) << c.typed;
   }
   EXPECT_TRUE(messages.empty());
 }
 
 TEST_F(BindingTest, ChoosingAChannelMovesCaptionHighlightAndButton) {
   LoadBinary(10);
-  form.rows[16].channelButton->click();
-  EXPECT_EQ(form.historyFrame->title(), "Sun Sensor X+ (lux)");
-  EXPECT_EQ(form.channelButtons->checkedId(), 16);
-  EXPECT_EQ(BoxBackground(form.rows[16].valueBox), Colour(kSelectedYellow));
-  EXPECT_EQ(BoxBackground(form.rows[5].valueBox), Colour(kWhite));
+  window.rows[16].channelButton->click();
+  EXPECT_EQ(window.historyChartCaption->title(), "Sun Sensor X+ (lux)");
+  EXPECT_EQ(window.channelButtons->checkedId(), 16);
+  EXPECT_EQ(BoxBackground(window.rows[16].valueBox), Colour(kSelectedYellow));
+  EXPECT_EQ(BoxBackground(window.rows[5].valueBox), Colour(kWhite));
   int chosen = 0;
-  for (const QAbstractButton* b : form.channelButtons->buttons()) chosen += b->isChecked();
+  for (const QAbstractButton* b : window.channelButtons->buttons()) chosen += b->isChecked();
   EXPECT_EQ(chosen, 1);
   // A WOD channel: no unit, no value box; every box turns white.
-  form.rows[62].channelButton->click();
-  EXPECT_EQ(form.historyFrame->title(), "MSE Temp BP");
-  EXPECT_EQ(form.channelButtons->checkedId(), 62);
-  EXPECT_EQ(BoxBackground(form.rows[16].valueBox), Colour(kWhite));
+  window.rows[62].channelButton->click();
+  EXPECT_EQ(window.historyChartCaption->title(), "MSE Temp BP");
+  EXPECT_EQ(window.channelButtons->checkedId(), 62);
+  EXPECT_EQ(BoxBackground(window.rows[16].valueBox), Colour(kWhite));
 }
 
 TEST_F(BindingTest, FitterMessagesAreAppendedNotReset) {
@@ -181,42 +181,42 @@ TEST_F(BindingTest, FitterMessagesAreAppendedNotReset) {
   const std::string& text = session.view.fitterMessages.text();
   ASSERT_FALSE(text.empty());
   // They are laid out when their page shows.
-  EXPECT_TRUE(form.fitterMessages->toPlainText().isEmpty());
-  form.show();
-  form.tabs->setCurrentIndex(1);
-  EXPECT_EQ(form.fitterMessages->toPlainText(), Shown(text));
+  EXPECT_TRUE(window.fitterMessages->toPlainText().isEmpty());
+  window.show();
+  window.tabs->setCurrentIndex(1);
+  EXPECT_EQ(window.fitterMessages->toPlainText(), Shown(text));
   // Marks the first block: a reset would make a new one.
-  form.fitterMessages->document()->firstBlock().setUserState(42);
+  window.fitterMessages->document()->firstBlock().setUserState(42);
   const std::size_t before = text.size();
   // SatNOGS files add to what the window holds, messages included.
   Choose({WritePass("more.csv", 120)});
-  form.openSatnogsAction->trigger();
+  window.openSatnogsAction->trigger();
   const std::string& after = session.view.fitterMessages.text();
   ASSERT_GT(after.size(), before);
-  EXPECT_EQ(form.fitterMessages->document()->firstBlock().userState(), 42);
-  EXPECT_EQ(form.fitterMessages->toPlainText(), Shown(after));
+  EXPECT_EQ(window.fitterMessages->document()->firstBlock().userState(), 42);
+  EXPECT_EQ(window.fitterMessages->toPlainText(), Shown(after));
   // A new binary load clears them.
   Choose({recording});
-  form.openBinaryAction->trigger();
-  EXPECT_EQ(form.fitterMessages->document()->firstBlock().userState(), -1);
+  window.openBinaryAction->trigger();
+  EXPECT_EQ(window.fitterMessages->document()->firstBlock().userState(), -1);
 }
 
 TEST_F(BindingTest, CancelledDialogChangesNothing) {
   LoadBinary(10);
-  form.frameSelector->setValue(4);
+  window.frameSelector->setValue(4);
   const std::vector<QString> boxes = ValueBoxTexts();
-  const QString counter = form.frameCounter->text(), status = form.statusLine->text(),
-                messagesText = form.fitterMessages->toPlainText();
-  for (QAction* open : {form.openBinaryAction, form.openLogAction, form.openSatnogsAction}) {
+  const QString counter = window.frameCounter->text(), status = window.statusLine->text(),
+                messagesText = window.fitterMessages->toPlainText();
+  for (QAction* open : {window.openBinaryAction, window.openLogAction, window.openSatnogsAction}) {
     Cancel();
     open->trigger();
     EXPECT_TRUE(binding.lastTouched().empty()) << open->text().toStdString();
   }
   EXPECT_EQ(session.store.frameCount(), 10);
   EXPECT_EQ(ValueBoxTexts(), boxes);
-  EXPECT_EQ(form.frameCounter->text(), counter);
-  EXPECT_EQ(form.statusLine->text(), status);
-  EXPECT_EQ(form.fitterMessages->toPlainText(), messagesText);
+  EXPECT_EQ(window.frameCounter->text(), counter);
+  EXPECT_EQ(window.statusLine->text(), status);
+  EXPECT_EQ(window.fitterMessages->toPlainText(), messagesText);
   EXPECT_TRUE(messages.empty());
 }
 
@@ -227,14 +227,14 @@ TEST_F(BindingTest, DroppedFilesLoadAsOneBatch) {
   data.setUrls({QUrl::fromLocalFile(QString::fromStdString(b.string())),
                 QUrl::fromLocalFile(QString::fromStdString(a.string()))});
   QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-  QCoreApplication::sendEvent(&form, &enter);
+  QCoreApplication::sendEvent(&window, &enter);
   EXPECT_TRUE(enter.isAccepted());
   QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-  QCoreApplication::sendEvent(&form, &drop);
+  QCoreApplication::sendEvent(&window, &drop);
   EXPECT_EQ(session.store.frameCount(), 25);
-  EXPECT_EQ(form.frameCounter->text(), "#1 / 25");
-  EXPECT_EQ(form.statusLine->fullText().toStdString(), b.string());  // sorted: b last
-  EXPECT_EQ(form.windowTitle(), "b.vantrelbin +1 - VANTrel-1 Telemetry Decoder");
+  EXPECT_EQ(window.frameCounter->text(), "#1 / 25");
+  EXPECT_EQ(window.statusLine->fullText().toStdString(), b.string());  // sorted: b last
+  EXPECT_EQ(window.windowTitle(), "b.vantrelbin +1 - VANTrel-1 Telemetry Decoder");
   EXPECT_TRUE(dialogFilters.empty());
 }
 
@@ -247,31 +247,31 @@ TEST_F(BindingTest, MixedBatchLoadsEachFileWithItsReader) {
   binding.OpenFiles({QString::fromStdString(csv.string()), QString::fromStdString(log.string())});
   const auto loaded = [this](int frames, const char* title) {
     EXPECT_EQ(session.store.frameCount(), frames);
-    EXPECT_EQ(form.frameCounter->text(), QString("#1 / %1").arg(frames));
-    EXPECT_EQ(form.windowTitle().toStdString(), std::string(title) + " - VANTrel-1 Telemetry Decoder");
+    EXPECT_EQ(window.frameCounter->text(), QString("#1 / %1").arg(frames));
+    EXPECT_EQ(window.windowTitle().toStdString(), std::string(title) + " - VANTrel-1 Telemetry Decoder");
   };
   loaded(220, "b.csv +1 (log, satnogs)");
   EXPECT_TRUE(messages.empty()) << messages.front().text.toStdString();
-  ASSERT_EQ(form.recentMenu->actions().size(), 1);
-  EXPECT_EQ(form.recentMenu->actions().front()->text(), "a.log +1 (log, satnogs)");
+  ASSERT_EQ(window.recentMenu->actions().size(), 1);
+  EXPECT_EQ(window.recentMenu->actions().front()->text(), "a.log +1 (log, satnogs)");
 
   // A day pick: the log's lines of that day; the title names the log and the day.
-  ASSERT_EQ(form.dayList->count(), 3);
-  form.dayList->activated(2);
+  ASSERT_EQ(window.dayList->count(), 3);
+  window.dayList->activated(2);
   loaded(80, "a.log (day 15.03.2026)");
-  form.reloadAction->trigger();
+  window.reloadAction->trigger();
   loaded(80, "a.log (day 15.03.2026)");
-  form.dayList->activated(0);  // all days: the whole batch again
+  window.dayList->activated(0);  // all days: the whole batch again
   loaded(220, "b.csv +1 (log, satnogs)");
 
   // The open dialog keeps its reader: the SatNOGS file as frames holds none.
   Choose({csv});
-  form.openBinaryAction->trigger();
+  window.openBinaryAction->trigger();
   EXPECT_EQ(session.store.frameCount(), 0);
   ASSERT_FALSE(messages.empty());
   EXPECT_EQ(messages.front().text, "no Vantrel-1 telemetry found");
   messages.clear();
-  form.recentMenu->actions().back()->trigger();
+  window.recentMenu->actions().back()->trigger();
   loaded(220, "b.csv +1 (log, satnogs)");
   EXPECT_TRUE(messages.empty()) << messages.front().text.toStdString();
 }
@@ -284,19 +284,19 @@ TEST_F(BindingTest, LoadCommandsAreGreyedDuringALoad) {
   bool greyed = false;
   onDialog = [this, &greyed] {
     onDialog = nullptr;
-    QTimer::singleShot(0, &form, [this, &greyed] {
-      greyed = !form.openLogAction->isEnabled() && !form.showRawAction->isEnabled() && !form.dayList->isEnabled();
-      form.openLogAction->trigger();
+    QTimer::singleShot(0, &window, [this, &greyed] {
+      greyed = !window.openLogAction->isEnabled() && !window.showRawAction->isEnabled() && !window.dayList->isEnabled();
+      window.openLogAction->trigger();
     });
   };
-  form.openBinaryAction->trigger();
+  window.openBinaryAction->trigger();
   EXPECT_TRUE(greyed);
   EXPECT_EQ(dialogFilters.size(), 1u);  // no second dialog
   EXPECT_EQ(session.store.frameCount(), 200);
   EXPECT_TRUE(messages.empty());
   EXPECT_FALSE(cmd::IsLoading(session));
-  EXPECT_TRUE(form.openBinaryAction->isEnabled());
-  EXPECT_TRUE(form.dayList->isEnabled());
+  EXPECT_TRUE(window.openBinaryAction->isEnabled());
+  EXPECT_TRUE(window.dayList->isEnabled());
 }
 
 TEST_F(BindingTest, ExitDuringALoadEndsAtOnce) {
@@ -306,28 +306,28 @@ TEST_F(BindingTest, ExitDuringALoadEndsAtOnce) {
   Choose({WritePass("pass.vantrelbin", 50)});
   onDialog = [this] {
     onDialog = nullptr;
-    QTimer::singleShot(0, &form, [this] { form.exitAction->trigger(); });
+    QTimer::singleShot(0, &window, [this] { window.exitAction->trigger(); });
   };
-  form.show();
-  form.openBinaryAction->trigger();
+  window.show();
+  window.openBinaryAction->trigger();
   EXPECT_EQ(exits, 1);
   // Without a load, Exit closes the window.
-  form.exitAction->trigger();
+  window.exitAction->trigger();
   EXPECT_EQ(exits, 1);
-  EXPECT_FALSE(form.isVisible());
+  EXPECT_FALSE(window.isVisible());
 }
 
 TEST_F(BindingTest, RawValuesShowPlainIntegers) {
   LoadBinary(30, 3);
-  form.showRawAction->trigger();
+  window.showRawAction->trigger();
   ASSERT_TRUE(session.rawMode);
-  EXPECT_EQ(form.windowTitle(), "pass.vantrelbin (Vantrel-2 raw values) - VANTrel-1 Telemetry Decoder");
+  EXPECT_EQ(window.windowTitle(), "pass.vantrelbin (Vantrel-2 raw values) - VANTrel-1 Telemetry Decoder");
   ExpectFrameViewShowsState();
   for (int k = 0; k < 60; ++k) {
-    if (!form.rows[k].valueBox) continue;
+    if (!window.rows[k].valueBox) continue;
     bool isInteger = false;
-    form.rows[k].valueBox->text().toLongLong(&isInteger);
-    EXPECT_TRUE(isInteger) << k << " " << form.rows[k].valueBox->text().toStdString();
+    window.rows[k].valueBox->text().toLongLong(&isInteger);
+    EXPECT_TRUE(isInteger) << k << " " << window.rows[k].valueBox->text().toStdString();
   }
 }
 
@@ -344,15 +344,15 @@ TEST_F(BindingTest, MessageAtTheEndOfALoadOpensOverTheRenderedWindow) {
   host.messageBox = [&](const QString& text, const QString&, MessageIcon) {
     bool shown = true;
     for (int k = 0; k < kRealtimeSlots; ++k)
-      if (form.rows[k].valueBox)
-        shown = shown && form.rows[k].valueBox->text().toStdString() == session.view.valueBox[k].get();
-    const int rows = form.historyChart->graphCount() > 0 ? form.historyChart->graph(0)->dataCount() : 0;
-    seen.push_back({text, form.frameCounter->text(), shown, rows});
+      if (window.rows[k].valueBox)
+        shown = shown && window.rows[k].valueBox->text().toStdString() == session.view.valueBox[k].get();
+    const int rows = window.historyChart->graphCount() > 0 ? window.historyChart->graph(0)->dataCount() : 0;
+    seen.push_back({text, window.frameCounter->text(), shown, rows});
   };
   // A recording without a frame of the first satellite empties the window.
   vantrel::test::WriteBytes(dir / "other.vantrelbin", {vantrel::test::MakeFrame(0x41)});
   Choose({dir / "other.vantrelbin"});
-  form.openBinaryAction->trigger();
+  window.openBinaryAction->trigger();
   ASSERT_EQ(seen.size(), 1u);
   EXPECT_EQ(seen[0].text, "no Vantrel-1 telemetry found");
   EXPECT_EQ(seen[0].counter, "0 frames");
@@ -365,7 +365,7 @@ TEST_F(BindingTest, MessageAtTheEndOfALoadOpensOverTheRenderedWindow) {
     record.values[kValidEpsSlot] = record.values[kValidPaSlot] = 1;  // charted under "Show only valid data"
   }
   Choose({WritePass("pass.csv", 3)});
-  form.openSatnogsAction->trigger();
+  window.openSatnogsAction->trigger();
   ASSERT_EQ(seen.size(), 2u);
   EXPECT_TRUE(seen[1].text.startsWith("The store holds no more frames")) << seen[1].text.toStdString();
   EXPECT_EQ(seen[1].counter, "#1 / 50000");
@@ -379,7 +379,7 @@ TEST_F(BindingTest, MessageAtTheEndOfALoadOpensOverTheRenderedWindow) {
   frames.push_back(vantrel::test::MakeFrame(0xC0));
   vantrel::test::WriteBytes(dir / "picture.png", frames);
   Choose({dir / "picture.png"});
-  form.openBinaryAction->trigger();
+  window.openBinaryAction->trigger();
   ASSERT_EQ(seen.size(), 3u);
   EXPECT_EQ(seen[2].text, "picture.png does not look like a Vantrel recording: 2 of 8 blocks have no known header");
   EXPECT_EQ(seen[2].counter, "#1 / 6");
@@ -392,17 +392,17 @@ TEST_F(BindingTest, EmptyRecordingShowsNoFrame) {
   LoadBinary(30);
   vantrel::test::WriteText(dir / "empty.vantrelbin", "");
   Choose({dir / "empty.vantrelbin"});
-  form.openBinaryAction->trigger();
+  window.openBinaryAction->trigger();
   ASSERT_EQ(session.store.frameCount(), 0);
   for (int k = 0; k < kRealtimeSlots; ++k)
-    if (form.rows[k].valueBox) EXPECT_TRUE(form.rows[k].valueBox->text().isEmpty()) << k;
-  EXPECT_EQ(form.validityLamp->palette().color(QPalette::Window), Colour(kLampSilver));
-  EXPECT_TRUE(form.validityText->text().isEmpty());
-  EXPECT_TRUE(form.timeLabel->text().isEmpty());
-  EXPECT_EQ(form.frameCounter->text(), "0 frames");
+    if (window.rows[k].valueBox) EXPECT_TRUE(window.rows[k].valueBox->text().isEmpty()) << k;
+  EXPECT_EQ(window.validityLamp->palette().color(QPalette::Window), Colour(kLampSilver));
+  EXPECT_TRUE(window.validityText->text().isEmpty());
+  EXPECT_TRUE(window.timeLabel->text().isEmpty());
+  EXPECT_EQ(window.frameCounter->text(), "0 frames");
 
-  form.exportReportAction->trigger();
-  EXPECT_EQ(form.statusLine->fullText(), "there is no frame 1; the loaded files hold no frames");
+  window.exportReportAction->trigger();
+  EXPECT_EQ(window.statusLine->fullText(), "there is no frame 1; the loaded files hold no frames");
   EXPECT_FALSE(std::filesystem::exists(dir / "empty.tlm"));
 }
 
@@ -410,20 +410,20 @@ TEST_F(BindingTest, EmptyRecordingShowsNoFrame) {
 // an open command ends raw mode.
 TEST_F(BindingTest, RawModeIsShownUntilAnotherFileIsOpened) {
   LoadBinary(30, 3);
-  form.showRawAction->trigger();
-  EXPECT_EQ(form.validityLamp->palette().color(QPalette::Window), Colour(kLampSilver));
-  EXPECT_EQ(form.validityText->text(), "raw values");
-  EXPECT_FALSE(form.validOnlyAction->isEnabled());
-  EXPECT_TRUE(form.statusLine->fullText().endsWith("pass.vantrelbin (raw values)"));
-  EXPECT_TRUE(form.windowTitle().startsWith("pass.vantrelbin (Vantrel-2 raw values) - "));
+  window.showRawAction->trigger();
+  EXPECT_EQ(window.validityLamp->palette().color(QPalette::Window), Colour(kLampSilver));
+  EXPECT_EQ(window.validityText->text(), "raw values");
+  EXPECT_FALSE(window.validOnlyAction->isEnabled());
+  EXPECT_TRUE(window.statusLine->fullText().endsWith("pass.vantrelbin (raw values)"));
+  EXPECT_TRUE(window.windowTitle().startsWith("pass.vantrelbin (Vantrel-2 raw values) - "));
 
   Choose({WritePass("pass.log", 30)});
-  form.openLogAction->trigger();
+  window.openLogAction->trigger();
   ASSERT_FALSE(session.rawMode);
-  EXPECT_NE(form.validityLamp->palette().color(QPalette::Window), Colour(kLampSilver));
-  EXPECT_TRUE(form.validityText->text().startsWith("telemetry "));
-  EXPECT_TRUE(form.validOnlyAction->isEnabled());
-  EXPECT_EQ(form.windowTitle(), "pass.log - VANTrel-1 Telemetry Decoder");
+  EXPECT_NE(window.validityLamp->palette().color(QPalette::Window), Colour(kLampSilver));
+  EXPECT_TRUE(window.validityText->text().startsWith("telemetry "));
+  EXPECT_TRUE(window.validOnlyAction->isEnabled());
+  EXPECT_EQ(window.windowTitle(), "pass.log - VANTrel-1 Telemetry Decoder");
 }
 
 // "Show Raw Values" is ticked while raw values are shown, with the note above
@@ -433,41 +433,41 @@ TEST_F(BindingTest, RawModeIsShownUntilAnotherFileIsOpened) {
 TEST_F(BindingTest, RawValuesTickNoteAndCalibratedAgain) {
   LoadBinary(30, 3);
   const int calibrated = session.store.frameCount();
-  ASSERT_TRUE(form.showRawAction->isCheckable());
-  EXPECT_FALSE(form.showRawAction->isChecked());
-  EXPECT_FALSE(form.rawValuesNote->isVisibleTo(&form));
+  ASSERT_TRUE(window.showRawAction->isCheckable());
+  EXPECT_FALSE(window.showRawAction->isChecked());
+  EXPECT_FALSE(window.rawValuesNote->isVisibleTo(&window));
 
-  form.showRawAction->trigger();
+  window.showRawAction->trigger();
   ASSERT_TRUE(session.rawMode);
-  EXPECT_TRUE(form.showRawAction->isChecked());
-  EXPECT_TRUE(form.rawValuesNote->isVisibleTo(&form));
-  EXPECT_EQ(form.rawValuesNote->text(), "raw counts of Vantrel-2");
+  EXPECT_TRUE(window.showRawAction->isChecked());
+  EXPECT_TRUE(window.rawValuesNote->isVisibleTo(&window));
+  EXPECT_EQ(window.rawValuesNote->text(), "raw counts of Vantrel-2");
   EXPECT_TRUE(session.view.validOnly.get());  // greyed, and the raw records keep out of its way
   const int raw = session.store.frameCount();
   ASSERT_GT(raw, 0);
-  const QString stats = form.chartStatistics->text();
+  const QString stats = window.chartStatistics->text();
   EXPECT_FALSE(stats.contains("no value in view")) << stats.toStdString();
   EXPECT_TRUE(stats.endsWith(QString("(%1 values)").arg(raw))) << stats.toStdString();
-  EXPECT_EQ(form.rows[5].channelLabel->text(), "Total system Curr");  // the catalogue's names and units stay
-  EXPECT_EQ(form.rows[5].unitLabel->text(), "mA");
+  EXPECT_EQ(window.rows[5].channelLabel->text(), "Total system Curr");  // the catalogue's names and units stay
+  EXPECT_EQ(window.rows[5].unitLabel->text(), "mA");
 
-  form.showRawAction->trigger();
+  window.showRawAction->trigger();
   EXPECT_FALSE(session.rawMode);
-  EXPECT_FALSE(form.showRawAction->isChecked());
-  EXPECT_FALSE(form.rawValuesNote->isVisibleTo(&form));
+  EXPECT_FALSE(window.showRawAction->isChecked());
+  EXPECT_FALSE(window.rawValuesNote->isVisibleTo(&window));
   EXPECT_EQ(session.store.frameCount(), calibrated);
-  EXPECT_EQ(form.validityText->text().left(10), "telemetry ");
-  EXPECT_EQ(form.windowTitle(), "pass.vantrelbin - VANTrel-1 Telemetry Decoder");
+  EXPECT_EQ(window.validityText->text().left(10), "telemetry ");
+  EXPECT_EQ(window.windowTitle(), "pass.vantrelbin - VANTrel-1 Telemetry Decoder");
   ExpectFrameViewShowsState();
 
   // A log has no raw values: the refusal leaves the tick clear.
   Choose({WritePass("pass.log", 10)});
-  form.openLogAction->trigger();
+  window.openLogAction->trigger();
   messages.clear();
-  form.showRawAction->trigger();
+  window.showRawAction->trigger();
   EXPECT_EQ(messages.size(), 1u);
   EXPECT_FALSE(session.rawMode);
-  EXPECT_FALSE(form.showRawAction->isChecked());
+  EXPECT_FALSE(window.showRawAction->isChecked());
 }
 
 TEST(WindowTitle, NamesTheLastFileOfTheBatch) {
@@ -511,29 +511,29 @@ TEST(WindowTitle, NamesTheLastFileOfTheBatch) {
 // value box does, in raw mode too.
 TEST_F(BindingTest, HistoryToolTipShowsValuesAsTheValueBoxes) {
   LoadBinary(30, 3);
-  form.resize(1340, 690);
-  form.show();
-  form.validOnlyAction->trigger();  // invalid frames charted as they are
+  window.resize(1340, 690);
+  window.show();
+  window.validOnlyAction->trigger();  // invalid frames charted as they are
   const int frame = 7;
-  form.frameSelector->setValue(frame);
+  window.frameSelector->setValue(frame);
   for (const bool raw : {false, true}) {
-    if (raw) form.showRawAction->trigger();
+    if (raw) window.showRawAction->trigger();
     ASSERT_EQ(session.rawMode, raw);
-    form.frameSelector->setValue(frame);
+    window.frameSelector->setValue(frame);
     for (const int slot : {5, 16, kResetCauseSlot, kPptModeSlot, kValidEpsSlot, kEclipseModeSlot, 42}) {
       SCOPED_TRACE(slot);
-      form.rows[slot].channelButton->click();
-      ChartView& chart = *form.historyChart;
+      window.rows[slot].channelButton->click();
+      ChartView& chart = *window.historyChart;
       chart.replot(QCustomPlot::rpImmediateRefresh);
       const QPoint at(static_cast<int>(chart.xAxis->coordToPixel(frame)), chart.axisRect()->center().y());
       const QStringList lines = chart.ToolTipAt(at).split('\n');
       ASSERT_EQ(lines.size(), 2);
-      EXPECT_EQ(lines[1], form.rows[slot].valueBox->text());
+      EXPECT_EQ(lines[1], window.rows[slot].valueBox->text());
     }
   }
   // An orbit-data channel: its samples with two decimals.
-  form.rows[kFirstHrdSlot].channelButton->click();
-  const QString tip = form.historyChart->ToolTipAt(form.historyChart->axisRect()->center());
+  window.rows[kFirstHrdSlot].channelButton->click();
+  const QString tip = window.historyChart->ToolTipAt(window.historyChart->axisRect()->center());
   EXPECT_TRUE(tip.contains(QRegularExpression("\n-?\\d+[.,]\\d\\d$"))) << tip.toStdString();
 }
 
@@ -575,18 +575,18 @@ TEST(ElideFolders, KeepsFileNamesAndWordsWhole) {
 // tool tip holds it whole.
 TEST_F(BindingTest, StatusLineShortensFoldersToFit) {
   Start();
-  form.resize(1340, 690);
-  form.show();
+  window.resize(1340, 690);
+  window.show();
   const std::string path = "/home/operator/" + std::string(150, 'x') + "/ground station/recordings/2026/march/" +
                            std::string(40, 'y') + "/pass-vantrel.log";
   session.view.statusLine = path + " could not be written";
   binding.Render();
-  StatusLine& line = *form.statusLine;
+  StatusLine& line = *window.statusLine;
   EXPECT_EQ(line.toolTip().toStdString(), path + " could not be written");
   EXPECT_NE(line.text(), line.toolTip());
   EXPECT_TRUE(line.text().endsWith("/pass-vantrel.log could not be written"));
   EXPECT_LE(line.fontMetrics().horizontalAdvance(line.text()), line.textRoom());
-  form.resize(2600, 690);  // room enough: whole
+  window.resize(2600, 690);  // room enough: whole
   QCoreApplication::processEvents();
   EXPECT_EQ(line.text(), line.toolTip());
 }
@@ -600,12 +600,12 @@ TEST_F(BindingTest, EverySetOfALongRecordingCanBeChosen) {
   const int hrd = session.store.hrdCount();
   ASSERT_GT(wod, 100);
   ASSERT_GT(hrd, 100);
-  EXPECT_EQ(form.wodSetSelector->maximum(), wod);
-  EXPECT_EQ(form.hrdSetSelector->maximum(), hrd);
-  form.rows[64].channelButton->click();  // a WOD channel: the chart shows the chosen set
-  form.wodSetSelector->setValue(wod);
-  EXPECT_EQ(form.wodSetPosition->text(), QString("%1/%1").arg(wod));
-  EXPECT_EQ(form.timeLabel->text().toStdString(), session.store.Wod(wod).time);
+  EXPECT_EQ(window.wodSetSelector->maximum(), wod);
+  EXPECT_EQ(window.hrdSetSelector->maximum(), hrd);
+  window.rows[64].channelButton->click();  // a WOD channel: the chart shows the chosen set
+  window.wodSetSelector->setValue(wod);
+  EXPECT_EQ(window.wodSetPosition->text(), QString("%1/%1").arg(wod));
+  EXPECT_EQ(window.timeLabel->text().toStdString(), session.store.Wod(wod).time);
 }
 
 // The value a graph plots at a row: std::nullopt where it has no point
@@ -628,14 +628,14 @@ TEST_F(BindingTest, InvalidRecordsAreGapsInTheHistoryChart) {
   recording = dir / "gaps.vantrelbin";
   gen::WriteBinaryRecording(recording, pass);
   Choose({recording});
-  form.openBinaryAction->trigger();
+  window.openBinaryAction->trigger();
   ASSERT_EQ(session.store.frameCount(), 12);
-  ASSERT_TRUE(form.validOnlyAction->isChecked());
+  ASSERT_TRUE(window.validOnlyAction->isChecked());
 
   const int slot = session.selectedChannel;
   auto plotted = [this] {
     std::vector<std::optional<double>> rows;
-    for (int n = 1; n <= 12; ++n) rows.push_back(PlottedAt(*form.historyChart->graph(0), n));
+    for (int n = 1; n <= 12; ++n) rows.push_back(PlottedAt(*window.historyChart->graph(0), n));
     return rows;
   };
   std::vector<std::optional<double>> all, validOnly;
@@ -648,26 +648,26 @@ TEST_F(BindingTest, InvalidRecordsAreGapsInTheHistoryChart) {
   ASSERT_GE(gaps, 3);  // the frames made invalid, and any the pass has of its own
   for (const bool bars : {false, true}) {
     SCOPED_TRACE(bars ? "bars" : "lines");
-    if (form.chartBars->isChecked() != bars) form.chartBars->click();
+    if (window.chartBars->isChecked() != bars) window.chartBars->click();
     ASSERT_EQ(session.view.chartBars.get(), bars);
     EXPECT_EQ(plotted(), validOnly);
-    EXPECT_EQ(form.historyChart->graph(0)->data()->size(), bars ? 12 - gaps : 12);  // lines keep NaN points
+    EXPECT_EQ(window.historyChart->graph(0)->data()->size(), bars ? 12 - gaps : 12);  // lines keep NaN points
   }
 
-  form.validOnlyAction->trigger();
+  window.validOnlyAction->trigger();
   EXPECT_EQ(plotted(), all);
 }
 
 TEST_F(BindingTest, MenuChecksAndChartStyleFollowTheState) {
   Start();
-  form.validOnlyAction->trigger();
+  window.validOnlyAction->trigger();
   EXPECT_FALSE(session.view.validOnly.get());
-  EXPECT_FALSE(form.validOnlyAction->isChecked());
-  form.validOnlyAction->trigger();
-  EXPECT_TRUE(form.validOnlyAction->isChecked());
-  form.chartBars->click();
+  EXPECT_FALSE(window.validOnlyAction->isChecked());
+  window.validOnlyAction->trigger();
+  EXPECT_TRUE(window.validOnlyAction->isChecked());
+  window.chartBars->click();
   EXPECT_FALSE(session.view.chartBars.get());
-  EXPECT_FALSE(form.chartBars->isChecked());
+  EXPECT_FALSE(window.chartBars->isChecked());
 }
 
 }  // namespace

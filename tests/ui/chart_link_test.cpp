@@ -37,11 +37,11 @@ class ChartLinkTest : public WindowTest {
     while (!done() && timer.elapsed() < ms) QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
   }
   void LoadLog(int frames) {
-    form.resize(1340, 690);
-    form.show();
+    window.resize(1340, 690);
+    window.show();
     Start();
     Choose({WritePass("pass.log", frames)});
-    form.openLogAction->trigger();
+    window.openLogAction->trigger();
     ASSERT_EQ(session.store.frameCount(), frames);
   }
   void Click(QWidget* widget, QPoint at, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
@@ -53,7 +53,7 @@ class ChartLinkTest : public WindowTest {
     QCoreApplication::sendEvent(widget, &release);
   }
   void ClickButton(int slot, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
-    QAbstractButton* button = form.channelButtons->button(slot);
+    QAbstractButton* button = window.channelButtons->button(slot);
     // The indicator at the left: a button without a text takes clicks there only.
     Click(button, QPoint(button->height() / 2, button->height() / 2), modifiers);
   }
@@ -68,7 +68,7 @@ class ChartLinkTest : public WindowTest {
   }
   // The pixel of a key on the history chart's x axis, halfway up the plot.
   QPoint PixelOf(double key) {
-    ChartView* chart = form.historyChart;
+    ChartView* chart = window.historyChart;
     chart->replot(QCustomPlot::rpImmediateRefresh);
     return {static_cast<int>(std::lround(chart->xAxis->coordToPixel(key))), chart->axisRect()->center().y()};
   }
@@ -84,24 +84,24 @@ TEST_F(ChartLinkTest, CtrlClickOverlaysChannelsAndAPlainClickChoosesOne) {
   ClickButton(0, Qt::ControlModifier);
   ClickButton(11, Qt::ControlModifier);
   EXPECT_EQ(session.chartChannels, (std::vector<int>{4, 0, 11}));
-  EXPECT_EQ(form.historyChart->graphCount(), 3);
-  EXPECT_TRUE(form.historyChart->yAxis2->visible());  // mV on the left, C on the right
-  EXPECT_EQ(form.historyChart->yAxis2->label(), "C");
-  EXPECT_EQ(form.chartStatistics->text().count('\n'), 2);  // a line per channel
-  ClickButton(0, Qt::ControlModifier);                     // out again
+  EXPECT_EQ(window.historyChart->graphCount(), 3);
+  EXPECT_TRUE(window.historyChart->yAxis2->visible());  // mV on the left, C on the right
+  EXPECT_EQ(window.historyChart->yAxis2->label(), "C");
+  EXPECT_EQ(window.chartStatistics->text().count('\n'), 2);  // a line per channel
+  ClickButton(0, Qt::ControlModifier);                       // out again
   EXPECT_EQ(session.chartChannels, (std::vector<int>{4, 11}));
   ClickButton(5);
   EXPECT_EQ(session.chartChannels, (std::vector<int>{5}));
-  EXPECT_EQ(form.historyChart->graphCount(), 1);
-  EXPECT_FALSE(form.historyChart->yAxis2->visible());
+  EXPECT_EQ(window.historyChart->graphCount(), 1);
+  EXPECT_FALSE(window.historyChart->yAxis2->visible());
 }
 
 TEST_F(ChartLinkTest, TimeAxisReadoutMarkerAndClick) {
   LoadLog(40);
-  ASSERT_TRUE(form.timeAxisAction->isEnabled());
-  form.timeAxisAction->trigger();
+  ASSERT_TRUE(window.timeAxisAction->isEnabled());
+  window.timeAxisAction->trigger();
   ASSERT_TRUE(session.view.timeAxis.get());
-  ChartView* chart = form.historyChart;
+  ChartView* chart = window.historyChart;
   const double t10 = static_cast<double>(*RecordSeconds(session.store.Record(10)));
 
   // The readout names the time and shows the value as the value box does.
@@ -113,14 +113,14 @@ TEST_F(ChartLinkTest, TimeAxisReadoutMarkerAndClick) {
       << readout.toStdString();
 
   // The marker follows the frame selector.
-  form.frameSelector->setValue(10);
+  window.frameSelector->setValue(10);
   EXPECT_EQ(chart->markerKey(), t10);
 
   // A click moves the frame view to the record nearest to it; a drag does not.
   const double t25 = static_cast<double>(*RecordSeconds(session.store.Record(25)));
   Click(chart, PixelOf(t25));
-  RunEvents(5000, [this] { return form.frameSelector->value() == 25; });
-  EXPECT_EQ(form.frameSelector->value(), 25);
+  RunEvents(5000, [this] { return window.frameSelector->value() == 25; });
+  EXPECT_EQ(window.frameSelector->value(), 25);
   EXPECT_EQ(chart->markerKey(), t25);
 
   // The CSV holds the rows in view: records 20 to 25 after a zoom.
@@ -132,7 +132,7 @@ TEST_F(ChartLinkTest, TimeAxisReadoutMarkerAndClick) {
       << csv;
   EXPECT_EQ(std::count(csv.begin(), csv.end(), '\n'), 7);
   // The statistics follow the range in view.
-  EXPECT_NE(form.chartStatistics->text().indexOf("(6 values)"), -1) << form.chartStatistics->text().toStdString();
+  EXPECT_NE(window.chartStatistics->text().indexOf("(6 values)"), -1) << window.chartStatistics->text().toStdString();
 }
 
 // A plain click after an overlay leaves nothing of it on the chart: no
@@ -143,9 +143,9 @@ TEST_F(ChartLinkTest, APlainClickAfterAnOverlayLeavesNoLegend) {
   ClickButton(4);
   ClickButton(5, Qt::ControlModifier);
   ClickButton(11, Qt::ControlModifier);  // a third unit: every channel scaled
-  ASSERT_EQ(form.historyChart->legend->itemCount(), 3);
+  ASSERT_EQ(window.historyChart->legend->itemCount(), 3);
   ClickButton(0);
-  ChartView* chart = form.historyChart;
+  ChartView* chart = window.historyChart;
   EXPECT_EQ(chart->graphCount(), 1);
   EXPECT_EQ(chart->legend->itemCount(), 0);
   EXPECT_FALSE(chart->yAxis2->visible());
@@ -153,9 +153,9 @@ TEST_F(ChartLinkTest, APlainClickAfterAnOverlayLeavesNoLegend) {
   EXPECT_EQ(chart->VisibleCsv().substr(0, chart->VisibleCsv().find('\r')), "Record;Time;Solar voltage X (mV)");
 
   Choose({WritePass("pass.vantrelbin", 30, 3)});
-  form.openBinaryAction->trigger();
+  window.openBinaryAction->trigger();
   EXPECT_EQ(chart->legend->itemCount(), 0);
-  form.showRawAction->trigger();
+  window.showRawAction->trigger();
   ASSERT_TRUE(session.rawMode);
   EXPECT_EQ(chart->legend->itemCount(), 0);
 }
@@ -167,32 +167,32 @@ TEST_F(ChartLinkTest, ARefusedChannelLeavesItsButtonClear) {
   ClickButton(4);
   for (const int slot : {0, 1, 2, 3, 6, 7, 8}) {
     ClickButton(slot, Qt::ControlModifier);
-    EXPECT_EQ(form.channelButtons->checkedButton(), form.rows[4].channelButton) << slot;
+    EXPECT_EQ(window.channelButtons->checkedButton(), window.rows[4].channelButton) << slot;
   }
   ASSERT_EQ(session.chartChannels.size(), 8u);
   ClickButton(9, Qt::ControlModifier);
   EXPECT_EQ(session.chartChannels.size(), 8u);
-  EXPECT_EQ(form.statusLine->fullText().toStdString(), kChartFullText);
-  EXPECT_FALSE(form.rows[9].channelButton->isChecked());
-  EXPECT_EQ(form.channelButtons->checkedButton(), form.rows[4].channelButton);
+  EXPECT_EQ(window.statusLine->fullText().toStdString(), kChartFullText);
+  EXPECT_FALSE(window.rows[9].channelButton->isChecked());
+  EXPECT_EQ(window.channelButtons->checkedButton(), window.rows[4].channelButton);
 }
 
 // A double click shows all rows and is no click: the frame view stays.
 TEST_F(ChartLinkTest, DoubleClickShowsAllRowsAndMovesNoFrame) {
   LoadLog(40);
-  ChartView* chart = form.historyChart;
+  ChartView* chart = window.historyChart;
   chart->xAxis->setRange(20.5, 30.5);
-  ASSERT_EQ(form.frameSelector->value(), 1);
+  ASSERT_EQ(window.frameSelector->value(), 1);
   DoubleClick(chart, PixelOf(25));
   RunEvents(kInterval * 5);
-  EXPECT_EQ(form.frameSelector->value(), 1);
+  EXPECT_EQ(window.frameSelector->value(), 1);
   EXPECT_EQ(chart->VisibleKeys().lower, 0.5);
   EXPECT_EQ(chart->VisibleKeys().upper, 40.5);
   // A single click then moves it, once the interval has passed.
   Click(chart, PixelOf(12));
-  EXPECT_EQ(form.frameSelector->value(), 1);
-  RunEvents(5000, [this] { return form.frameSelector->value() == 12; });
-  EXPECT_EQ(form.frameSelector->value(), 12);
+  EXPECT_EQ(window.frameSelector->value(), 1);
+  RunEvents(5000, [this] { return window.frameSelector->value() == 12; });
+  EXPECT_EQ(window.frameSelector->value(), 12);
 }
 
 }  // namespace

@@ -13,7 +13,7 @@ class ExportToTest : public WindowTest {
     Start();
     input = WritePass("pass.vantrelbin", 240);  // with WOD and HRD sets
     Choose({input});
-    form.openBinaryAction->trigger();
+    window.openBinaryAction->trigger();
     ASSERT_GT(session.store.hrdCount(), 0);
     out = dir / "elsewhere";
     std::filesystem::create_directories(out);
@@ -23,7 +23,7 @@ class ExportToTest : public WindowTest {
     saveAnswers.push_back(QString::fromStdString(path.string()));
     command->trigger();
   }
-  std::string Status() const { return form.statusLine->fullText().toStdString(); }
+  std::string Status() const { return window.statusLine->fullText().toStdString(); }
   static std::string FirstLine(const std::filesystem::path& file) {
     const std::string text = vantrel::test::ReadFile(file);
     return text.substr(0, text.find("\r\n"));
@@ -42,11 +42,11 @@ TEST_F(ExportToTest, EachExportGoesWhereChosen) {
   };
   const std::string csv = "CSV Files (*.csv);;All Files (*)";
   const Case cases[] = {
-      {form.exportCsvToAction, "pass.csv", csv.c_str(), "t.csv", "time;" + session.view.channelLabel[0].get() + ";"},
-      {form.exportReportToAction, "pass.tlm", "TLM Files (*.tlm);;All Files (*)", "r.tlm",
+      {window.exportCsvToAction, "pass.csv", csv.c_str(), "t.csv", "time;" + session.view.channelLabel[0].get() + ";"},
+      {window.exportReportToAction, "pass.tlm", "TLM Files (*.tlm);;All Files (*)", "r.tlm",
        "VANTrel-1 Telemetry Decoder"},
-      {form.exportWodToAction, "vantrel2_wod.csv", csv.c_str(), "w.csv", std::string(kWod.csvHeader)},
-      {form.exportHrdToAction, "vantrel2_hrd.csv", csv.c_str(), "h.csv", std::string(kHrd.csvHeader)},
+      {window.exportWodToAction, "vantrel2_wod.csv", csv.c_str(), "w.csv", std::string(kWod.csvHeader)},
+      {window.exportHrdToAction, "vantrel2_hrd.csv", csv.c_str(), "h.csv", std::string(kHrd.csvHeader)},
   };
   for (const Case& c : cases) {
     ExportTo(c.command, out / c.chosen);
@@ -63,7 +63,7 @@ TEST_F(ExportToTest, EachExportGoesWhereChosen) {
 TEST_F(ExportToTest, CancelWritesNothing) {
   const std::string status = Status();
   for (QAction* command :
-       {form.exportCsvToAction, form.exportReportToAction, form.exportWodToAction, form.exportHrdToAction}) {
+       {window.exportCsvToAction, window.exportReportToAction, window.exportWodToAction, window.exportHrdToAction}) {
     ExportTo(command, "");
     EXPECT_EQ(Status(), status) << command->text().toStdString();
   }
@@ -89,7 +89,7 @@ TEST_F(ExportToTest, ChosenExistingFileIsReplacedUnlessItIsAnInput) {
   };
   answerYes = true;
   for (const Case& c : cases) {
-    ExportTo(form.exportCsvToAction, c.chosen);
+    ExportTo(window.exportCsvToAction, c.chosen);
     EXPECT_EQ(FirstLine(c.written).rfind("time;", 0), 0u) << c.chosen;
     const std::string kept =
         c.chosen == c.written ? "" : c.chosen.string() + " was not written by this program and has been kept; ";
@@ -107,9 +107,9 @@ TEST_F(ExportToTest, ChosenExistingFileIsReplacedUnlessItIsAnInput) {
 TEST_F(ExportToTest, ARecordingChosenIsReplacedOnlyAfterASecondYes) {
   const std::filesystem::path satnogs = WritePass("pass.csv", 3);
   const std::string recording = vantrel::test::ReadFile(satnogs);
-  form.exportCsvAction->trigger();  // the plain entry passes over pass.csv
+  window.exportCsvAction->trigger();  // the plain entry passes over pass.csv
   ASSERT_TRUE(std::filesystem::exists(dir / "pass-telemetry.csv"));
-  form.exportReportAction->trigger();
+  window.exportReportAction->trigger();
   ASSERT_TRUE(std::filesystem::exists(dir / "pass.tlm"));
 
   struct Case {
@@ -120,19 +120,19 @@ TEST_F(ExportToTest, ARecordingChosenIsReplacedOnlyAfterASecondYes) {
     bool replaced;
   };
   const Case cases[] = {
-      {form.exportCsvToAction, satnogs, false, true, false},
-      {form.exportReportToAction, satnogs, false, true, false},
-      {form.exportWodToAction, satnogs, false, true, false},
-      {form.exportCsvToAction, dir / "pass-telemetry.csv", false, false, true},  // the plain entry's file
-      {form.exportCsvToAction, dir / "pass.tlm", false, false, true},            // the report's
-      {form.exportCsvToAction, satnogs, true, true, true},
+      {window.exportCsvToAction, satnogs, false, true, false},
+      {window.exportReportToAction, satnogs, false, true, false},
+      {window.exportWodToAction, satnogs, false, true, false},
+      {window.exportCsvToAction, dir / "pass-telemetry.csv", false, false, true},  // the plain entry's file
+      {window.exportCsvToAction, dir / "pass.tlm", false, false, true},            // the report's
+      {window.exportCsvToAction, satnogs, true, true, true},
   };
   for (const Case& c : cases) {
     const std::string label = c.command->text().toStdString() + " " + c.chosen.filename().string();
     questions.clear();
     answerYes = c.yes;
     ExportTo(c.command, c.chosen);
-    if (c.command == form.exportCsvToAction) {
+    if (c.command == window.exportCsvToAction) {
       EXPECT_EQ(saveSuggestions.back().toStdString(), (dir / "pass-telemetry.csv").string()) << label;
     }
     ASSERT_EQ(questions.size(), c.asked ? 1u : 0u) << label;

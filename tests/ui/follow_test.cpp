@@ -46,7 +46,7 @@ class FollowTest : public WindowTest {
     Write(records);
     binding.follower().Wake();
   }
-  std::string Status() const { return form.statusLine->fullText().toStdString(); }
+  std::string Status() const { return window.statusLine->fullText().toStdString(); }
 
   std::string log;
   std::filesystem::path path;
@@ -55,53 +55,53 @@ class FollowTest : public WindowTest {
 TEST_F(FollowTest, ShowsTheNewestRecordAndKeepsTheUsersChoices) {
   vantrel::test::WriteText(path, LogUpTo(0));
   Choose({path});
-  form.followAction->trigger();
+  window.followAction->trigger();
   EXPECT_EQ(Status(), "following pass.log: waiting for data");
-  EXPECT_EQ(form.windowTitle(), "pass.log (following) - VANTrel-1 Telemetry Decoder");
-  EXPECT_FALSE(form.dayList->isEnabled());
-  EXPECT_TRUE(form.newestButton->isVisibleTo(&form));
+  EXPECT_EQ(window.windowTitle(), "pass.log (following) - VANTrel-1 Telemetry Decoder");
+  EXPECT_FALSE(window.dayList->isEnabled());
+  EXPECT_TRUE(window.newestButton->isVisibleTo(&window));
   EXPECT_TRUE(messages.empty());
 
   Grow(10);
-  EXPECT_EQ(form.frameCounter->text(), "#10 / 10");
-  EXPECT_EQ(form.timeLabel->text().toStdString(), session.store.Record(10).time);
+  EXPECT_EQ(window.frameCounter->text(), "#10 / 10");
+  EXPECT_EQ(window.timeLabel->text().toStdString(), session.store.Record(10).time);
   // The user's choices: a channel, and the filter the log's start unticked.
-  form.rows[20].channelButton->click();
-  form.validOnlyAction->trigger();
-  ASSERT_TRUE(form.validOnlyAction->isChecked());
+  window.rows[20].channelButton->click();
+  window.validOnlyAction->trigger();
+  ASSERT_TRUE(window.validOnlyAction->isChecked());
 
   Grow(25);
-  EXPECT_EQ(form.frameCounter->text(), "#25 / 25");
-  EXPECT_EQ(form.timeLabel->text().toStdString(), session.store.Record(25).time);
-  EXPECT_TRUE(form.rows[20].channelButton->isChecked());
+  EXPECT_EQ(window.frameCounter->text(), "#25 / 25");
+  EXPECT_EQ(window.timeLabel->text().toStdString(), session.store.Record(25).time);
+  EXPECT_TRUE(window.rows[20].channelButton->isChecked());
   EXPECT_EQ(session.selectedChannel, 20);
-  EXPECT_TRUE(form.validOnlyAction->isChecked());
+  EXPECT_TRUE(window.validOnlyAction->isChecked());
   EXPECT_TRUE(Status().starts_with("following pass.log: 25 frames, last at " + session.store.Record(25).time))
       << Status();
   // The chart grew by the new rows and shows them all.
   EXPECT_NE(session.charts.historyChart.grownFromRevision, 0u);
-  EXPECT_EQ(form.historyChart->VisibleKeys().upper, 25.5);
+  EXPECT_EQ(window.historyChart->VisibleKeys().upper, 25.5);
   int valid = 0;
   for (int n = 1; n <= 25; ++n) valid += IsValidRecord(session.store.Record(n));
-  EXPECT_EQ(form.historyChart->graph(0)->dataCount(), valid);
-  EXPECT_EQ(form.historyChart->graph(0)->data()->at(valid - 1)->value, session.store.Record(25).values[20]);
+  EXPECT_EQ(window.historyChart->graph(0)->dataCount(), valid);
+  EXPECT_EQ(window.historyChart->graph(0)->data()->at(valid - 1)->value, session.store.Record(25).values[20]);
 
   // Paged back, the frame view stays; End follows the newest again.
-  form.frameSelector->setValue(3);
+  window.frameSelector->setValue(3);
   Grow(40);
-  EXPECT_EQ(form.frameCounter->text(), "#3 / 40");
-  form.newestAction->trigger();
-  EXPECT_EQ(form.frameCounter->text(), "#40 / 40");
+  EXPECT_EQ(window.frameCounter->text(), "#3 / 40");
+  window.newestAction->trigger();
+  EXPECT_EQ(window.frameCounter->text(), "#40 / 40");
 
-  form.stopFollowingAction->trigger();
+  window.stopFollowingAction->trigger();
   EXPECT_EQ(Status(),
             "stopped following pass.log: 40 frames; the last line of pass.log has no line end yet and "
             "was not read");
-  EXPECT_EQ(form.windowTitle(), "pass.log - VANTrel-1 Telemetry Decoder");
-  EXPECT_TRUE(form.dayList->isEnabled());
-  EXPECT_FALSE(form.newestButton->isVisibleTo(&form));
+  EXPECT_EQ(window.windowTitle(), "pass.log - VANTrel-1 Telemetry Decoder");
+  EXPECT_TRUE(window.dayList->isEnabled());
+  EXPECT_FALSE(window.newestButton->isVisibleTo(&window));
   // F5 reads the file again as a load, its unfinished last line too.
-  form.reloadAction->trigger();
+  window.reloadAction->trigger();
   EXPECT_EQ(session.store.frameCount(), 41);
   EXPECT_TRUE(messages.empty());
 }

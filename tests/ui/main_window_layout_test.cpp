@@ -57,21 +57,21 @@ class MenuBarTest : public test::WindowTest {
             files,
             controls,
             charts.historyChart.revision + charts.wodChart.revision + charts.hrdChart.revision,
-            form.isVisible(),
-            static_cast<int>(form.findChildren<AboutBox*>().size())};
+            window.isVisible(),
+            static_cast<int>(window.findChildren<AboutBox*>().size())};
   }
 };
 
 TEST_F(MenuBarTest, EveryMenuCommandRunsACommand) {
   Start();
-  form.show();
+  window.show();
   const std::filesystem::path pass = WritePass("pass.vantrelbin", 40, 4);
   Choose({pass});
-  form.openBinaryAction->trigger();
+  window.openBinaryAction->trigger();
   ASSERT_EQ(session.store.frameCount(), 40);
 
   std::vector<QAction*> commands;
-  for (QAction* entry : form.menuBar()->actions()) {
+  for (QAction* entry : window.menuBar()->actions()) {
     if (!entry->menu()) {
       commands.push_back(entry);  // a command on the menu bar itself
       continue;
@@ -88,15 +88,15 @@ TEST_F(MenuBarTest, EveryMenuCommandRunsACommand) {
   }
   ASSERT_GE(commands.size(), 11u);
   // Exit last: it closes the window.
-  std::stable_partition(commands.begin(), commands.end(), [&](QAction* a) { return a != form.exitAction; });
+  std::stable_partition(commands.begin(), commands.end(), [&](QAction* a) { return a != window.exitAction; });
   for (QAction* command : commands) {
     SCOPED_TRACE(command->text().toStdString());
     EXPECT_FALSE(command->text().isEmpty());
-    if (command == form.timeAxisAction) {
+    if (command == window.timeAxisAction) {
       EXPECT_FALSE(command->isEnabled()) << "a binary recording has no times";
       continue;
     }
-    if (command == form.stopFollowingAction || command == form.newestAction) {
+    if (command == window.stopFollowingAction || command == window.newestAction) {
       EXPECT_FALSE(command->isEnabled()) << "nothing is followed";
       continue;
     }
@@ -106,56 +106,56 @@ TEST_F(MenuBarTest, EveryMenuCommandRunsACommand) {
     command->trigger();
     EXPECT_FALSE(Now() == before);
   }
-  EXPECT_TRUE(form.validOnlyAction->isCheckable());
+  EXPECT_TRUE(window.validOnlyAction->isCheckable());
 }
 
 TEST(MainWindowLayout, CaptionTabsAndStartingValues) {
-  MainWindow form;
-  EXPECT_EQ(form.windowTitle(), "VANTrel-1 Telemetry Decoder");
-  ASSERT_EQ(form.tabs->count(), 5);
+  MainWindow window;
+  EXPECT_EQ(window.windowTitle(), "VANTrel-1 Telemetry Decoder");
+  ASSERT_EQ(window.tabs->count(), 5);
   const char* tabs[] = {"Realtime Telemetry", "Fitter Messages", "WOD", "HRD", "Pass"};
-  for (int i = 0; i < 5; ++i) EXPECT_EQ(form.tabs->tabText(i), tabs[i]);
-  EXPECT_EQ(form.tabs->currentIndex(), 0);
-  EXPECT_EQ(form.chartBars->text(), "B");
-  EXPECT_TRUE(form.chartBars->isChecked());
-  EXPECT_EQ(form.dayList->currentText(), "all days");
-  EXPECT_TRUE(form.fitterMessages->isReadOnly());
-  EXPECT_EQ(form.solarGroup->title(), "SOLAR");
-  EXPECT_EQ(form.rfGroup->title(), "RF / PA / ANT");
-  EXPECT_EQ(form.powerGroup->title(), "POW / EPS");
-  EXPECT_EQ(form.statusGroup->title(), "STATUS");
-  EXPECT_EQ(form.historyChart->toolTip(), "graphical value");
-  for (const QWidget* w : {static_cast<QWidget*>(form.timeLabel), static_cast<QWidget*>(form.screenshotButton),
-                           static_cast<QWidget*>(form.chartBars)})
+  for (int i = 0; i < 5; ++i) EXPECT_EQ(window.tabs->tabText(i), tabs[i]);
+  EXPECT_EQ(window.tabs->currentIndex(), 0);
+  EXPECT_EQ(window.chartBars->text(), "B");
+  EXPECT_TRUE(window.chartBars->isChecked());
+  EXPECT_EQ(window.dayList->currentText(), "all days");
+  EXPECT_TRUE(window.fitterMessages->isReadOnly());
+  EXPECT_EQ(window.solarGroup->title(), "SOLAR");
+  EXPECT_EQ(window.rfGroup->title(), "RF / PA / ANT");
+  EXPECT_EQ(window.powerGroup->title(), "POW / EPS");
+  EXPECT_EQ(window.statusGroup->title(), "STATUS");
+  EXPECT_EQ(window.historyChart->toolTip(), "graphical value");
+  for (const QWidget* w : {static_cast<QWidget*>(window.timeLabel), static_cast<QWidget*>(window.screenshotButton),
+                           static_cast<QWidget*>(window.chartBars)})
     EXPECT_FALSE(w->toolTip().isEmpty()) << w->objectName().toStdString();
   // The window can be resized and maximised.
-  EXPECT_NE(form.minimumSize(), form.maximumSize());
-  EXPECT_TRUE(form.windowFlags() & Qt::WindowMaximizeButtonHint);
+  EXPECT_NE(window.minimumSize(), window.maximumSize());
+  EXPECT_TRUE(window.windowFlags() & Qt::WindowMaximizeButtonHint);
 }
 
 // The menu bar's mnemonics underline a letter of the captions; the open
 // commands, Reload and Exit have shortcuts of their own.
 TEST(MainWindowLayout, MenusHaveMnemonicsAndShortcuts) {
-  MainWindow form;
-  const std::vector<std::pair<QAction*, const char*>> mnemonics = {{form.fileMenu->menuAction(), "Alt+F"},
-                                                                   {form.exportMenu->menuAction(), "Alt+T"},
-                                                                   {form.graphMenu->menuAction(), "Alt+G"},
-                                                                   {form.rawMenu->menuAction(), "Alt+R"},
-                                                                   {form.aboutAction, "Alt+I"}};
+  MainWindow window;
+  const std::vector<std::pair<QAction*, const char*>> mnemonics = {{window.fileMenu->menuAction(), "Alt+F"},
+                                                                   {window.exportMenu->menuAction(), "Alt+T"},
+                                                                   {window.graphMenu->menuAction(), "Alt+G"},
+                                                                   {window.rawMenu->menuAction(), "Alt+R"},
+                                                                   {window.aboutAction, "Alt+I"}};
   const char* captions[] = {"File", "TLM File", "Graph", "Raw", "Info"};
-  ASSERT_EQ(form.menuBar()->actions().size(), static_cast<qsizetype>(mnemonics.size()));
+  ASSERT_EQ(window.menuBar()->actions().size(), static_cast<qsizetype>(mnemonics.size()));
   for (std::size_t i = 0; i < mnemonics.size(); ++i) {
     QAction* entry = mnemonics[i].first;
-    EXPECT_EQ(form.menuBar()->actions()[static_cast<qsizetype>(i)], entry);
+    EXPECT_EQ(window.menuBar()->actions()[static_cast<qsizetype>(i)], entry);
     EXPECT_EQ(QKeySequence::mnemonic(entry->text()).toString(), mnemonics[i].second);
     EXPECT_EQ(QString(entry->text()).remove('&'), captions[i]);
   }
   const std::vector<std::pair<QAction*, const char*>> shortcuts = {
-      {form.openBinaryAction, "Ctrl+O"}, {form.openLogAction, "Ctrl+L"}, {form.openSatnogsAction, "Ctrl+Shift+O"},
-      {form.followAction, "Ctrl+F"},     {form.newestAction, "End"},     {form.reloadAction, "F5"},
-      {form.exitAction, "Ctrl+Q"}};
+      {window.openBinaryAction, "Ctrl+O"}, {window.openLogAction, "Ctrl+L"}, {window.openSatnogsAction, "Ctrl+Shift+O"},
+      {window.followAction, "Ctrl+F"},     {window.newestAction, "End"},     {window.reloadAction, "F5"},
+      {window.exitAction, "Ctrl+Q"}};
   std::set<QString> taken;
-  for (QAction* entry : form.menuBar()->actions())
+  for (QAction* entry : window.menuBar()->actions())
     if (entry->menu())
       for (QAction* item : entry->menu()->actions())
         if (!item->shortcut().isEmpty()) EXPECT_TRUE(taken.insert(item->shortcut().toString()).second);
@@ -165,10 +165,10 @@ TEST(MainWindowLayout, MenusHaveMnemonicsAndShortcuts) {
 
 // The slots of the selector buttons in a container, column by column (left
 // to right), each from top to bottom.
-std::vector<int> SlotsInReadingOrder(const MainWindow& form, const QWidget* container) {
+std::vector<int> SlotsInReadingOrder(const MainWindow& window, const QWidget* container) {
   std::vector<std::pair<std::pair<int, int>, int>> placed;
   for (int k = 0; k < kChannelSlots; ++k) {
-    const QRadioButton* button = form.rows[k].channelButton;
+    const QRadioButton* button = window.rows[k].channelButton;
     if (button && button->parentWidget() == container) placed.push_back({{button->x(), button->y()}, k});
   }
   std::sort(placed.begin(), placed.end());
@@ -178,40 +178,40 @@ std::vector<int> SlotsInReadingOrder(const MainWindow& form, const QWidget* cont
 }
 
 TEST(MainWindowLayout, FramesHoldTheirRowsInOrder) {
-  MainWindow form;
-  form.show();
+  MainWindow window;
+  window.show();
   const std::vector<std::pair<QWidget*, std::vector<int>>> frames = {
-      {form.solarGroup, {15, 16, 17, 18, 19, 20, 21, 22, 0, 1, 2, 3}},
-      {form.rfGroup, {34, 35, 36, 37, 27, 29, 26, 30, 32, 33, 31, 28}},
-      {form.powerGroup, {23, 24, 25, 11, 4, 5, 6, 7, 8, 9, 10, 13, 12}},
-      {form.statusGroup, {42, 55, 56, 57, 45, 50, 46, 47, 48, 49, 43, 14, 51, 52, 53, 54, 44}},
-      {form.tabs->widget(2), {60, 61, 62, 63, 64, 65, 66, 67, 68, 69, 70, 72, 73}},
-      {form.tabs->widget(3), {85, 86, 87, 88, 89, 90, 91}},
+      {window.solarGroup, {15, 16, 17, 18, 19, 20, 21, 22, 0, 1, 2, 3}},
+      {window.rfGroup, {34, 35, 36, 37, 27, 29, 26, 30, 32, 33, 31, 28}},
+      {window.powerGroup, {23, 24, 25, 11, 4, 5, 6, 7, 8, 9, 10, 13, 12}},
+      {window.statusGroup, {42, 55, 56, 57, 45, 50, 46, 47, 48, 49, 43, 14, 51, 52, 53, 54, 44}},
+      {window.tabs->widget(2), {60, 61, 62, 63, 64, 65, 66, 67, 68, 69, 70, 72, 73}},
+      {window.tabs->widget(3), {85, 86, 87, 88, 89, 90, 91}},
   };
   for (const auto& [frame, order] : frames) {
     SCOPED_TRACE(frame->objectName().toStdString());
-    EXPECT_EQ(SlotsInReadingOrder(form, frame), order);
+    EXPECT_EQ(SlotsInReadingOrder(window, frame), order);
   }
   // The empty place in the first column of STATUS: slot 55 stands two rows below 42.
-  EXPECT_NEAR(form.rows[55].channelButton->y() - form.rows[42].channelButton->y(),
-              2 * (form.rows[56].channelButton->y() - form.rows[55].channelButton->y()), 2);
+  EXPECT_NEAR(window.rows[55].channelButton->y() - window.rows[42].channelButton->y(),
+              2 * (window.rows[56].channelButton->y() - window.rows[55].channelButton->y()), 2);
 }
 
 // Every channel row on the window shows what the catalogue says of its slot,
 // on one line, and a real-time row has a value box.
 TEST_F(MenuBarTest, EveryRowShowsItsCatalogueChannel) {
   Start();
-  form.show();
+  window.show();
   int shown = 0;
   for (int k = 0; k < kChannelSlots; ++k) {
     SCOPED_TRACE(k);
-    const ChannelRow& row = form.rows[k];
+    const ChannelRow& row = window.rows[k];
     if (!row.channelButton) {
       EXPECT_EQ(row.valueBox, nullptr);
       continue;
     }
     ++shown;
-    EXPECT_EQ(form.channelButtons->id(row.channelButton), k);
+    EXPECT_EQ(window.channelButtons->id(row.channelButton), k);
     ASSERT_NE(row.channelLabel, nullptr);
     EXPECT_FALSE(row.channelLabel->text().isEmpty());
     EXPECT_EQ(row.channelLabel->text().toStdString(), ChannelName(k));
@@ -226,34 +226,34 @@ TEST_F(MenuBarTest, EveryRowShowsItsCatalogueChannel) {
       if (row.valueBox) EXPECT_EQ(row.unitLabel->geometry().center().y(), row.channelLabel->geometry().center().y());
     }
   }
-  EXPECT_EQ(form.channelButtons->buttons().size(), shown);
+  EXPECT_EQ(window.channelButtons->buttons().size(), shown);
 }
 
 // At the smallest size it is made for and maximised on a large screen, on
 // every tab: each control lies within its container, the history plot is at
 // least 160 pixels high, and the charts take the room the window gains.
 TEST(MainWindowLayout, FitsALaptopAndGrowsTheCharts) {
-  MainWindow form;
-  form.resize(1340, 690);
-  form.show();
-  ASSERT_EQ(form.size(), QSize(1340, 690)) << "the smallest size is larger";
+  MainWindow window;
+  window.resize(1340, 690);
+  window.show();
+  ASSERT_EQ(window.size(), QSize(1340, 690)) << "the smallest size is larger";
   std::map<int, int> plotHeights;
   for (const QSize size : {QSize(1340, 690), QSize(1920, 1050)}) {
     SCOPED_TRACE(size.width());
-    form.resize(size);
-    for (int tab = 0; tab < form.tabs->count(); ++tab) {
-      form.tabs->setCurrentIndex(tab);
+    window.resize(size);
+    for (int tab = 0; tab < window.tabs->count(); ++tab) {
+      window.tabs->setCurrentIndex(tab);
       QCoreApplication::processEvents();
-      for (QWidget* w : form.centralWidget()->findChildren<QWidget*>()) {
+      for (QWidget* w : window.centralWidget()->findChildren<QWidget*>()) {
         if (!w->isVisible() || w->objectName().isEmpty() || w->objectName().startsWith("qt_")) continue;
         SCOPED_TRACE(w->objectName().toStdString());
         EXPECT_TRUE(w->parentWidget()->rect().contains(w->geometry()))
             << "in " << w->parentWidget()->objectName().toStdString();
       }
     }
-    form.historyChart->replot(QCustomPlot::rpImmediateRefresh);
-    plotHeights[size.width()] = form.historyChart->axisRect()->height();
-    EXPECT_GE(form.historyChart->axisRect()->height(), 160);
+    window.historyChart->replot(QCustomPlot::rpImmediateRefresh);
+    plotHeights[size.width()] = window.historyChart->axisRect()->height();
+    EXPECT_GE(window.historyChart->axisRect()->height(), 160);
   }
   EXPECT_GT(plotHeights[1920], plotHeights[1340] + 300);
 }
@@ -261,23 +261,24 @@ TEST(MainWindowLayout, FitsALaptopAndGrowsTheCharts) {
 // The window's background is one grey, on the tab pages and inside the
 // frames as well, so that the screenshot's transparent colour covers it all.
 TEST(MainWindowLayout, OneGreyBehindEveryControl) {
-  MainWindow form;
-  form.resize(1340, 690);
-  form.show();
-  QWidget* client = form.centralWidget();
+  MainWindow window;
+  window.resize(1340, 690);
+  window.show();
+  QWidget* client = window.centralWidget();
   struct Spot {
     int tab;
     QWidget* widget;
     QPoint at;  // from the widget's lower right corner when negative
   };
   const Spot spots[] = {
-      {0, form.tabs->widget(0), {2, -3}},   {0, form.solarGroup, {40, -6}},       {0, form.statusGroup, {40, -6}},
-      {0, form.statusStrip, {-300, 8}},     {0, form.historyFrame, {2, 40}},      {0, client, {-2, -2}},
-      {2, form.tabs->widget(2), {10, -10}}, {3, form.tabs->widget(3), {10, -10}}, {1, form.tabs->widget(1), {2, 2}},
-      {4, form.tabs->widget(4), {10, -10}},
+      {0, window.tabs->widget(0), {2, -3}},     {0, window.solarGroup, {40, -6}},
+      {0, window.statusGroup, {40, -6}},        {0, window.statusStrip, {-300, 8}},
+      {0, window.historyChartCaption, {2, 40}}, {0, client, {-2, -2}},
+      {2, window.tabs->widget(2), {10, -10}},   {3, window.tabs->widget(3), {10, -10}},
+      {1, window.tabs->widget(1), {2, 2}},      {4, window.tabs->widget(4), {10, -10}},
   };
   for (const Spot& spot : spots) {
-    form.tabs->setCurrentIndex(spot.tab);
+    window.tabs->setCurrentIndex(spot.tab);
     QCoreApplication::processEvents();
     const QImage image = client->grab().toImage();
     const QPoint at(spot.at.x() < 0 ? spot.widget->width() + spot.at.x() : spot.at.x(),

@@ -19,40 +19,40 @@ class OrbitSetTabTest : public WindowTest {
     Start();
     gen::WriteDecoderLog(dir / "pass.log", vantrel::test::PassWithLostChunks());
     Choose({dir / "pass.log"});
-    form.openLogAction->trigger();
+    window.openLogAction->trigger();
     ASSERT_EQ(session.store.wodCount(), 2);
     ASSERT_EQ(session.store.hrdCount(), 2);
   }
-  QString SetTime(const std::string& time) const { return QString::fromStdString(time); }
+  QString TimeText(const std::string& time) const { return QString::fromStdString(time); }
 };
 
 TEST_F(OrbitSetTabTest, NoteAndTimeFollowTheShownSet) {
   LoadPassWithLostChunks();
   const TelemetryStore& store = session.store;
-  form.wodSetSelector->setValue(2);
-  EXPECT_EQ(form.wodSetPosition->text(), "2/2");
-  EXPECT_EQ(form.wodSetNote->text(), "incomplete: chunk type 9 missing");
-  EXPECT_EQ(form.wodSetTime->text(), SetTime(store.Wod(2).time));
-  form.hrdSetSelector->setValue(2);
-  EXPECT_EQ(form.hrdSetNote->text(), "incomplete: chunk type 16 missing");
-  EXPECT_EQ(form.hrdSetTime->text(), SetTime(store.Hrd(2).time));
+  window.wodSetSelector->setValue(2);
+  EXPECT_EQ(window.wodSetPosition->text(), "2/2");
+  EXPECT_EQ(window.wodSetNote->text(), "incomplete: chunk type 9 missing");
+  EXPECT_EQ(window.wodSetTime->text(), TimeText(store.Wod(2).time));
+  window.hrdSetSelector->setValue(2);
+  EXPECT_EQ(window.hrdSetNote->text(), "incomplete: chunk type 16 missing");
+  EXPECT_EQ(window.hrdSetTime->text(), TimeText(store.Hrd(2).time));
   // On the WOD tab the note stands whole between the set's time and its position.
-  form.show();
-  form.tabs->setCurrentIndex(2);
+  window.show();
+  window.tabs->setCurrentIndex(2);
   QCoreApplication::processEvents();
-  const QRect time = form.wodSetTime->geometry(), note = form.wodSetNote->geometry();
-  const QRect position = form.wodSetPosition->geometry();
-  EXPECT_TRUE(form.wodSetNote->isVisible());
-  EXPECT_GE(note.width(), form.wodSetNote->fontMetrics().horizontalAdvance(form.wodSetNote->text()));
-  EXPECT_GE(time.width(), form.wodSetTime->fontMetrics().horizontalAdvance(form.wodSetTime->text()));
+  const QRect time = window.wodSetTime->geometry(), note = window.wodSetNote->geometry();
+  const QRect position = window.wodSetPosition->geometry();
+  EXPECT_TRUE(window.wodSetNote->isVisible());
+  EXPECT_GE(note.width(), window.wodSetNote->fontMetrics().horizontalAdvance(window.wodSetNote->text()));
+  EXPECT_GE(time.width(), window.wodSetTime->fontMetrics().horizontalAdvance(window.wodSetTime->text()));
   EXPECT_LE(time.right(), note.left());
   EXPECT_LE(note.right(), position.left());
 
-  form.wodSetSelector->setValue(1);
-  EXPECT_EQ(form.wodSetPosition->text(), "1/2");
-  EXPECT_EQ(form.wodSetNote->text(), "");
-  EXPECT_EQ(form.wodSetTime->text(), SetTime(store.Wod(1).time));
-  EXPECT_FALSE(form.wodSetTime->text().isEmpty());
+  window.wodSetSelector->setValue(1);
+  EXPECT_EQ(window.wodSetPosition->text(), "1/2");
+  EXPECT_EQ(window.wodSetNote->text(), "");
+  EXPECT_EQ(window.wodSetTime->text(), TimeText(store.Wod(1).time));
+  EXPECT_FALSE(window.wodSetTime->text().isEmpty());
 }
 
 // The time beside the lamp takes the set's time when a WOD channel is chosen
@@ -60,13 +60,13 @@ TEST_F(OrbitSetTabTest, NoteAndTimeFollowTheShownSet) {
 TEST_F(OrbitSetTabTest, TabKeepsTheSetTimeWhileTheLampTimeFollowsTheChoice) {
   LoadPassWithLostChunks();
   const TelemetryStore& store = session.store;
-  form.wodSetSelector->setValue(2);
-  form.rows[72].channelButton->click();
-  EXPECT_EQ(form.timeLabel->text(), SetTime(store.Wod(2).time));
-  form.frameSelector->setValue(5);
-  EXPECT_EQ(form.timeLabel->text(), SetTime(store.Record(5).time));
-  EXPECT_EQ(form.wodSetTime->text(), SetTime(store.Wod(2).time));
-  EXPECT_EQ(form.wodSetNote->text(), "incomplete: chunk type 9 missing");
+  window.wodSetSelector->setValue(2);
+  window.rows[72].channelButton->click();
+  EXPECT_EQ(window.timeLabel->text(), TimeText(store.Wod(2).time));
+  window.frameSelector->setValue(5);
+  EXPECT_EQ(window.timeLabel->text(), TimeText(store.Record(5).time));
+  EXPECT_EQ(window.wodSetTime->text(), TimeText(store.Wod(2).time));
+  EXPECT_EQ(window.wodSetNote->text(), "incomplete: chunk type 9 missing");
 }
 
 }  // namespace

@@ -37,36 +37,36 @@ class PassTabTest : public test::WindowTest {
     for (std::size_t g = 0; g < scope.groups.size(); ++g)
       for (std::size_t i = 0; i < scope.groups[g].items.size(); ++i)
         if (scope.groups[g].key == group && scope.groups[g].items[i].key == key)
-          return form.findChild<QLabel*>(QString("%1_%2_%3").arg(kind).arg(g).arg(i));
+          return window.findChild<QLabel*>(QString("%1_%2_%3").arg(kind).arg(g).arg(i));
     return nullptr;
   }
 
   void ShowPassTab() {
-    form.tabs->setCurrentWidget(form.passPage);
+    window.tabs->setCurrentWidget(window.passPage);
     QCoreApplication::processEvents();
   }
 };
 
 TEST_F(PassTabTest, ShowsTheLoadAndACountLeadsToItsFirstRecord) {
   Start();
-  form.resize(1340, 690);
-  form.show();
+  window.resize(1340, 690);
+  window.show();
   binding.OpenFiles({QString::fromStdString(WriteFaultyPass("faults.log").string())});
   EXPECT_TRUE(session.view.passQuality->scopes.empty()) << "made only when the tab is shown";
   ShowPassTab();
-  ASSERT_EQ(form.passScope->count(), 1);
-  EXPECT_EQ(form.passScope->currentText(), "faults.log");
-  EXPECT_EQ(form.passPath->text().toStdString(), (dir / "faults.log").string());
+  ASSERT_EQ(window.passScope->count(), 1);
+  EXPECT_EQ(window.passScope->currentText(), "faults.log");
+  EXPECT_EQ(window.passPath->text().toStdString(), (dir / "faults.log").string());
 
   QLabel* invalid = Label("passValue", "records", "invalid");
   ASSERT_NE(invalid, nullptr);
   EXPECT_TRUE(invalid->text().contains(">24<")) << invalid->text().toStdString();
   EXPECT_TRUE(invalid->toolTip().contains("record 9"));
   emit invalid->linkActivated(invalid->text());
-  EXPECT_EQ(form.frameSelector->value(), 9);
-  EXPECT_EQ(form.validityText->text(), "telemetry invalid");
+  EXPECT_EQ(window.frameSelector->value(), 9);
+  EXPECT_EQ(window.validityText->text(), "telemetry invalid");
   EXPECT_EQ(session.view.statusLine.get(), "record 9: the first of invalid (24 in faults.log)");
-  EXPECT_EQ(form.tabs->currentWidget(), form.passPage) << "the tab stays";
+  EXPECT_EQ(window.tabs->currentWidget(), window.passPage) << "the tab stays";
 
   // Counts of nothing are no links; a group without items says so.
   QLabel* otherHeader = Label("passValue", "frames", "other_header");
@@ -75,36 +75,36 @@ TEST_F(PassTabTest, ShowsTheLoadAndACountLeadsToItsFirstRecord) {
   EXPECT_EQ(otherHeader->textFormat(), Qt::PlainText);
 
   // Every control within its container, and the history chart keeps its room.
-  for (QWidget* w : form.passPage->findChildren<QWidget*>()) {
+  for (QWidget* w : window.passPage->findChildren<QWidget*>()) {
     if (!w->isVisible() || w->objectName().isEmpty()) continue;
     EXPECT_TRUE(w->parentWidget()->rect().contains(w->geometry())) << w->objectName().toStdString();
   }
-  form.historyChart->replot(QCustomPlot::rpImmediateRefresh);
-  EXPECT_GE(form.historyChart->axisRect()->height(), 160);
+  window.historyChart->replot(QCustomPlot::rpImmediateRefresh);
+  EXPECT_GE(window.historyChart->axisRect()->height(), 160);
 }
 
 TEST_F(PassTabTest, ABatchHasAFileBoxAndTheReportFollowsLoadsWhileShown) {
   Start();
-  form.show();
+  window.show();
   ShowPassTab();
-  EXPECT_EQ(form.passScope->count(), 0);
-  EXPECT_TRUE(form.findChild<QLabel*>("passNote")->isVisible());
+  EXPECT_EQ(window.passScope->count(), 0);
+  EXPECT_TRUE(window.findChild<QLabel*>("passNote")->isVisible());
   const auto faults = WriteFaultyPass("b-faults.csv");
   const auto clean = WritePass("a-clean.csv", 48);
   binding.OpenFiles({QString::fromStdString(faults.string()), QString::fromStdString(clean.string())});
-  ASSERT_EQ(form.passScope->count(), 3);
-  EXPECT_EQ(form.passScope->currentText(), "all 2 files");
-  EXPECT_EQ(form.passPath->text(), "");
-  EXPECT_FALSE(form.findChild<QLabel*>("passNote")->isVisible());
+  ASSERT_EQ(window.passScope->count(), 3);
+  EXPECT_EQ(window.passScope->currentText(), "all 2 files");
+  EXPECT_EQ(window.passPath->text(), "");
+  EXPECT_FALSE(window.findChild<QLabel*>("passNote")->isVisible());
 
-  form.passScope->setCurrentIndex(0);
-  emit form.passScope->activated(0);
+  window.passScope->setCurrentIndex(0);
+  emit window.passScope->activated(0);
   EXPECT_EQ(session.view.passScope.get(), 0);
   EXPECT_EQ(Label("passValue", "frames", "read")->text().toStdString(), "<a href=\"_0_0\">48</a>");
 
   // Loaded again, the report is made anew and the file chosen stays.
   binding.Run([&](Session& s) { cmd::Reload(s); });
-  EXPECT_EQ(form.passScope->currentText(), "a-clean.csv");
+  EXPECT_EQ(window.passScope->currentText(), "a-clean.csv");
   EXPECT_EQ(Label("passValue", "frames", "read")->text().toStdString(), "<a href=\"_0_0\">48</a>");
 }
 

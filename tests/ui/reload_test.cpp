@@ -21,33 +21,33 @@ class LoadAgainTest : public WindowTest {
   }
   QStringList RecentTexts() const {
     QStringList texts;
-    for (const QAction* entry : form.recentMenu->actions()) texts << entry->text();
+    for (const QAction* entry : window.recentMenu->actions()) texts << entry->text();
     return texts;
   }
-  QAction* Recent(int i) const { return form.recentMenu->actions().at(i); }
+  QAction* Recent(int i) const { return window.recentMenu->actions().at(i); }
 };
 
 TEST_F(LoadAgainTest, ReloadReadsTheFilesAgainFromAnEmptyStore) {
-  EXPECT_FALSE(form.reloadAction->isEnabled());  // nothing loaded yet
+  EXPECT_FALSE(window.reloadAction->isEnabled());  // nothing loaded yet
   const auto pass = WritePass("pass.vantrelbin", 20);
-  Open(form.openBinaryAction, pass);
-  form.frameSelector->setValue(5);
+  Open(window.openBinaryAction, pass);
+  window.frameSelector->setValue(5);
   WritePass("pass.vantrelbin", 30);  // the recording grew on disk
-  ASSERT_TRUE(form.reloadAction->isEnabled());
-  form.reloadAction->trigger();
+  ASSERT_TRUE(window.reloadAction->isEnabled());
+  window.reloadAction->trigger();
   EXPECT_EQ(session.store.frameCount(), 30);
-  EXPECT_EQ(form.frameCounter->text(), "#1 / 30");
+  EXPECT_EQ(window.frameCounter->text(), "#1 / 30");
 
   // A SatNOGS batch adds to the store when opened, but reloads alone.
-  Open(form.openSatnogsAction, WritePass("pass.csv", 4));
+  Open(window.openSatnogsAction, WritePass("pass.csv", 4));
   EXPECT_EQ(session.store.frameCount(), 34);
-  form.reloadAction->trigger();
+  window.reloadAction->trigger();
   EXPECT_EQ(session.store.frameCount(), 4);
-  EXPECT_EQ(form.frameCounter->text(), "#1 / 4");
+  EXPECT_EQ(window.frameCounter->text(), "#1 / 4");
 
   // A file that is gone: a message, and the window keeps what it shows.
   std::filesystem::remove(dir / "pass.csv");
-  form.reloadAction->trigger();
+  window.reloadAction->trigger();
   ASSERT_EQ(messages.size(), 1u);
   EXPECT_EQ(messages[0].text.toStdString(), (dir / "pass.csv").string() + " no longer exists; nothing was reloaded.");
   EXPECT_EQ(session.store.frameCount(), 4);
@@ -55,30 +55,30 @@ TEST_F(LoadAgainTest, ReloadReadsTheFilesAgainFromAnEmptyStore) {
 
 TEST_F(LoadAgainTest, ReloadChoosesTheDayAndRawValuesAgain) {
   // 23:30 on, a frame every 15 s: 120 frames on the first day, the rest on the next.
-  Open(form.openLogAction, WritePass("pass.log", 200));
+  Open(window.openLogAction, WritePass("pass.log", 200));
   ASSERT_EQ(session.view.dayList.items().size(), 3u);
   const std::string nextDay = session.view.dayList.items()[2];
-  form.dayList->activated(2);
+  window.dayList->activated(2);
   ASSERT_EQ(session.store.frameCount(), 80);
   WritePass("pass.log", 160);
-  form.reloadAction->trigger();
+  window.reloadAction->trigger();
   EXPECT_EQ(session.store.frameCount(), 40);
-  EXPECT_EQ(form.dayList->currentText().toStdString(), nextDay);
+  EXPECT_EQ(window.dayList->currentText().toStdString(), nextDay);
 
-  Open(form.openBinaryAction, WritePass("pass.vantrelbin", 30, 3));
-  form.showRawAction->trigger();
+  Open(window.openBinaryAction, WritePass("pass.vantrelbin", 30, 3));
+  window.showRawAction->trigger();
   ASSERT_TRUE(session.rawMode);
   const int rawFrames = session.store.frameCount();
-  form.reloadAction->trigger();
+  window.reloadAction->trigger();
   EXPECT_TRUE(session.rawMode);
   EXPECT_EQ(session.store.frameCount(), rawFrames);
-  EXPECT_EQ(form.windowTitle(), "pass.vantrelbin (Vantrel-2 raw values) - VANTrel-1 Telemetry Decoder");
-  EXPECT_TRUE(form.showRawAction->isChecked());
+  EXPECT_EQ(window.windowTitle(), "pass.vantrelbin (Vantrel-2 raw values) - VANTrel-1 Telemetry Decoder");
+  EXPECT_TRUE(window.showRawAction->isChecked());
   EXPECT_TRUE(messages.empty()) << messages.front().text.toStdString();
 }
 
 TEST_F(LoadAgainTest, RecentFilesNewestFirstEachOnceAtMostEight) {
-  EXPECT_FALSE(form.recentMenu->isEnabled());  // none yet
+  EXPECT_FALSE(window.recentMenu->isEnabled());  // none yet
   for (int i = 0; i < 9; ++i)
     binding.OpenFiles({QString::fromStdString(WritePass(std::to_string(i) + ".vantrelbin", 2).string())});
   EXPECT_EQ(RecentTexts(), QStringList({"8.vantrelbin (binary)", "7.vantrelbin (binary)", "6.vantrelbin (binary)",
@@ -96,7 +96,7 @@ TEST_F(LoadAgainTest, RecentFilesNewestFirstEachOnceAtMostEight) {
   };
   const auto a = logAs("a & b.txt"), c = logAs("c.txt");
   Choose({c, a});
-  form.openLogAction->trigger();
+  window.openLogAction->trigger();
   EXPECT_EQ(RecentTexts().front(), "a && b.txt +1 (log)");
   EXPECT_EQ(Recent(0)->toolTip().toStdString(), a.string() + "\n" + c.string());
 

@@ -15,7 +15,7 @@ class ScreenshotTest : public WindowTest {
  protected:
   void SetUp() override {
     Start();
-    form.show();
+    window.show();
     shots = dir / "shots";
     std::filesystem::create_directories(shots);
     session.imagePath = (shots / "").string();
@@ -26,8 +26,8 @@ class ScreenshotTest : public WindowTest {
     session.view.dayList.SetText(day);
     binding.Render();
   }
-  void Click() { form.screenshotButton->click(); }
-  std::string Status() const { return form.statusLine->fullText().toStdString(); }
+  void Click() { window.screenshotButton->click(); }
+  std::string Status() const { return window.statusLine->fullText().toStdString(); }
 
   std::filesystem::path shots;
 };
@@ -63,13 +63,13 @@ TEST_F(ScreenshotTest, NamesOfTheTwoCases) {
 // back on the control afterwards.
 TEST_F(ScreenshotTest, PictureShowsNoFocusFrame) {
   Loaded("pass.log");
-  form.dayList->setFocus(Qt::MouseFocusReason);
-  ASSERT_EQ(form.focusWidget(), form.dayList);
-  const QWidget* focusedDuringCopy = form.dayList;
-  binding.camera.duringCopy = [&] { focusedDuringCopy = form.focusWidget(); };
+  window.dayList->setFocus(Qt::MouseFocusReason);
+  ASSERT_EQ(window.focusWidget(), window.dayList);
+  const QWidget* focusedDuringCopy = window.dayList;
+  binding.camera.duringCopy = [&] { focusedDuringCopy = window.focusWidget(); };
   Click();
-  EXPECT_EQ(focusedDuringCopy, form.centralWidget());  // which draws no focus frame
-  EXPECT_EQ(form.focusWidget(), form.dayList);
+  EXPECT_EQ(focusedDuringCopy, window.centralWidget());  // which draws no focus frame
+  EXPECT_EQ(window.focusWidget(), window.dayList);
   EXPECT_TRUE(messages.empty());
 }
 
@@ -91,16 +91,16 @@ TEST_F(ScreenshotTest, PngIsIndexedWithTheBackgroundTransparent) {
   binding.OpenFiles({QString::fromStdString(WritePass("pass1.vantrelbin", 40).string())});
   bool hiddenDuringCopy = false;
   binding.camera.duringCopy = [this, &hiddenDuringCopy] {
-    hiddenDuringCopy = form.chartBars->isHidden() && form.screenshotButton->isHidden();
+    hiddenDuringCopy = window.chartBars->isHidden() && window.screenshotButton->isHidden();
   };
   Click();
   EXPECT_TRUE(hiddenDuringCopy);
-  EXPECT_TRUE(form.chartBars->isVisible());
-  EXPECT_TRUE(form.screenshotButton->isVisible());
+  EXPECT_TRUE(window.chartBars->isVisible());
+  EXPECT_TRUE(window.screenshotButton->isVisible());
 
   const QImage png(QString::fromStdString((shots / "vantrel_pass1.vantrelbin.png").string()));
   ASSERT_FALSE(png.isNull());
-  EXPECT_EQ(png.size(), form.centralWidget()->size() * form.devicePixelRatio());
+  EXPECT_EQ(png.size(), window.centralWidget()->size() * window.devicePixelRatio());
   EXPECT_EQ(png.format(), QImage::Format_Indexed8);
   EXPECT_LE(png.colorCount(), 256);
   int greyEntries = 0;
@@ -111,7 +111,7 @@ TEST_F(ScreenshotTest, PngIsIndexedWithTheBackgroundTransparent) {
   }
   EXPECT_EQ(greyEntries, 1);
   // The button is not in the picture: the background shows through where it stands.
-  const QRect button = form.screenshotButton->geometry();
+  const QRect button = window.screenshotButton->geometry();
   for (int y = button.top(); y <= button.bottom(); ++y)
     for (int x = button.left(); x <= button.right(); ++x) ASSERT_EQ(qAlpha(png.pixel(x, y)), 0) << x << "," << y;
   EXPECT_FALSE(std::filesystem::exists(shots / "vantrel_pass1.vantrelbin.bmp"));
@@ -175,8 +175,8 @@ TEST_F(ScreenshotTest, UnwritableFolderSaysSoAndShowsTheControls) {
     EXPECT_TRUE(Status().ends_with(" could not be written")) << Status();
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_TRUE(messages[0].text.contains("No such file or directory")) << messages[0].text.toStdString();
-    EXPECT_TRUE(form.chartBars->isVisible());
-    EXPECT_TRUE(form.screenshotButton->isVisible());
+    EXPECT_TRUE(window.chartBars->isVisible());
+    EXPECT_TRUE(window.screenshotButton->isVisible());
   }
   EXPECT_TRUE(std::filesystem::is_empty(dir / "with space"));
 }

@@ -24,17 +24,17 @@ TEST_F(StartupTest, ShippedConfIniStartsWithoutMessage) {
   ASSERT_TRUE(shipped);
   Start(std::string(std::istreambuf_iterator<char>(shipped), {}));
   EXPECT_TRUE(messages.empty()) << messages.front().text.toStdString();
-  EXPECT_FALSE(form.screenshotButton->isHidden());
-  EXPECT_EQ(form.rows[0].channelLabel->text(), "Solar voltage X");
-  EXPECT_EQ(form.rows[0].unitLabel->text(), "mV");
+  EXPECT_FALSE(window.screenshotButton->isHidden());
+  EXPECT_EQ(window.rows[0].channelLabel->text(), "Solar voltage X");
+  EXPECT_EQ(window.rows[0].unitLabel->text(), "mV");
 }
 
 TEST_F(StartupTest, MissingConfIniShowsOneMessageAndStartsAnyway) {
   Start(std::nullopt);
   ASSERT_EQ(messages.size(), 1u);
   EXPECT_EQ(messages[0].title, "VANTrel-1 Telemetry Decoder");
-  EXPECT_FALSE(form.screenshotButton->isHidden());
-  EXPECT_EQ(form.rows[16].channelLabel->text(), "Sun Sensor X+");
+  EXPECT_FALSE(window.screenshotButton->isHidden());
+  EXPECT_EQ(window.rows[16].channelLabel->text(), "Sun Sensor X+");
 }
 
 TEST_F(StartupTest, ScreenshotKeyShowsOrHidesTheButton) {
@@ -46,7 +46,7 @@ TEST_F(StartupTest, ScreenshotKeyShowsOrHidesTheButton) {
                         Case{"SCREENSHOT = YES please\r\n", false}}) {
     std::ofstream(dir / "conf.ini", std::ios::binary) << c.text;
     binding.Run(cmd::StartUp);
-    EXPECT_EQ(!form.screenshotButton->isHidden(), c.visible) << c.text;
+    EXPECT_EQ(!window.screenshotButton->isHidden(), c.visible) << c.text;
   }
   EXPECT_TRUE(messages.empty());
 }
@@ -54,7 +54,7 @@ TEST_F(StartupTest, ScreenshotKeyShowsOrHidesTheButton) {
 TEST_F(StartupTest, LineWithoutEqualsSignShowsTheMessage) {
   Start(std::string("SCREENSHOT=NO\r\n # indented\r\nSCREENSHOT=YES\r\n"));
   ASSERT_EQ(messages.size(), 1u);
-  EXPECT_TRUE(form.screenshotButton->isHidden());  // the line before stays in force, the one after is not read
+  EXPECT_TRUE(window.screenshotButton->isHidden());  // the line before stays in force, the one after is not read
 }
 
 // The room a borderless or framed line edit leaves for its text.
@@ -67,42 +67,45 @@ int TextRoom(const QLineEdit* box) {
 // At the smallest size the window is made for, on every tab.
 TEST_F(StartupTest, NoTextIsClipped) {
   Start();
-  form.resize(1340, 690);
-  form.show();
-  form.historyFrame->setTitle("Solar panel temp X+ (C)");  // the longest caption of a channel
-  for (int tab = 0; tab < form.tabs->count(); ++tab) {
-    form.tabs->setCurrentIndex(tab);
+  window.resize(1340, 690);
+  window.show();
+  window.historyChartCaption->setTitle("Solar panel temp X+ (C)");  // the longest caption of a channel
+  for (int tab = 0; tab < window.tabs->count(); ++tab) {
+    window.tabs->setCurrentIndex(tab);
     QCoreApplication::processEvents();
-    for (const QLabel* label : form.findChildren<QLabel*>()) {
+    for (const QLabel* label : window.findChildren<QLabel*>()) {
       if (label->text().isEmpty() || !label->isVisible()) continue;
       EXPECT_LE(label->sizeHint().width(), label->width()) << label->objectName().toStdString();
       EXPECT_LE(label->sizeHint().height(), label->height() + 2) << label->objectName().toStdString();
     }
-    for (const CaptionedFrame* frame : form.findChildren<CaptionedFrame*>())
+    for (const CaptionedFrame* frame : window.findChildren<CaptionedFrame*>())
       if (frame->isVisible()) EXPECT_LE(frame->captionWidth(), frame->width()) << frame->objectName().toStdString();
   }
-  form.tabs->setCurrentIndex(0);
-  EXPECT_LE(form.chartBars->sizeHint().width(), form.chartBars->width());
-  const QTabBar* tabs = form.tabs->tabBar();
+  window.tabs->setCurrentIndex(0);
+  EXPECT_LE(window.chartBars->sizeHint().width(), window.chartBars->width());
+  const QTabBar* tabs = window.tabs->tabBar();
   for (int i = 0; i < tabs->count(); ++i) {
     EXPECT_GT(tabs->tabRect(i).width(), tabs->fontMetrics().horizontalAdvance(tabs->tabText(i)));
-    EXPECT_LE(tabs->tabRect(i).right(), form.tabs->width());
+    EXPECT_LE(tabs->tabRect(i).right(), window.tabs->width());
   }
 
   // The widest texts the window shows in its boxes and labels.
-  const QFontMetrics body(form.rows[14].valueBox->font());
-  for (const ChannelRow& row : form.rows) {
+  const QFontMetrics body(window.rows[14].valueBox->font());
+  for (const ChannelRow& row : window.rows) {
     if (row.valueBox) {
       EXPECT_LE(body.horizontalAdvance("Watchdog"), TextRoom(row.valueBox)) << row.valueBox->objectName().toStdString();
     }
   }
-  EXPECT_LE(body.horizontalAdvance("#50000 / 50000"), TextRoom(form.frameCounter));
-  EXPECT_LE(body.horizontalAdvance("50000"), TextRoom(form.frameGoTo));
-  EXPECT_LE(QFontMetrics(form.validityText->font()).horizontalAdvance("telemetry invalid"), form.validityText->width());
-  EXPECT_LE(QFontMetrics(form.wodSetPosition->font()).horizontalAdvance("50000/50000"), form.wodSetPosition->width());
-  EXPECT_LE(QFontMetrics(form.hrdSetPosition->font()).horizontalAdvance("50000/50000"), form.hrdSetPosition->width());
-  EXPECT_LE(QFontMetrics(form.timeLabel->font()).horizontalAdvance("2026-03-14 23:30:00"), form.timeLabel->width());
-  EXPECT_LE(body.horizontalAdvance("2026-03-14"), form.dayList->lineEdit()->width());
+  EXPECT_LE(body.horizontalAdvance("#50000 / 50000"), TextRoom(window.frameCounter));
+  EXPECT_LE(body.horizontalAdvance("50000"), TextRoom(window.frameGoTo));
+  EXPECT_LE(QFontMetrics(window.validityText->font()).horizontalAdvance("telemetry invalid"),
+            window.validityText->width());
+  EXPECT_LE(QFontMetrics(window.wodSetPosition->font()).horizontalAdvance("50000/50000"),
+            window.wodSetPosition->width());
+  EXPECT_LE(QFontMetrics(window.hrdSetPosition->font()).horizontalAdvance("50000/50000"),
+            window.hrdSetPosition->width());
+  EXPECT_LE(QFontMetrics(window.timeLabel->font()).horizontalAdvance("2026-03-14 23:30:00"), window.timeLabel->width());
+  EXPECT_LE(body.horizontalAdvance("2026-03-14"), window.dayList->lineEdit()->width());
 }
 
 }  // namespace

@@ -32,8 +32,8 @@ struct ShownMessage {
 
 class WindowTest : public ::testing::Test {
  protected:
-  WindowTest() : session(host), binding(session, form) {
-    host.SetWindow(&form);
+  WindowTest() : session(host), binding(session, window) {
+    host.SetWindow(&window);
     host.render = [this] { binding.Render(); };
     host.messageBox = [this](const QString& text, const QString& title, MessageIcon icon) {
       messages.push_back({text, title, icon});
@@ -102,14 +102,14 @@ class WindowTest : public ::testing::Test {
   // Every value box's text, slot by slot.
   std::vector<QString> ValueBoxTexts() const {
     std::vector<QString> texts;
-    for (const ChannelRow& row : form.rows)
+    for (const ChannelRow& row : window.rows)
       if (row.valueBox) texts.push_back(row.valueBox->text());
     return texts;
   }
 
   QtHost host;
   Session session;
-  MainWindow form;
+  MainWindow window;
   Binding binding;
   std::filesystem::path dir;
   std::vector<ShownMessage> messages;

@@ -40,28 +40,28 @@ TEST(WindowPlacement, CentredFirstThenAsClosed) {
   const QList<QRect> screens = {QRect(0, 0, 1920, 1050)};
   QList<int> split;
   {
-    MainWindow form;
-    ShowWindow(form, settings, screens);
-    EXPECT_EQ(form.size(), kFirstWindowSize);
-    EXPECT_EQ(form.geometry().center(), screens[0].center());
-    form.setGeometry(100, 80, 1500, 800);
-    form.splitter->setSizes({450, 280});
-    split = form.splitter->sizes();
+    MainWindow window;
+    ShowWindow(window, settings, screens);
+    EXPECT_EQ(window.size(), kFirstWindowSize);
+    EXPECT_EQ(window.geometry().center(), screens[0].center());
+    window.setGeometry(100, 80, 1500, 800);
+    window.splitter->setSizes({450, 280});
+    split = window.splitter->sizes();
     EXPECT_NEAR(split[0], 450, 1);
-    SaveWindow(form, settings);
+    SaveWindow(window, settings);
   }
   {
-    MainWindow form;
-    ShowWindow(form, settings, screens);
-    EXPECT_EQ(form.geometry(), QRect(100, 80, 1500, 800));
-    EXPECT_EQ(form.splitter->sizes(), split);
-    form.showMaximized();
-    SaveWindow(form, settings);
+    MainWindow window;
+    ShowWindow(window, settings, screens);
+    EXPECT_EQ(window.geometry(), QRect(100, 80, 1500, 800));
+    EXPECT_EQ(window.splitter->sizes(), split);
+    window.showMaximized();
+    SaveWindow(window, settings);
   }
-  MainWindow form;
-  ShowWindow(form, settings, screens);
-  EXPECT_TRUE(form.isMaximized());
-  EXPECT_EQ(form.normalGeometry(), QRect(100, 80, 1500, 800));
+  MainWindow window;
+  ShowWindow(window, settings, screens);
+  EXPECT_TRUE(window.isMaximized());
+  EXPECT_EQ(window.normalGeometry(), QRect(100, 80, 1500, 800));
 }
 
 }  // namespace

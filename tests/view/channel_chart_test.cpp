@@ -185,7 +185,7 @@ TEST(ChannelChart, OverlaidChannelsShareOneRangeAndUpToEight) {
   EXPECT_TRUE(chart.series[2].rightAxis);
   EXPECT_EQ(chart.leftUnit, "mV");
   EXPECT_EQ(chart.rightUnit, "mA");
-  EXPECT_EQ(fx.session.view.historyFrame.get(), "Battery Voltage, Solar voltage X, Total system Curr");
+  EXPECT_EQ(fx.session.view.historyChartCaption.get(), "Battery Voltage, Solar voltage X, Total system Curr");
 
   // A third unit: every channel drawn scaled to its own range.
   ToggleChartChannel(fx.session, 11);

@@ -74,7 +74,7 @@ TEST(SelectChannel, CaptionHighlightAndSelector) {
                         Case{25, "5v0 bus voltage  (mV)"}}) {
     Fixture fx;
     SelectChannel(fx.session, c.slot);
-    EXPECT_EQ(fx.session.view.historyFrame, c.caption);
+    EXPECT_EQ(fx.session.view.historyChartCaption, c.caption);
     EXPECT_EQ(fx.session.selectedChannel, c.slot);
   }
   Fixture fx;
@@ -86,7 +86,7 @@ TEST(SelectChannel, CaptionHighlightAndSelector) {
     SelectChannel(fx.session, outside);  // no such button: nothing changes
     EXPECT_EQ(fx.session.view.chosenButton, 65);
     EXPECT_EQ(fx.session.selectedChannel, 65);
-    EXPECT_EQ(fx.session.view.historyFrame, "Panel Temp -X");
+    EXPECT_EQ(fx.session.view.historyChartCaption, "Panel Temp -X");
   }
   SelectChannel(fx.session, 4);
   EXPECT_EQ(fx.session.view.valueBoxBackground[4], kSelectedYellow);
