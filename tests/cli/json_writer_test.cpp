@@ -68,7 +68,9 @@ TEST(JsonNumbers, AreTheShortestTextsOfToChars) {
   }
   for (int round = 0; round < 2; ++round)
     for (double v : values)
-      if (std::isfinite(v)) ASSERT_EQ(Written(writer, v), Shortest(v)) << "round " << round;
+      if (std::isfinite(v)) {
+        ASSERT_EQ(Written(writer, v), Shortest(v)) << "round " << round;
+      }
 }
 
 std::string JsonString(std::string_view text) {

@@ -208,10 +208,11 @@ TEST(Commands, ValidOnlyRedrawsTheChartAtOnce) {
     ASSERT_EQ(f.session.view.validOnly.get(), validOnly);
     EXPECT_GT(chart.revision, revision);
     ASSERT_EQ(chart.rowCount, 240);
-    if (validOnly)
+    if (validOnly) {
       EXPECT_TRUE(IsNoValue(chart.series[0].values[1]));
-    else
+    } else {
       EXPECT_EQ(chart.series[0].values[1], value);
+    }
   }
 }
 

@@ -89,8 +89,9 @@ TEST(ExportOrbitCsv, ASetTheStoreDoesNotHoldIsRefused) {
     EXPECT_EQ(WriteOrbitSetCsv(f.session, kWod, f.dir, number, &wod), number == 2);
     EXPECT_FALSE(WriteOrbitSetCsv(f.session, kHrd, f.dir, number, &hrd));
     EXPECT_EQ(test::FolderEntries(f.dir).empty(), number != 2);
-    if (number != 2)
+    if (number != 2) {
       EXPECT_EQ(wod, "there is no WOD set " + std::to_string(number) + "; the loaded files hold 2 WOD sets");
+    }
     EXPECT_EQ(hrd, "there is no HRD set " + std::to_string(number) + "; the loaded files hold 1 HRD set");
     EXPECT_TRUE(f.host.messages.empty());
   }

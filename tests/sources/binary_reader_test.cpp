@@ -143,7 +143,9 @@ TEST(LoadBinaryFile, SaysWhenAFileMayBeNoRecording) {
     for (const auto& m : fx.host.messages)
       if (m.text != "no Vantrel-1 telemetry found") texts.push_back(m.text);
     EXPECT_EQ(texts, c.message.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.message}) << c.name;
-    if (!c.message.empty()) EXPECT_EQ(fx.host.messages.back().title, "Confirm");
+    if (!c.message.empty()) {
+      EXPECT_EQ(fx.host.messages.back().title, "Confirm");
+    }
   }
   // What was decoded stays; the message stands after the load's result.
   EXPECT_EQ(fx.session.store.frameCount(), static_cast<int>(pictureFirst));

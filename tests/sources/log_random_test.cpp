@@ -36,7 +36,9 @@ TEST(ReadLogNumber, BlanksAndPlusSignsChangeNoValueOnRandomNumbers) {
     std::string spaced = number;
     spaced.insert(below(static_cast<unsigned>(number.size()) + 1), below(2) ? " " : "\t");
     ASSERT_EQ(ReadLogNumber(spaced), value) << number << " / " << spaced;
-    if (number[0] != '-') ASSERT_EQ(ReadLogNumber("+" + number), value) << number;
+    if (number[0] != '-') {
+      ASSERT_EQ(ReadLogNumber("+" + number), value) << number;
+    }
   }
 }
 
@@ -66,7 +68,9 @@ TEST(ReadLogNumber, ATextReadWholeHoldsOnlyANumberOnRandomTexts) {
     const double value = ReadLogNumber(text, read);
     ASSERT_LE(read, text.size()) << text;
     ASSERT_EQ(value, ReadLogNumber(text)) << text;
-    if (read == text.size()) ASSERT_EQ(text.find_first_not_of("0123456789.+-eE \t"), std::string::npos) << text;
+    if (read == text.size()) {
+      ASSERT_EQ(text.find_first_not_of("0123456789.+-eE \t"), std::string::npos) << text;
+    }
   }
 }
 
@@ -88,7 +92,9 @@ TEST(HexPairBytes, EqualsHexPairByteOnRandomTexts) {
     std::vector<std::uint8_t> whole((hex.size() + 1) / 2 + 1, 0x5A);
     const bool allHex = HexTextBytes(hex, whole.data());
     ASSERT_TRUE(std::equal(got.begin(), got.begin() + hex.size() / 2, whole.begin())) << hex;
-    if (hex.size() % 2) ASSERT_EQ(whole[hex.size() / 2], HexSingleByte(hex.back())) << hex;
+    if (hex.size() % 2) {
+      ASSERT_EQ(whole[hex.size() / 2], HexSingleByte(hex.back())) << hex;
+    }
     ASSERT_EQ(whole[(hex.size() + 1) / 2], 0x5A) << "written past the text: " << hex;
     ASSERT_EQ(allHex, hex.find_first_not_of(digits) == std::string::npos) << hex;
   }

@@ -395,7 +395,9 @@ TEST_F(BindingTest, EmptyRecordingShowsNoFrame) {
   window.openBinaryAction->trigger();
   ASSERT_EQ(session.store.frameCount(), 0);
   for (int k = 0; k < kRealtimeSlots; ++k)
-    if (window.rows[k].valueBox) EXPECT_TRUE(window.rows[k].valueBox->text().isEmpty()) << k;
+    if (window.rows[k].valueBox) {
+      EXPECT_TRUE(window.rows[k].valueBox->text().isEmpty()) << k;
+    }
   EXPECT_EQ(window.validityLamp->palette().color(QPalette::Window), Colour(kLampSilver));
   EXPECT_TRUE(window.validityText->text().isEmpty());
   EXPECT_TRUE(window.timeLabel->text().isEmpty());

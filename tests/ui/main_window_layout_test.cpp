@@ -158,7 +158,9 @@ TEST(MainWindowLayout, MenusHaveMnemonicsAndShortcuts) {
   for (QAction* entry : window.menuBar()->actions())
     if (entry->menu())
       for (QAction* item : entry->menu()->actions())
-        if (!item->shortcut().isEmpty()) EXPECT_TRUE(taken.insert(item->shortcut().toString()).second);
+        if (!item->shortcut().isEmpty()) {
+          EXPECT_TRUE(taken.insert(item->shortcut().toString()).second);
+        }
   EXPECT_EQ(taken.size(), shortcuts.size());
   for (const auto& [action, keys] : shortcuts) EXPECT_EQ(action->shortcut().toString(), keys);
 }
@@ -223,7 +225,9 @@ TEST_F(MenuBarTest, EveryRowShowsItsCatalogueChannel) {
     if (row.unitLabel) {
       EXPECT_EQ(row.unitLabel->text().toStdString(), ChannelUnit(k));
       // The WOD tab's two unit labels stand apart from their rows.
-      if (row.valueBox) EXPECT_EQ(row.unitLabel->geometry().center().y(), row.channelLabel->geometry().center().y());
+      if (row.valueBox) {
+        EXPECT_EQ(row.unitLabel->geometry().center().y(), row.channelLabel->geometry().center().y());
+      }
     }
   }
   EXPECT_EQ(window.channelButtons->buttons().size(), shown);

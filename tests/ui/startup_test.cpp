@@ -79,7 +79,9 @@ TEST_F(StartupTest, NoTextIsClipped) {
       EXPECT_LE(label->sizeHint().height(), label->height() + 2) << label->objectName().toStdString();
     }
     for (const CaptionedFrame* frame : window.findChildren<CaptionedFrame*>())
-      if (frame->isVisible()) EXPECT_LE(frame->captionWidth(), frame->width()) << frame->objectName().toStdString();
+      if (frame->isVisible()) {
+        EXPECT_LE(frame->captionWidth(), frame->width()) << frame->objectName().toStdString();
+      }
   }
   window.tabs->setCurrentIndex(0);
   EXPECT_LE(window.chartBars->sizeHint().width(), window.chartBars->width());

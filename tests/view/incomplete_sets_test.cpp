@@ -76,10 +76,11 @@ TEST(IncompleteSets, SamplesOfAMissingChunkAreGapsAndTheTabSaysWhy) {
   const std::vector<double>& values = s.charts.historyChart.series.at(0).values;
   ASSERT_EQ(values.size(), static_cast<std::size_t>(kWodSamples));
   for (int i = 1; i <= kWodSamples; ++i) {
-    if (IsGap(i))
+    if (IsGap(i)) {
       EXPECT_TRUE(IsNoValue(values[i - 1])) << "sample " << i;
-    else
+    } else {
       EXPECT_EQ(values[i - 1], p.intended[i - 1]) << "sample " << i;
+    }
   }
   cmd::ChooseChannel(s, 60);  // the MSE temperatures' group chart
   for (const ChartSeries& series : s.charts.wodChart.series)

@@ -198,8 +198,9 @@ TEST(PassQuality, GeneratedPassesGiveTheirKnownCounts) {
       EXPECT_FALSE(IsValidRecord(store.Record(invalid)));
       for (int n = 1; n < invalid; ++n) EXPECT_TRUE(IsValidRecord(store.Record(n))) << n;
     }
-    if (const int reset = Item(report.scopes[0], "records", "resets").record)
+    if (const int reset = Item(report.scopes[0], "records", "resets").record) {
       EXPECT_GT(store.Record(reset).values[kRebootCountSlot], store.Record(1).values[kRebootCountSlot]);
+    }
   }
 }
 
