@@ -109,7 +109,6 @@ class Binding {
   std::size_t shownSize_ = 0;
   int shownComboItems_ = 0;
   std::array<std::uint64_t, 3> seenChart_{kUnseen, kUnseen, kUnseen};
-  std::optional<double> shownMarker_;
   std::unique_ptr<FileFollower> follower_;
 };
 

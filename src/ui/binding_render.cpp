@@ -403,9 +403,10 @@ void Binding::RenderCharts() {
 }
 
 void Binding::RenderMarker() {
+  // Compared with what the chart shows, not with the last key asked for: a
+  // marker asked for before the chart had rows is drawn once it has them.
   const std::optional<double> key = ShownFrameKey(session_);
-  if (key == shownMarker_) return;
-  shownMarker_ = key;
+  if (key == window_.historyChart->markerKey()) return;
   window_.historyChart->SetMarker(key);
 }
 

@@ -96,6 +96,15 @@ TEST_F(ChartLinkTest, CtrlClickOverlaysChannelsAndAPlainClickChoosesOne) {
   EXPECT_FALSE(window.historyChart->yAxis2->visible());
 }
 
+// The marker of the shown frame stands on the chart after a load, also when
+// the frame was shown before the chart had rows (the load's first pumps).
+TEST_F(ChartLinkTest, MarkerStandsAfterALoad) {
+  LoadLog(40);
+  EXPECT_EQ(window.historyChart->markerKey(), 1);
+  window.reloadAction->trigger();
+  EXPECT_EQ(window.historyChart->markerKey(), 1);
+}
+
 TEST_F(ChartLinkTest, TimeAxisReadoutMarkerAndClick) {
   LoadLog(40);
   ASSERT_TRUE(window.timeAxisAction->isEnabled());
