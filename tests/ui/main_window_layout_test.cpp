@@ -163,6 +163,60 @@ TEST(MainWindowLayout, MenusHaveMnemonicsAndShortcuts) {
   for (const auto& [action, keys] : shortcuts) EXPECT_EQ(action->shortcut().toString(), keys);
 }
 
+// Every menu entry underlines a letter of its own within its menu; the
+// entries that open a dialog say so with "...", and the others do not.
+TEST(MainWindowLayout, MenuEntriesHaveMnemonicsAndDialogsEndInDots) {
+  MainWindow window;
+  struct Entry {
+    QAction* action;
+    const char* caption;  // as shown
+    bool opensDialog;
+  };
+  const Entry entries[] = {
+      {window.openBinaryAction, "Open Binary File", true},
+      {window.openLogAction, "Open Log File", true},
+      {window.openSatnogsAction, "Open CSV (SatNOGS)", true},
+      {window.followAction, "Follow recording...", true},
+      {window.stopFollowingAction, "Stop following", false},
+      {window.newestAction, "Show newest", false},
+      {window.reloadAction, "Reload", false},
+      {window.recentMenu->menuAction(), "Recent files", false},
+      {window.exitAction, "Exit", false},
+      {window.exportCsvAction, "Write CSV File", false},
+      {window.exportCsvToAction, "Write CSV File to...", true},
+      {window.exportReportAction, "Write TLM File", false},
+      {window.exportReportToAction, "Write TLM File to...", true},
+      {window.exportWodAction, "Write WOD CSV File", false},
+      {window.exportWodToAction, "Write WOD CSV File to...", true},
+      {window.exportHrdAction, "Write HRD CSV File", false},
+      {window.exportHrdToAction, "Write HRD CSV File to...", true},
+      {window.validOnlyAction, "Show only valid data", false},
+      {window.timeAxisAction, "Time axis", false},
+      {window.showRawAction, "Show Raw Values", false},
+  };
+  std::set<QAction*> listed;
+  for (const Entry& entry : entries) {
+    SCOPED_TRACE(entry.caption);
+    listed.insert(entry.action);
+    EXPECT_EQ(QString(entry.action->text()).remove('&'), entry.caption);
+    EXPECT_FALSE(QKeySequence::mnemonic(entry.action->text()).isEmpty());
+    // The open commands keep their captions, without dots.
+    const bool ownCaption = entry.action != window.openBinaryAction && entry.action != window.openLogAction &&
+                            entry.action != window.openSatnogsAction;
+    if (ownCaption) EXPECT_EQ(entry.action->text().endsWith("..."), entry.opensDialog);
+  }
+  // Every entry of every menu is in the table, and no two of a menu share a letter.
+  for (QAction* bar : window.menuBar()->actions()) {
+    if (!bar->menu()) continue;
+    std::set<QString> letters;
+    for (QAction* item : bar->menu()->actions()) {
+      if (item->isSeparator()) continue;
+      EXPECT_TRUE(listed.count(item)) << item->text().toStdString();
+      EXPECT_TRUE(letters.insert(QKeySequence::mnemonic(item->text()).toString()).second) << item->text().toStdString();
+    }
+  }
+}
+
 // The slots of the selector buttons in a container, column by column (left
 // to right), each from top to bottom.
 std::vector<int> SlotsInReadingOrder(const MainWindow& window, const QWidget* container) {
