@@ -141,6 +141,11 @@ void MainWindow::closeEvent(QCloseEvent* event) {
   QMainWindow::closeEvent(event);
 }
 
+QList<QAction*> MainWindow::RecentEntries() const {
+  const QList<QAction*> all = recentMenu->actions();
+  return all.mid(0, all.indexOf(recentSeparator));
+}
+
 void MainWindow::BuildMenus() {
   QMenuBar* bar = menuBar();
   auto add = [](QMenu* menu, QAction*& action, const char* name, const char* text) {
@@ -159,6 +164,10 @@ void MainWindow::BuildMenus() {
   recentMenu = fileMenu->addMenu("Recent &files");
   recentMenu->setObjectName("recentMenu");
   recentMenu->setToolTipsVisible(true);  // an entry's tool tip lists its files
+  // The recent batches stand above the separator.
+  recentSeparator = recentMenu->addSeparator();
+  add(recentMenu, clearRecentAction, "clearRecentAction", "&Clear list");
+  add(fileMenu, closeAction, "closeAction", "&Close");
   add(fileMenu, exitAction, "exitAction", "E&xit");
   openBinaryAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
   openLogAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_L));
@@ -171,6 +180,8 @@ void MainWindow::BuildMenus() {
   newestAction->setEnabled(false);
   reloadAction->setShortcut(QKeySequence(Qt::Key_F5));
   reloadAction->setEnabled(false);  // until a batch is loaded
+  closeAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_W));
+  closeAction->setEnabled(false);  // until something is loaded
   exitAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
 
   exportMenu = bar->addMenu("&TLM File");

@@ -83,12 +83,14 @@ TEST_F(MenuBarTest, EveryMenuCommandRunsACommand) {
         continue;
       }
       EXPECT_FALSE(item->menu()->actions().isEmpty()) << item->text().toStdString();  // the recent files
-      for (QAction* subItem : item->menu()->actions()) commands.push_back(subItem);
+      for (QAction* subItem : item->menu()->actions())
+        if (!subItem->isSeparator()) commands.push_back(subItem);
     }
   }
   ASSERT_GE(commands.size(), 11u);
-  // Exit last: it closes the window.
-  std::stable_partition(commands.begin(), commands.end(), [&](QAction* a) { return a != window.exitAction; });
+  // Close and Exit last: they empty and close the window.
+  std::stable_partition(commands.begin(), commands.end(),
+                        [&](QAction* a) { return a != window.closeAction && a != window.exitAction; });
   for (QAction* command : commands) {
     SCOPED_TRACE(command->text().toStdString());
     EXPECT_FALSE(command->text().isEmpty());
@@ -153,7 +155,7 @@ TEST(MainWindowLayout, MenusHaveMnemonicsAndShortcuts) {
   const std::vector<std::pair<QAction*, const char*>> shortcuts = {
       {window.openBinaryAction, "Ctrl+O"}, {window.openLogAction, "Ctrl+L"}, {window.openSatnogsAction, "Ctrl+Shift+O"},
       {window.followAction, "Ctrl+F"},     {window.newestAction, "End"},     {window.reloadAction, "F5"},
-      {window.exitAction, "Ctrl+Q"}};
+      {window.closeAction, "Ctrl+W"},      {window.exitAction, "Ctrl+Q"}};
   std::set<QString> taken;
   for (QAction* entry : window.menuBar()->actions())
     if (entry->menu())
@@ -181,6 +183,8 @@ TEST(MainWindowLayout, MenuEntriesHaveMnemonicsAndDialogsEndInDots) {
       {window.newestAction, "Show newest", false},
       {window.reloadAction, "Reload", false},
       {window.recentMenu->menuAction(), "Recent files", false},
+      {window.clearRecentAction, "Clear list", false},
+      {window.closeAction, "Close", false},
       {window.exitAction, "Exit", false},
       {window.exportCsvAction, "Write CSV File", false},
       {window.exportCsvToAction, "Write CSV File to...", true},
@@ -205,11 +209,14 @@ TEST(MainWindowLayout, MenuEntriesHaveMnemonicsAndDialogsEndInDots) {
                             entry.action != window.openSatnogsAction;
     if (ownCaption) EXPECT_EQ(entry.action->text().endsWith("..."), entry.opensDialog);
   }
-  // Every entry of every menu is in the table, and no two of a menu share a letter.
-  for (QAction* bar : window.menuBar()->actions()) {
-    if (!bar->menu()) continue;
+  // Every entry of every menu is in the table, and no two of a menu share a
+  // letter; the recent batches' entries are named after their files.
+  std::vector<QMenu*> menus = {window.recentMenu};
+  for (QAction* bar : window.menuBar()->actions())
+    if (bar->menu()) menus.push_back(bar->menu());
+  for (QMenu* menu : menus) {
     std::set<QString> letters;
-    for (QAction* item : bar->menu()->actions()) {
+    for (QAction* item : menu->actions()) {
       if (item->isSeparator()) continue;
       EXPECT_TRUE(listed.count(item)) << item->text().toStdString();
       EXPECT_TRUE(letters.insert(QKeySequence::mnemonic(item->text()).toString()).second) << item->text().toStdString();
