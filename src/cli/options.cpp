@@ -42,7 +42,7 @@ const char* const kUsage =
     "            by class, duplicates, records valid and invalid, sequence gaps and\n"
     "            resets, time span and reception gaps, WOD and HRD sets complete and\n"
     "            incomplete, what was skipped and why; with --json as JSON Lines\n"
-    "  --stats S print the statistics of channel slots S (0..59, or the channels of one\n"
+    "  --stats S print the statistics of channel slots S (0..57, or the channels of one\n"
     "            kind of orbit set, of its newest set) as the chart shows them, a line\n"
     "            each: name, unit, min, time of min, max, time of max, mean (tab separated)\n"
     "  --from T, --to T  the range of --stats: hh:mm:ss (from the first record on),\n"

@@ -11,6 +11,7 @@
 #include "export/export_steps.h"
 #include "export/orbit_set_csv.h"
 #include "export/tlm_report.h"
+#include "sources/batch.h"
 #include "sources/day_filter.h"
 #include "sources/raw_reader.h"
 #include "state/channel_catalogue.h"
@@ -128,6 +129,41 @@ bool OpenRecent(Session& session, std::size_t entry) {
     return false;
   }
   return LoadChosenFiles(session, batch.format, batch.paths) == 0;
+}
+
+void ClearRecentFiles(Session& session) { session.view.recentMenu.Clear(); }
+
+bool CloseBatch(Session& session) {
+  PresentLoads(session);
+  LoadCommand command(session);  // ends following, as every load does
+  if (!command) return false;
+  session.events().BatchStarted(false);
+  ResetForBatch(session);
+  session.view.batchPaths.clear();
+  session.batchFormat.reset();
+  session.batchLogPaths.clear();
+  session.dayFiles.clear();
+  session.currentPath.clear();
+  ShowLoadResult(session);
+  // The orbit-set tabs hold no set: a load keeps a set's chart until the next
+  // set arrives, a close does not.
+  for (const OrbitSetKind* kind : kOrbitSetKinds) {
+    ScrollBar& selector = OrbitSetSelector(session.view, *kind);
+    selector.SetMax(1);
+    OrbitSetPositionLabel(session.view, *kind) = OrbitSetPositionText(selector);
+    ShowSetNoteAndTime(session, *kind);
+    Chart& chart = GroupChart(session.charts, *kind);
+    chart.rowCount = 0;
+    chart.series.clear();
+    chart.rowLabels.clear();
+    chart.rowMoments.clear();
+    chart.caption.clear();
+    ++chart.revision;
+    GroupCaption(session.view, *kind) = std::string();
+  }
+  session.view.loadNotes.clear();
+  session.view.statusLine = std::string();
+  return true;
 }
 
 std::string RecentEntryText(const RecentBatch& batch) {

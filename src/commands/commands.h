@@ -51,6 +51,13 @@ bool Reload(Session& session);
 // gone, a message names it, the entry leaves the list and nothing else
 // changes. Returns whether every file was read.
 bool OpenRecent(Session& session, std::size_t entry);
+// "Clear list" at the end of the "Recent files" submenu: every entry leaves it.
+void ClearRecentFiles(Session& session);
+// "Close" (Ctrl+W): the window as a load of no file leaves it: an empty store,
+// no batch, no day, no raw values, an empty status line and the program's
+// name alone in the title; a followed recording is no longer followed.
+// Refused with a message while a load runs. Returns whether it closed.
+bool CloseBatch(Session& session);
 // The text of a recent batch's entry: the first file's name, "+N" for the
 // other files, then the readers' names, e.g. "pass.log +1 (log)" or
 // "pass.csv +1 (log, satnogs)".

@@ -71,6 +71,12 @@ void RecentBatches::Remove(const std::vector<std::string>& paths) {
   ++revision_;
 }
 
+void RecentBatches::Clear() {
+  if (entries_.empty()) return;
+  entries_.clear();
+  ++revision_;
+}
+
 namespace {
 
 template <class Array>

@@ -98,6 +98,8 @@ class RecentBatches {
   void Add(RecentBatch batch);
   // The entry of these files leaves the list.
   void Remove(const std::vector<std::string>& paths);
+  // Every entry leaves the list.
+  void Clear();
   std::uint64_t revision() const { return revision_; }
 
  private:

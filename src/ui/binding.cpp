@@ -103,6 +103,8 @@ void Binding::Connect() {
   on(window_.newestAction, cmd::ShowNewest);
   QObject::connect(window_.newestButton, &QPushButton::clicked, [this] { Run(cmd::ShowNewest); });
   QObject::connect(window_.reloadAction, &QAction::triggered, [this] { Run([](Session& s) { cmd::Reload(s); }); });
+  QObject::connect(window_.closeAction, &QAction::triggered, [this] { Run([](Session& s) { cmd::CloseBatch(s); }); });
+  on(window_.clearRecentAction, cmd::ClearRecentFiles);
   QObject::connect(window_.exitAction, &QAction::triggered, [this] { Exit(); });
   QObject::connect(window_.exportCsvAction, &QAction::triggered,
                    [this] { Run([](Session& s) { cmd::ExportTelemetryCsv(s); }); });

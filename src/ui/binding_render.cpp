@@ -5,6 +5,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -343,10 +344,11 @@ void Binding::RenderLoadCommands() {
     touched_.push_back(load);
   }
   window_.reloadAction->setEnabled(view.loadCommandsEnabled && session_.batchFormat.has_value());
+  window_.closeAction->setEnabled(view.loadCommandsEnabled && !session_.currentPath.empty());
   window_.recentMenu->setEnabled(view.loadCommandsEnabled && !view.recentMenu.entries().empty());
   window_.dayList->setEnabled(view.loadCommandsEnabled && !view.following);
-  for (QObject* widget : {static_cast<QObject*>(window_.reloadAction), static_cast<QObject*>(window_.recentMenu),
-                          static_cast<QObject*>(window_.dayList)})
+  for (QObject* widget : {static_cast<QObject*>(window_.reloadAction), static_cast<QObject*>(window_.closeAction),
+                          static_cast<QObject*>(window_.recentMenu), static_cast<QObject*>(window_.dayList)})
     touched_.push_back(widget);
 }
 
@@ -354,7 +356,7 @@ void Binding::RenderLoadCommands() {
 // Entries are kept and rewritten: the one chosen may be running this.
 void Binding::RenderRecentMenu() {
   const std::vector<RecentBatch>& entries = session_.view.recentMenu.entries();
-  const QList<QAction*> shown = window_.recentMenu->actions();
+  const QList<QAction*> shown = window_.RecentEntries();
   for (qsizetype i = static_cast<qsizetype>(entries.size()); i < shown.size(); ++i) {
     window_.recentMenu->removeAction(shown[i]);
     shown[i]->deleteLater();
@@ -362,13 +364,16 @@ void Binding::RenderRecentMenu() {
   for (std::size_t i = 0; i < entries.size(); ++i) {
     QAction* entry = static_cast<qsizetype>(i) < shown.size() ? shown[static_cast<qsizetype>(i)] : nullptr;
     if (!entry) {
-      entry = window_.recentMenu->addAction(QString());
+      entry = new QAction(window_.recentMenu);
+      window_.recentMenu->insertAction(window_.recentSeparator, entry);
       entry->setObjectName(QString("recentAction_%1").arg(i));
       QObject::connect(entry, &QAction::triggered, [this, i] { Run([i](Session& s) { cmd::OpenRecent(s, i); }); });
     }
     entry->setText(Text(cmd::RecentEntryText(entries[i])).replace("&", "&&"));
+    // Each file with its whole folder, also where it was given by a relative path.
     QStringList files;
-    for (const std::string& path : entries[i].paths) files << QFile::decodeName(path.c_str());
+    for (const std::string& path : entries[i].paths)
+      files << QFileInfo(QFile::decodeName(path.c_str())).absoluteFilePath();
     entry->setToolTip(files.join('\n'));
   }
   touched_.push_back(window_.recentMenu);

@@ -141,6 +141,11 @@ void MainWindow::closeEvent(QCloseEvent* event) {
   QMainWindow::closeEvent(event);
 }
 
+QList<QAction*> MainWindow::RecentEntries() const {
+  const QList<QAction*> all = recentMenu->actions();
+  return all.mid(0, all.indexOf(recentSeparator));
+}
+
 void MainWindow::BuildMenus() {
   QMenuBar* bar = menuBar();
   auto add = [](QMenu* menu, QAction*& action, const char* name, const char* text) {
@@ -149,17 +154,21 @@ void MainWindow::BuildMenus() {
   };
   fileMenu = bar->addMenu("&File");
   fileMenu->setObjectName("fileMenu");
-  add(fileMenu, openBinaryAction, "openBinaryAction", "Open Binary File");
-  add(fileMenu, openLogAction, "openLogAction", "Open Log File");
-  add(fileMenu, openSatnogsAction, "openSatnogsAction", "Open CSV (SatNOGS)");
-  add(fileMenu, followAction, "followAction", "Follow recording...");
-  add(fileMenu, stopFollowingAction, "stopFollowingAction", "Stop following");
-  add(fileMenu, newestAction, "newestAction", "Show newest");
-  add(fileMenu, reloadAction, "reloadAction", "Reload");
-  recentMenu = fileMenu->addMenu("Recent files");
+  add(fileMenu, openBinaryAction, "openBinaryAction", "Open &Binary File");
+  add(fileMenu, openLogAction, "openLogAction", "Open &Log File");
+  add(fileMenu, openSatnogsAction, "openSatnogsAction", "Open CSV (&SatNOGS)");
+  add(fileMenu, followAction, "followAction", "F&ollow recording...");
+  add(fileMenu, stopFollowingAction, "stopFollowingAction", "S&top following");
+  add(fileMenu, newestAction, "newestAction", "Show &newest");
+  add(fileMenu, reloadAction, "reloadAction", "&Reload");
+  recentMenu = fileMenu->addMenu("Recent &files");
   recentMenu->setObjectName("recentMenu");
   recentMenu->setToolTipsVisible(true);  // an entry's tool tip lists its files
-  add(fileMenu, exitAction, "exitAction", "Exit");
+  // The recent batches stand above the separator.
+  recentSeparator = recentMenu->addSeparator();
+  add(recentMenu, clearRecentAction, "clearRecentAction", "&Clear list");
+  add(fileMenu, closeAction, "closeAction", "&Close");
+  add(fileMenu, exitAction, "exitAction", "E&xit");
   openBinaryAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
   openLogAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_L));
   openSatnogsAction->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_O));
@@ -171,23 +180,25 @@ void MainWindow::BuildMenus() {
   newestAction->setEnabled(false);
   reloadAction->setShortcut(QKeySequence(Qt::Key_F5));
   reloadAction->setEnabled(false);  // until a batch is loaded
+  closeAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_W));
+  closeAction->setEnabled(false);  // until something is loaded
   exitAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
 
   exportMenu = bar->addMenu("&TLM File");
   exportMenu->setObjectName("exportMenu");
   // Each export beside the input, then the same to a file chosen in a dialog.
-  add(exportMenu, exportCsvAction, "exportCsvAction", "Write CSV File");
-  add(exportMenu, exportCsvToAction, "exportCsvToAction", "Write CSV File to...");
-  add(exportMenu, exportReportAction, "exportReportAction", "Write TLM File");
-  add(exportMenu, exportReportToAction, "exportReportToAction", "Write TLM File to...");
-  add(exportMenu, exportWodAction, "exportWodAction", "Write WOD CSV File");
-  add(exportMenu, exportWodToAction, "exportWodToAction", "Write WOD CSV File to...");
-  add(exportMenu, exportHrdAction, "exportHrdAction", "Write HRD CSV File");
-  add(exportMenu, exportHrdToAction, "exportHrdToAction", "Write HRD CSV File to...");
+  add(exportMenu, exportCsvAction, "exportCsvAction", "Write &CSV File");
+  add(exportMenu, exportCsvToAction, "exportCsvToAction", "Write CSV F&ile to...");
+  add(exportMenu, exportReportAction, "exportReportAction", "Write T&LM File");
+  add(exportMenu, exportReportToAction, "exportReportToAction", "Write TLM File t&o...");
+  add(exportMenu, exportWodAction, "exportWodAction", "Write &WOD CSV File");
+  add(exportMenu, exportWodToAction, "exportWodToAction", "Write WO&D CSV File to...");
+  add(exportMenu, exportHrdAction, "exportHrdAction", "Write &HRD CSV File");
+  add(exportMenu, exportHrdToAction, "exportHrdToAction", "Write H&RD CSV File to...");
 
   graphMenu = bar->addMenu("&Graph");
   graphMenu->setObjectName("graphMenu");
-  add(graphMenu, validOnlyAction, "validOnlyAction", "Show only valid data");
+  add(graphMenu, validOnlyAction, "validOnlyAction", "Show only &valid data");
   validOnlyAction->setCheckable(true);
   validOnlyAction->setChecked(true);
   add(graphMenu, timeAxisAction, "timeAxisAction", "&Time axis");
@@ -197,7 +208,7 @@ void MainWindow::BuildMenus() {
 
   rawMenu = bar->addMenu("&Raw");
   rawMenu->setObjectName("rawMenu");
-  add(rawMenu, showRawAction, "showRawAction", "Show Raw Values");
+  add(rawMenu, showRawAction, "showRawAction", "Show &Raw Values");
   showRawAction->setCheckable(true);
 
   aboutAction = bar->addAction("&Info");

@@ -3,6 +3,7 @@
 // arranged by layouts, so that the window can be resized. It holds no
 // behaviour; the binding renders the session into it and forwards its events
 // to the commands.
+#include <QList>
 #include <QMainWindow>
 #include <QStringList>
 #include <array>
@@ -52,6 +53,8 @@ inline constexpr int kWideValueBoxWidth = 71;
 class MainWindow : public QMainWindow {
  public:
   explicit MainWindow(QWidget* parent = nullptr);
+  // The entries of the recent batches in recentMenu, newest first.
+  QList<QAction*> RecentEntries() const;
 
   std::array<ChannelRow, kChannelSlots> rows;
   QButtonGroup* channelButtons = nullptr;  // all selector buttons, id = slot
@@ -106,6 +109,9 @@ class MainWindow : public QMainWindow {
   QAction* newestAction = nullptr;          // "Show newest" (End) while following
   QAction* reloadAction = nullptr;          // "Reload"
   QMenu* recentMenu = nullptr;              // "Recent files", one entry per recent batch
+  QAction* recentSeparator = nullptr;       // below the entries of recentMenu
+  QAction* clearRecentAction = nullptr;     // "Clear list", the last entry of recentMenu
+  QAction* closeAction = nullptr;           // "Close" (Ctrl+W): the window emptied
   QAction* exitAction = nullptr;            // "Exit"
   QMenu* exportMenu = nullptr;              // "TLM File"
   QAction* exportCsvAction = nullptr;       // "Write CSV File"

@@ -82,6 +82,9 @@ TEST(Cli, UsageErrorsPrintOneLineAndAHint) {
   EXPECT_EQ(help.status, 0);
   EXPECT_EQ(help.out.rfind("usage: vantrel-decode ", 0), 0u) << help.out;
   EXPECT_EQ(help.err, "");
+  // The real-time slots named are those with a channel.
+  EXPECT_NE(help.out.find("(0..57, or"), std::string::npos) << help.out;
+  EXPECT_EQ(help.out.find("0..59"), std::string::npos) << help.out;
 }
 
 TEST(Cli, SummaryAndUnreadableFiles) {

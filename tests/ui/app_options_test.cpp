@@ -3,9 +3,12 @@
 
 #include <gtest/gtest.h>
 
+#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
+
+#include "state/channel_catalogue.h"
 
 namespace vantrel::app {
 namespace {
@@ -102,6 +105,17 @@ TEST(AppOptionsTest, WindowFilesInOrder) {
   const AppOptions options = ParseAppOptions(Words("b.bin a.bin -- -c.bin"), ForeignOptions::Refuse);
   ASSERT_EQ(options.mode, Mode::Window);
   EXPECT_EQ(options.files, (std::vector<std::string>{"b.bin", "a.bin", "-c.bin"}));
+}
+
+TEST(AppOptionsTest, HelpNamesOnlySlotsThatHaveAChannel) {
+  const std::string help = kAppUsage;
+  const std::regex range(R"((\d+)\.\.(\d+))");
+  int ranges = 0;
+  for (auto it = std::sregex_iterator(help.begin(), help.end(), range); it != std::sregex_iterator(); ++it, ++ranges)
+    for (int slot = std::stoi((*it)[1]); slot <= std::stoi((*it)[2]); ++slot)
+      EXPECT_TRUE(CatalogueNamesSlot(slot)) << (*it)[0] << " names slot " << slot;
+  EXPECT_GE(ranges, 3);
+  for (const char* named : {"0..57", "60..73", "85..91"}) EXPECT_NE(help.find(named), std::string::npos) << named;
 }
 
 }  // namespace

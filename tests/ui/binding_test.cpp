@@ -252,8 +252,8 @@ TEST_F(BindingTest, MixedBatchLoadsEachFileWithItsReader) {
   };
   loaded(220, "b.csv +1 (log, satnogs)");
   EXPECT_TRUE(messages.empty()) << messages.front().text.toStdString();
-  ASSERT_EQ(window.recentMenu->actions().size(), 1);
-  EXPECT_EQ(window.recentMenu->actions().front()->text(), "a.log +1 (log, satnogs)");
+  ASSERT_EQ(window.RecentEntries().size(), 1);
+  EXPECT_EQ(window.RecentEntries().front()->text(), "a.log +1 (log, satnogs)");
 
   // A day pick: the log's lines of that day; the title names the log and the day.
   ASSERT_EQ(window.dayList->count(), 3);
@@ -271,9 +271,30 @@ TEST_F(BindingTest, MixedBatchLoadsEachFileWithItsReader) {
   ASSERT_FALSE(messages.empty());
   EXPECT_EQ(messages.front().text, "no Vantrel-1 telemetry found");
   messages.clear();
-  window.recentMenu->actions().back()->trigger();
+  window.RecentEntries().back()->trigger();
   loaded(220, "b.csv +1 (log, satnogs)");
   EXPECT_TRUE(messages.empty()) << messages.front().text.toStdString();
+}
+
+// Close empties the orbit-set views too; the recent files keep the batch.
+TEST_F(BindingTest, CloseEmptiesTheStoreAndEveryView) {
+  Start();
+  Choose({WritePass("pass.vantrelbin", 40, 4)});
+  window.openBinaryAction->trigger();
+  ASSERT_GT(session.store.wodCount(), 0);
+  window.rows[kFirstWodSlot].channelButton->click();  // the WOD set's group chart
+  ASSERT_GT(session.charts.wodChart.rowCount, 0);
+  window.closeAction->trigger();
+  EXPECT_EQ(session.store.frameCount(), 0);
+  EXPECT_EQ(session.store.wodCount(), 0);
+  EXPECT_EQ(session.charts.wodChart.rowCount, 0);
+  EXPECT_EQ(session.charts.historyChart.rowCount, 0);
+  EXPECT_TRUE(window.fitterMessages->toPlainText().isEmpty());
+  EXPECT_EQ(window.wodSetPosition->text(), "1/1");
+  EXPECT_EQ(window.windowTitle(), "VANTrel-1 Telemetry Decoder");
+  EXPECT_EQ(window.frameCounter->text(), "0 frames");
+  EXPECT_EQ(window.RecentEntries().size(), 1);
+  EXPECT_TRUE(messages.empty());
 }
 
 TEST_F(BindingTest, LoadCommandsAreGreyedDuringALoad) {

@@ -12,6 +12,7 @@
 #include <chrono>
 #include <functional>
 
+#include "state/slots.h"
 #include "ui/chart_view.h"
 #include "ui/controls.h"
 #include "view/frame_view.h"
@@ -51,6 +52,37 @@ class FollowTest : public WindowTest {
   std::string log;
   std::filesystem::path path;
 };
+
+// File > Close: the window as before the first load, and the recording is
+// no longer followed.
+TEST_F(FollowTest, CloseEmptiesTheWindowAndEndsFollowing) {
+  EXPECT_FALSE(window.closeAction->isEnabled());  // nothing loaded yet
+  vantrel::test::WriteText(path, LogUpTo(0));
+  Choose({path});
+  window.followAction->trigger();
+  Grow(10);
+  ASSERT_EQ(window.frameCounter->text(), "#10 / 10");
+  ASSERT_TRUE(window.closeAction->isEnabled());
+  window.closeAction->trigger();
+  const auto empty = [this] {
+    EXPECT_EQ(session.store.frameCount(), 0);
+    EXPECT_EQ(window.windowTitle(), "VANTrel-1 Telemetry Decoder");
+    EXPECT_EQ(window.frameCounter->text(), "0 frames");
+    EXPECT_EQ(Status(), "");
+    EXPECT_TRUE(window.timeLabel->text().isEmpty());
+    for (int k = 0; k < kRealtimeSlots; ++k)
+      if (window.rows[k].valueBox) EXPECT_TRUE(window.rows[k].valueBox->text().isEmpty()) << k;
+    EXPECT_EQ(session.charts.historyChart.rowCount, 0);
+    EXPECT_EQ(window.dayList->currentText(), "all days");
+    EXPECT_FALSE(window.newestButton->isVisibleTo(&window));
+    EXPECT_FALSE(window.closeAction->isEnabled());
+    EXPECT_FALSE(window.reloadAction->isEnabled());
+  };
+  empty();
+  Grow(25);  // the file grows on; the window stays empty
+  empty();
+  EXPECT_TRUE(messages.empty());
+}
 
 TEST_F(FollowTest, ShowsTheNewestRecordAndKeepsTheUsersChoices) {
   vantrel::test::WriteText(path, LogUpTo(0));

@@ -83,12 +83,14 @@ TEST_F(MenuBarTest, EveryMenuCommandRunsACommand) {
         continue;
       }
       EXPECT_FALSE(item->menu()->actions().isEmpty()) << item->text().toStdString();  // the recent files
-      for (QAction* subItem : item->menu()->actions()) commands.push_back(subItem);
+      for (QAction* subItem : item->menu()->actions())
+        if (!subItem->isSeparator()) commands.push_back(subItem);
     }
   }
   ASSERT_GE(commands.size(), 11u);
-  // Exit last: it closes the window.
-  std::stable_partition(commands.begin(), commands.end(), [&](QAction* a) { return a != window.exitAction; });
+  // Close and Exit last: they empty and close the window.
+  std::stable_partition(commands.begin(), commands.end(),
+                        [&](QAction* a) { return a != window.closeAction && a != window.exitAction; });
   for (QAction* command : commands) {
     SCOPED_TRACE(command->text().toStdString());
     EXPECT_FALSE(command->text().isEmpty());
@@ -153,7 +155,7 @@ TEST(MainWindowLayout, MenusHaveMnemonicsAndShortcuts) {
   const std::vector<std::pair<QAction*, const char*>> shortcuts = {
       {window.openBinaryAction, "Ctrl+O"}, {window.openLogAction, "Ctrl+L"}, {window.openSatnogsAction, "Ctrl+Shift+O"},
       {window.followAction, "Ctrl+F"},     {window.newestAction, "End"},     {window.reloadAction, "F5"},
-      {window.exitAction, "Ctrl+Q"}};
+      {window.closeAction, "Ctrl+W"},      {window.exitAction, "Ctrl+Q"}};
   std::set<QString> taken;
   for (QAction* entry : window.menuBar()->actions())
     if (entry->menu())
@@ -163,6 +165,65 @@ TEST(MainWindowLayout, MenusHaveMnemonicsAndShortcuts) {
         }
   EXPECT_EQ(taken.size(), shortcuts.size());
   for (const auto& [action, keys] : shortcuts) EXPECT_EQ(action->shortcut().toString(), keys);
+}
+
+// Every menu entry underlines a letter of its own within its menu; the
+// entries that open a dialog say so with "...", and the others do not.
+TEST(MainWindowLayout, MenuEntriesHaveMnemonicsAndDialogsEndInDots) {
+  MainWindow window;
+  struct Entry {
+    QAction* action;
+    const char* caption;  // as shown
+    bool opensDialog;
+  };
+  const Entry entries[] = {
+      {window.openBinaryAction, "Open Binary File", true},
+      {window.openLogAction, "Open Log File", true},
+      {window.openSatnogsAction, "Open CSV (SatNOGS)", true},
+      {window.followAction, "Follow recording...", true},
+      {window.stopFollowingAction, "Stop following", false},
+      {window.newestAction, "Show newest", false},
+      {window.reloadAction, "Reload", false},
+      {window.recentMenu->menuAction(), "Recent files", false},
+      {window.clearRecentAction, "Clear list", false},
+      {window.closeAction, "Close", false},
+      {window.exitAction, "Exit", false},
+      {window.exportCsvAction, "Write CSV File", false},
+      {window.exportCsvToAction, "Write CSV File to...", true},
+      {window.exportReportAction, "Write TLM File", false},
+      {window.exportReportToAction, "Write TLM File to...", true},
+      {window.exportWodAction, "Write WOD CSV File", false},
+      {window.exportWodToAction, "Write WOD CSV File to...", true},
+      {window.exportHrdAction, "Write HRD CSV File", false},
+      {window.exportHrdToAction, "Write HRD CSV File to...", true},
+      {window.validOnlyAction, "Show only valid data", false},
+      {window.timeAxisAction, "Time axis", false},
+      {window.showRawAction, "Show Raw Values", false},
+  };
+  std::set<QAction*> listed;
+  for (const Entry& entry : entries) {
+    SCOPED_TRACE(entry.caption);
+    listed.insert(entry.action);
+    EXPECT_EQ(QString(entry.action->text()).remove('&'), entry.caption);
+    EXPECT_FALSE(QKeySequence::mnemonic(entry.action->text()).isEmpty());
+    // The open commands keep their captions, without dots.
+    const bool ownCaption = entry.action != window.openBinaryAction && entry.action != window.openLogAction &&
+                            entry.action != window.openSatnogsAction;
+    if (ownCaption) EXPECT_EQ(entry.action->text().endsWith("..."), entry.opensDialog);
+  }
+  // Every entry of every menu is in the table, and no two of a menu share a
+  // letter; the recent batches' entries are named after their files.
+  std::vector<QMenu*> menus = {window.recentMenu};
+  for (QAction* bar : window.menuBar()->actions())
+    if (bar->menu()) menus.push_back(bar->menu());
+  for (QMenu* menu : menus) {
+    std::set<QString> letters;
+    for (QAction* item : menu->actions()) {
+      if (item->isSeparator()) continue;
+      EXPECT_TRUE(listed.count(item)) << item->text().toStdString();
+      EXPECT_TRUE(letters.insert(QKeySequence::mnemonic(item->text()).toString()).second) << item->text().toStdString();
+    }
+  }
 }
 
 // The slots of the selector buttons in a container, column by column (left

@@ -21,10 +21,10 @@ class LoadAgainTest : public WindowTest {
   }
   QStringList RecentTexts() const {
     QStringList texts;
-    for (const QAction* entry : window.recentMenu->actions()) texts << entry->text();
+    for (const QAction* entry : window.RecentEntries()) texts << entry->text();
     return texts;
   }
-  QAction* Recent(int i) const { return window.recentMenu->actions().at(i); }
+  QAction* Recent(int i) const { return window.RecentEntries().at(i); }
 };
 
 TEST_F(LoadAgainTest, ReloadReadsTheFilesAgainFromAnEmptyStore) {
@@ -118,6 +118,29 @@ TEST_F(LoadAgainTest, RecentFilesNewestFirstEachOnceAtMostEight) {
   EXPECT_EQ(RecentTexts().size(), 7);
   EXPECT_EQ(session.view.batchPaths, shown);
   EXPECT_EQ(session.store.frameCount(), 12);
+}
+
+// An entry's tool tip names its files with their whole folder, also when they
+// were given by a relative path; "Clear list" ends the submenu and empties it.
+TEST_F(LoadAgainTest, RecentEntriesShowTheirFolderAndClearListEmptiesThem) {
+  WritePass("pass.log", 12);
+  {
+    struct InFolder {  // the working directory, back at the end of the scope
+      std::filesystem::path start = std::filesystem::current_path();
+      ~InFolder() { std::filesystem::current_path(start); }
+    } inDir;
+    std::filesystem::current_path(dir);
+    binding.OpenFiles({"pass.log"});
+    ASSERT_EQ(RecentTexts(), QStringList({"pass.log (log)"}));
+    EXPECT_EQ(Recent(0)->toolTip().toStdString(), (std::filesystem::current_path() / "pass.log").string());
+  }
+
+  EXPECT_EQ(window.recentMenu->actions().back(), window.clearRecentAction);
+  window.clearRecentAction->trigger();
+  EXPECT_TRUE(RecentTexts().isEmpty());
+  EXPECT_TRUE(session.view.recentMenu.entries().empty());
+  EXPECT_FALSE(window.recentMenu->isEnabled());
+  EXPECT_EQ(session.store.frameCount(), 12);  // what the window shows stays
 }
 
 TEST_F(LoadAgainTest, RecentFilesAreKeptForTheNextStart) {
