@@ -64,6 +64,7 @@ class Binding {
 
   // Rendering (binding_render.cpp).
   bool GroupMoved(ViewGroup group);
+  void RenderLabel(QLabel* widget, const Tracked<std::string>& text, std::uint64_t& seen);
   void RenderValueBoxes();
   void RenderCaptions();
   void RenderSelection();

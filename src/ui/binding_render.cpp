@@ -91,6 +91,13 @@ bool Binding::GroupMoved(ViewGroup group) {
   return true;
 }
 
+// A label's text, set only when its control moved since the last render.
+void Binding::RenderLabel(QLabel* widget, const Tracked<std::string>& text, std::uint64_t& seen) {
+  if (!Moved(text, seen)) return;
+  widget->setText(Text(text));
+  touched_.push_back(widget);
+}
+
 void Binding::Render() {
   touched_.clear();
   if (GroupMoved(ViewGroup::ValueBoxes)) RenderValueBoxes();
@@ -127,22 +134,11 @@ void Binding::RenderCaptions() {
   const ViewState& view = session_.view;
   for (int slot = 0; slot < kChannelSlots; ++slot) {
     const ChannelRow& row = window_.rows[slot];
-    if (row.channelLabel && Moved(view.channelLabel[slot], seenSlot_[slot].name)) {
-      row.channelLabel->setText(Text(view.channelLabel[slot]));
-      touched_.push_back(row.channelLabel);
-    }
-    if (row.unitLabel && Moved(view.unitLabel[slot], seenSlot_[slot].unit)) {
-      row.unitLabel->setText(Text(view.unitLabel[slot]));
-      touched_.push_back(row.unitLabel);
-    }
+    if (row.channelLabel) RenderLabel(row.channelLabel, view.channelLabel[slot], seenSlot_[slot].name);
+    if (row.unitLabel) RenderLabel(row.unitLabel, view.unitLabel[slot], seenSlot_[slot].unit);
   }
-  auto label = [this](QLabel* widget, const Tracked<std::string>& text, std::uint64_t& seen) {
-    if (!Moved(text, seen)) return;
-    widget->setText(Text(text));
-    touched_.push_back(widget);
-  };
-  label(window_.wodChartCaption, view.wodChartCaption, seen_.wodChartCaption);
-  label(window_.hrdChartCaption, view.hrdChartCaption, seen_.hrdChartCaption);
+  RenderLabel(window_.wodChartCaption, view.wodChartCaption, seen_.wodChartCaption);
+  RenderLabel(window_.hrdChartCaption, view.hrdChartCaption, seen_.hrdChartCaption);
   if (Moved(view.historyChartCaption, seen_.historyChartCaption)) {
     window_.historyChartCaption->setTitle(Text(view.historyChartCaption));
     touched_.push_back(window_.historyChartCaption);
@@ -197,23 +193,12 @@ void Binding::RenderOrbitSets() {
     RenderScrollBar(window_.hrdSetSelector, view.hrdSetSelector);
     touched_.push_back(window_.hrdSetSelector);
   }
-  if (Moved(view.wodSetPosition, seen_.wodSetPosition)) {
-    window_.wodSetPosition->setText(Text(view.wodSetPosition));
-    touched_.push_back(window_.wodSetPosition);
-  }
-  if (Moved(view.hrdSetPosition, seen_.hrdSetPosition)) {
-    window_.hrdSetPosition->setText(Text(view.hrdSetPosition));
-    touched_.push_back(window_.hrdSetPosition);
-  }
-  auto label = [this](QLabel* widget, const Tracked<std::string>& text, std::uint64_t& seen) {
-    if (!Moved(text, seen)) return;
-    widget->setText(Text(text));
-    touched_.push_back(widget);
-  };
-  label(window_.wodSetNote, view.wodSetNote, seen_.wodSetNote);
-  label(window_.hrdSetNote, view.hrdSetNote, seen_.hrdSetNote);
-  label(window_.wodSetTime, view.wodSetTime, seen_.wodSetTime);
-  label(window_.hrdSetTime, view.hrdSetTime, seen_.hrdSetTime);
+  RenderLabel(window_.wodSetPosition, view.wodSetPosition, seen_.wodSetPosition);
+  RenderLabel(window_.hrdSetPosition, view.hrdSetPosition, seen_.hrdSetPosition);
+  RenderLabel(window_.wodSetNote, view.wodSetNote, seen_.wodSetNote);
+  RenderLabel(window_.hrdSetNote, view.hrdSetNote, seen_.hrdSetNote);
+  RenderLabel(window_.wodSetTime, view.wodSetTime, seen_.wodSetTime);
+  RenderLabel(window_.hrdSetTime, view.hrdSetTime, seen_.hrdSetTime);
 }
 
 void Binding::RenderStatus() {

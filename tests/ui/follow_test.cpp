@@ -71,7 +71,9 @@ TEST_F(FollowTest, CloseEmptiesTheWindowAndEndsFollowing) {
     EXPECT_EQ(Status(), "");
     EXPECT_TRUE(window.timeLabel->text().isEmpty());
     for (int k = 0; k < kRealtimeSlots; ++k)
-      if (window.rows[k].valueBox) EXPECT_TRUE(window.rows[k].valueBox->text().isEmpty()) << k;
+      if (window.rows[k].valueBox) {
+        EXPECT_TRUE(window.rows[k].valueBox->text().isEmpty()) << k;
+      }
     EXPECT_EQ(session.charts.historyChart.rowCount, 0);
     EXPECT_EQ(window.dayList->currentText(), "all days");
     EXPECT_FALSE(window.newestButton->isVisibleTo(&window));

@@ -209,7 +209,9 @@ TEST(MainWindowLayout, MenuEntriesHaveMnemonicsAndDialogsEndInDots) {
     // The open commands keep their captions, without dots.
     const bool ownCaption = entry.action != window.openBinaryAction && entry.action != window.openLogAction &&
                             entry.action != window.openSatnogsAction;
-    if (ownCaption) EXPECT_EQ(entry.action->text().endsWith("..."), entry.opensDialog);
+    if (ownCaption) {
+      EXPECT_EQ(entry.action->text().endsWith("..."), entry.opensDialog);
+    }
   }
   // Every entry of every menu is in the table, and no two of a menu share a
   // letter; the recent batches' entries are named after their files.
