@@ -64,8 +64,8 @@ TEST(PumpContract, CommandsDuringALoadSeeWholeRecordsAndLeaveWholeFiles) {
         EXPECT_EQ(CountLines(test::ReadFile(busy.dir / c.csvName)), static_cast<std::size_t>(count) + 1) << c.file;
         // The set shown, when the store holds it yet.
         const bool held = s.view.wodSetSelector.value() <= s.store.wodCount();
-        EXPECT_EQ(cmd::ExportWodCsv(s), held);
-        EXPECT_FALSE(cmd::ShowRawValues(s));  // a second load is refused
+        EXPECT_EQ(cmd::ExportWodCsv(s).written(), held);
+        EXPECT_EQ(cmd::ShowRawValues(s), cmd::RawValues::LoadRunning);  // a second load is refused
       }
     };
     ASSERT_EQ(cmd::OpenFiles(s, c.format, {(busy.dir / c.file).string()}), 0);
