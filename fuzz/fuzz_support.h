@@ -263,14 +263,15 @@ auto ViewMembers(View& v) {
   auto& [valueBox, valueBoxBackground, channelLabel, unitLabel, chosenButton, frameCounter, fitterMessages, statusLine,
          validityLamp, validityText, wodSetPosition, wodChartCaption, hrdChartCaption, hrdSetPosition, wodSetNote,
          hrdSetNote, wodSetTime, hrdSetTime, timeLabel, chosenDay, historyChartCaption, frameSelector, wodSetSelector,
-         hrdSetSelector, dayList, batchPaths, loadNotes, validOnly, showRawChecked, chartBars, timeAxis, timeAxisAvailable,
-         screenshotButton, loadCommandsEnabled, recentMenu, following, busy, passQuality, passScope] = v;
+         hrdSetSelector, dayList, batchPaths, loadNotes, validOnly, showRawChecked, chartBars, timeAxis,
+         timeAxisAvailable, screenshotButton, loadCommandsEnabled, recentMenu, following, busy, passQuality,
+         passScope] = v;
   return std::tie(valueBox, valueBoxBackground, channelLabel, unitLabel, chosenButton, frameCounter, fitterMessages,
                   statusLine, validityLamp, validityText, wodSetPosition, wodChartCaption, hrdChartCaption,
                   hrdSetPosition, wodSetNote, hrdSetNote, wodSetTime, hrdSetTime, timeLabel, chosenDay,
                   historyChartCaption, frameSelector, wodSetSelector, hrdSetSelector, dayList, batchPaths, loadNotes,
-                  validOnly, showRawChecked, chartBars, timeAxis, timeAxisAvailable, screenshotButton, loadCommandsEnabled,
-                  recentMenu, following, busy, passQuality, passScope);
+                  validOnly, showRawChecked, chartBars, timeAxis, timeAxisAvailable, screenshotButton,
+                  loadCommandsEnabled, recentMenu, following, busy, passQuality, passScope);
 }
 
 // The same for the decoding fields.
@@ -499,9 +500,9 @@ inline bool SameShown(const HeadlessHost& ha, const Session& a, const HeadlessHo
         sameBar(x.frameSelector, y.frameSelector) && sameBar(x.wodSetSelector, y.wodSetSelector) &&
         sameBar(x.hrdSetSelector, y.hrdSetSelector) && x.dayList.text() == y.dayList.text() &&
         x.batchPaths == y.batchPaths && x.loadNotes == y.loadNotes && x.validOnly == y.validOnly &&
-        x.showRawChecked == y.showRawChecked && x.chartBars == y.chartBars && x.screenshotButton == y.screenshotButton &&
-        x.loadCommandsEnabled == y.loadCommandsEnabled && x.busy == y.busy && x.passQuality == y.passQuality &&
-        x.passScope == y.passScope))
+        x.showRawChecked == y.showRawChecked && x.chartBars == y.chartBars &&
+        x.screenshotButton == y.screenshotButton && x.loadCommandsEnabled == y.loadCommandsEnabled &&
+        x.busy == y.busy && x.passQuality == y.passQuality && x.passScope == y.passScope))
     return false;
   if (!SameChart(a.charts.historyChart, b.charts.historyChart) || !SameChart(a.charts.wodChart, b.charts.wodChart) ||
       !SameChart(a.charts.hrdChart, b.charts.hrdChart))

@@ -126,7 +126,9 @@ int main(int argc, char** argv) {
     // Each prints the text of its result, as the window's status line shows
     // it. With --json, standard output holds the JSON Lines alone.
     std::FILE* status = options.json ? stderr : stdout;
-    const auto print = [&](const ExportResult& result) { std::fprintf(status, "%s\n", ExportResultText(result).c_str()); };
+    const auto print = [&](const ExportResult& result) {
+      std::fprintf(status, "%s\n", ExportResultText(result).c_str());
+    };
     if (options.csv) {
       const ExportResult result = cmd::ExportTelemetryCsv(session);
       if (!result) ++failed;

@@ -7,7 +7,6 @@
 #include <charconv>
 
 #include "commands/conf_ini.h"
-#include "sources/recording_formats.h"
 #include "export/csv_export.h"
 #include "export/export_steps.h"
 #include "export/orbit_set_csv.h"
@@ -15,6 +14,7 @@
 #include "sources/batch.h"
 #include "sources/day_filter.h"
 #include "sources/raw_reader.h"
+#include "sources/recording_formats.h"
 #include "state/channel_catalogue.h"
 #include "state/orbit_sets.h"
 #include "state/user_folders.h"
@@ -289,8 +289,7 @@ std::string OtherPlaceQuestion(const ExportResult& result, Export what) {
   std::filesystem::path folder = std::filesystem::path(result.errorPath).parent_path();
   if (folder.empty()) folder = ".";
   return ExportErrorText(result) + "\n\nThe folder " + folder.string() +
-         " cannot be written. Choose another place for the file, as \"" + std::string(ExportToEntry(what)) +
-         "\" does?";
+         " cannot be written. Choose another place for the file, as \"" + std::string(ExportToEntry(what)) + "\" does?";
 }
 
 ExportResult ExportFromMenu(Session& session, Export what) {

@@ -45,8 +45,8 @@ void ShowFollowingStatus(Session& session, const FollowReader& reader) {
 }
 
 FollowStop StopOf(const Session& session, const FollowReader& reader) {
-  return {reader.end(),          reader.path(),         reader.format(), session.store.frameCount(),
-          reader.bytesRead(),    reader.pendingBytes(), reader.error()};
+  return {reader.end(),       reader.path(),         reader.format(), session.store.frameCount(),
+          reader.bytesRead(), reader.pendingBytes(), reader.error()};
 }
 
 // The end of following: the status line says why and how much was read; a
@@ -105,8 +105,8 @@ std::string FollowStopMessage(const FollowStop& stop) {
   std::string message;
   switch (stop.end) {
     case FollowEnd::Truncated:
-      message = name + " was truncated: it holds fewer bytes than the " + std::to_string(stop.bytesRead) +
-                " already read.";
+      message =
+          name + " was truncated: it holds fewer bytes than the " + std::to_string(stop.bytesRead) + " already read.";
       break;
     case FollowEnd::Rewritten:
       message = name + " was truncated and written again: it no longer holds the " + std::to_string(stop.bytesRead) +

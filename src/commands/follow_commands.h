@@ -33,7 +33,7 @@ bool FollowStep(Session& session, FollowReader& reader);
 // How the following of a recording ended.
 struct FollowStop {
   FollowEnd end = FollowEnd::Stopped;
-  std::string path;              // the file followed
+  std::string path;  // the file followed
   SourceFormat format = SourceFormat::Binary;
   int frames = 0;                // the records decoded
   std::uint64_t bytesRead = 0;   // the bytes read of the file

@@ -28,10 +28,10 @@ struct ExportResult {
   // Written: the file. WriteFailed, NoFreeName: the file the status line
   // names as not written. ForeignFileKept: the file kept.
   std::string path;
-  std::string kept;       // written: a foreign file passed over for path; empty when none
-  std::string error;      // WriteFailed, NoFreeName: the reason, for the "Write Error" message
-  std::string errorPath;  // the file that message names
-  bool folderWritable = true;  // WriteFailed: whether the target's folder takes new files
+  std::string kept;                    // written: a foreign file passed over for path; empty when none
+  std::string error;                   // WriteFailed, NoFreeName: the reason, for the "Write Error" message
+  std::string errorPath;               // the file that message names
+  bool folderWritable = true;          // WriteFailed: whether the target's folder takes new files
   const OrbitSetKind* kind = nullptr;  // the set exports: their kind
   int number = 0;                      // NoFrameShown: the frame shown; NoSuchSet: the set asked for
   int held = 0;                        // NoFrameShown: the frames loaded; NoSuchSet: the sets of the kind held

@@ -42,9 +42,9 @@ class Session {
   std::vector<std::string> dayFiles;        // the log files of the day pick the store shows; empty for none
   bool rawMode = false;                     // the store holds raw second-satellite values (SetRawMode)
   std::uint64_t passQualityMadeAt = ~std::uint64_t{0};  // the quality collector's revision view.passQuality was made at
-  std::int16_t selectedChannel = 0;         // slot chosen with chosenButton
-  std::vector<int> chartChannels;           // the history chart's channels, selectedChannel first
-  std::string imagePath;                    // folder prefix of screenshots
+  std::int16_t selectedChannel = 0;                     // slot chosen with chosenButton
+  std::vector<int> chartChannels;                       // the history chart's channels, selectedChannel first
+  std::string imagePath;                                // folder prefix of screenshots
 
   // Whether a load command runs (its pumps let window events run).
   bool loading() const { return loading_; }

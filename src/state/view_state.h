@@ -165,11 +165,11 @@ struct ViewState {
   std::vector<std::string> batchPaths;                         // sorted paths of the last batch (never shown)
   std::vector<std::string> loadNotes;                          // the last load's notes on its files, in statusLine
   Tracked<bool> validOnly = true;                              // valid-only filter's check mark
-  Tracked<bool> showRawChecked = false;  // "Show Raw Values" check mark, showing Session::rawMode: validOnly greyed
-  Tracked<bool> chartBars = true;                              // the history chart draws bars (ticked) or lines
-  Tracked<bool> timeAxis = false;                              // the history chart's x axis is time
-  Tracked<bool> timeAxisAvailable = false;                     // every shown record has a time
-  Tracked<bool> screenshotButton = true;                       // screenshot button visible
+  Tracked<bool> showRawChecked = false;      // "Show Raw Values" check mark, showing Session::rawMode: validOnly greyed
+  Tracked<bool> chartBars = true;            // the history chart draws bars (ticked) or lines
+  Tracked<bool> timeAxis = false;            // the history chart's x axis is time
+  Tracked<bool> timeAxisAvailable = false;   // every shown record has a time
+  Tracked<bool> screenshotButton = true;     // screenshot button visible
   Tracked<bool> loadCommandsEnabled = true;  // the load commands are enabled (greyed while a load runs)
   RecentBatches recentMenu;                  // "Recent files" submenu
   Tracked<bool> following = false;           // a recording is followed: "Stop following" on, the day list off

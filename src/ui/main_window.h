@@ -59,30 +59,30 @@ class MainWindow : public QMainWindow {
   std::array<ChannelRow, kChannelSlots> rows;
   QButtonGroup* channelButtons = nullptr;  // all selector buttons, id = slot
 
-  QSplitter* splitter = nullptr;             // tabs and status strip above, the history chart below
-  QTabWidget* tabs = nullptr;                // "Realtime Telemetry", "Fitter Messages", "WOD", "HRD", "Pass"
-  QLabel* rawValuesNote = nullptr;           // "raw counts of Vantrel-2" above the values, while raw values are shown
-  QGroupBox* solarGroup = nullptr;           // "SOLAR"
-  QGroupBox* rfGroup = nullptr;              // "RF / PA / ANT"
-  QGroupBox* powerGroup = nullptr;           // "POW / EPS"
-  QGroupBox* statusGroup = nullptr;          // "STATUS"
+  QSplitter* splitter = nullptr;     // tabs and status strip above, the history chart below
+  QTabWidget* tabs = nullptr;        // "Realtime Telemetry", "Fitter Messages", "WOD", "HRD", "Pass"
+  QLabel* rawValuesNote = nullptr;   // "raw counts of Vantrel-2" above the values, while raw values are shown
+  QGroupBox* solarGroup = nullptr;   // "SOLAR"
+  QGroupBox* rfGroup = nullptr;      // "RF / PA / ANT"
+  QGroupBox* powerGroup = nullptr;   // "POW / EPS"
+  QGroupBox* statusGroup = nullptr;  // "STATUS"
   QPlainTextEdit* fitterMessages = nullptr;
   ChartView* wodChart = nullptr;
   QLabel* wodChartCaption = nullptr;
-  QLabel* wodSetTime = nullptr;              // time of the WOD set shown
-  QLabel* wodSetNote = nullptr;              // note on the WOD set shown, beside its position
+  QLabel* wodSetTime = nullptr;  // time of the WOD set shown
+  QLabel* wodSetNote = nullptr;  // note on the WOD set shown, beside its position
   QLabel* wodSetPosition = nullptr;
   QScrollBar* wodSetSelector = nullptr;
   ChartView* hrdChart = nullptr;
   QLabel* hrdChartCaption = nullptr;
-  QLabel* hrdSetTime = nullptr;              // time of the HRD set shown
-  QLabel* hrdSetNote = nullptr;              // note on the HRD set shown, beside its position
+  QLabel* hrdSetTime = nullptr;  // time of the HRD set shown
+  QLabel* hrdSetNote = nullptr;  // note on the HRD set shown, beside its position
   QLabel* hrdSetPosition = nullptr;
   QScrollBar* hrdSetSelector = nullptr;
-  QWidget* passPage = nullptr;               // the Pass tab's page
-  QComboBox* passScope = nullptr;            // the file (or all files) whose pass quality is shown
-  QLabel* passPath = nullptr;                // its path
-  PassQualityView* passReport = nullptr;     // the pass quality of passScope's choice
+  QWidget* passPage = nullptr;            // the Pass tab's page
+  QComboBox* passScope = nullptr;         // the file (or all files) whose pass quality is shown
+  QLabel* passPath = nullptr;             // its path
+  PassQualityView* passReport = nullptr;  // the pass quality of passScope's choice
 
   QGroupBox* statusStrip = nullptr;
   QFrame* validityLamp = nullptr;
@@ -90,15 +90,15 @@ class MainWindow : public QMainWindow {
   QLabel* timeLabel = nullptr;               // time text of the shown frame or set
   QGroupBox* historyChartCaption = nullptr;  // frame around the history chart, titled with the chart's caption
   ChartView* historyChart = nullptr;
-  QCheckBox* chartBars = nullptr;            // bar (ticked) or line chart
-  QLabel* chartStatistics = nullptr;         // statistics of the history chart's channels in view
+  QCheckBox* chartBars = nullptr;     // bar (ticked) or line chart
+  QLabel* chartStatistics = nullptr;  // statistics of the history chart's channels in view
   QPushButton* screenshotButton = nullptr;
   StatusLine* statusLine = nullptr;
-  QComboBox* dayList = nullptr;              // day filter
-  QLineEdit* frameGoTo = nullptr;            // frame number to go to, Enter goes there
+  QComboBox* dayList = nullptr;    // day filter
+  QLineEdit* frameGoTo = nullptr;  // frame number to go to, Enter goes there
   QLineEdit* frameCounter = nullptr;
   QScrollBar* frameSelector = nullptr;
-  QPushButton* newestButton = nullptr;       // "newest": back to the newest record and sets (while following)
+  QPushButton* newestButton = nullptr;  // "newest": back to the newest record and sets (while following)
 
   QMenu* fileMenu = nullptr;                // "File"
   QAction* openBinaryAction = nullptr;      // "Open Binary File"

@@ -10,6 +10,7 @@
 #include "commands/commands.h"
 #include "export/export_result.h"
 #include "export/orbit_set_csv.h"
+#include "export/export_test_support.h"
 #include "test_support.h"
 
 namespace vantrel {
@@ -36,7 +37,8 @@ TEST(CommandResults, ExportResultsAreWordedForTheStatusLine) {
       {"written", Written("/d/pass.csv", "", 3), "/d/pass.csv has been written"},
       {"written beside a kept file", Written("/d/pass-telemetry.csv", "/d/pass.csv", 3),
        "/d/pass.csv was not written by this program and has been kept; /d/pass-telemetry.csv has been written"},
-      {"a set whose chunk is missing", set, "vantrel2_wod.csv has been written" + NoReceivedDataNote(kWod, std::uint16_t(1u << 9))},
+      {"a set whose chunk is missing", set,
+       "vantrel2_wod.csv has been written" + NoReceivedDataNote(kWod, std::uint16_t(1u << 9))},
       {"no input", Refused(ExportRefusal::NoInputFile), "no input file"},
       {"no frame shown", noFrame, "there is no frame 1; the loaded files hold no frames"},
       {"no such set", NoSuchSetRefusal(kWod, 3, 1), "there is no WOD set 3; the loaded files hold 1 WOD set"},

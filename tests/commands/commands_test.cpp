@@ -91,7 +91,10 @@ TEST(Commands, EachMovesOnlyTheGroupsItChanges) {
       {"TLM", [](Fixture& f) { EXPECT_TRUE(cmd::ExportReport(f.session)); }, {G::Status}, {G::Status}},
       {"WOD", [](Fixture& f) { EXPECT_TRUE(cmd::ExportWodCsv(f.session)); }, {G::Status}, {G::Status}},
       {"HRD", [](Fixture& f) { EXPECT_TRUE(cmd::ExportHrdCsv(f.session)); }, {G::Status}, {G::Status}},
-      {"raw", [](Fixture& f) { EXPECT_EQ(cmd::ShowRawValues(f.session), cmd::RawValues::Shown); }, allButCombo, {G::ValueBoxes, G::Counter}},
+      {"raw",
+       [](Fixture& f) { EXPECT_EQ(cmd::ShowRawValues(f.session), cmd::RawValues::Shown); },
+       allButCombo,
+       {G::ValueBoxes, G::Counter}},
       {"HRD to",
        [](Fixture& f) {
          f.host.saveResult = f.Path("hrd.csv");

@@ -65,7 +65,9 @@ TEST(PumpContract, CommandsDuringALoadSeeWholeRecordsAndLeaveWholeFiles) {
         // The set shown, when the store holds it yet.
         const bool held = s.view.wodSetSelector.value() <= s.store.wodCount();
         EXPECT_EQ(cmd::ExportWodCsv(s).written(), held);
-        EXPECT_EQ(cmd::ShowRawValues(s), cmd::RawValues::LoadRunning);  // a second load is refused
+        // A second load is refused (a log has no raw values in any case).
+        EXPECT_EQ(cmd::ShowRawValues(s),
+                  c.format == SourceFormat::Log ? cmd::RawValues::DecoderLog : cmd::RawValues::LoadRunning);
       }
     };
     ASSERT_EQ(cmd::OpenFiles(s, c.format, {(busy.dir / c.file).string()}), 0);

@@ -113,7 +113,8 @@ TEST(ExportOrbitCsv, AFailedWriteKeepsWhatWasThere) {
   test::WriteBytes(f.dir / "notafolder", {});
   const ExportResult notFolder = WriteOrbitSetCsv(f.session, kWod, f.dir / "notafolder");
   EXPECT_EQ(notFolder.refusal, ExportRefusal::WriteFailed);
-  EXPECT_EQ(ExportResultText(notFolder), (f.dir / "notafolder" / "vantrel2_wod.csv").string() + " could not be written");
+  EXPECT_EQ(ExportResultText(notFolder),
+            (f.dir / "notafolder" / "vantrel2_wod.csv").string() + " could not be written");
   // A disk that fills up while writing over an earlier export.
   const std::string earlier = kHrdHeader + "earlier\r\n";
   std::ofstream(f.dir / "vantrel2_hrd.csv", std::ios::binary) << earlier;

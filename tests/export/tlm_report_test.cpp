@@ -113,7 +113,8 @@ TEST(ExportReport, HeaderNamesTheInputAndTheReportedFramesTime) {
       {1, "Time: 01.02.2026 10:00:00 UTC"}, {2, ""}, {3, "Time: 01.02.2026 10:00:30 UTC"}};
   for (const auto& [frame, timeLine] : cases) {
     f.session.view.frameSelector.SetValue(frame);
-    ASSERT_TRUE(ShowExportResult(f.session, WriteTelemetryReport(f.session)));  // the second and later see the first's status line
+    ASSERT_TRUE(ShowExportResult(f.session,
+                                 WriteTelemetryReport(f.session)));  // the second and later see the first's status line
     const auto lines = test::CrLfLines(f.Report());
     ASSERT_GE(lines.size(), 5u);
     EXPECT_EQ(lines[3], file) << frame;
