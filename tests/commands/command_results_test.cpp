@@ -9,8 +9,8 @@
 #include "cli/headless_host.h"
 #include "commands/commands.h"
 #include "export/export_result.h"
-#include "export/orbit_set_csv.h"
 #include "export/export_test_support.h"
+#include "export/orbit_set_csv.h"
 #include "test_support.h"
 
 namespace vantrel {
