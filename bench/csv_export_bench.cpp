@@ -70,8 +70,8 @@ int main() {
   const auto csvPath = dir / "pass1.csv";
   const auto plainPath = dir / "plain.csv";
 
-  if (!WriteTelemetryCsv(session)) {
-    std::fprintf(stderr, "csv export failed: %s\n", session.view.statusLine->c_str());
+  if (const ExportResult result = WriteTelemetryCsv(session); !result) {
+    std::fprintf(stderr, "csv export failed: %s\n", ExportResultText(result).c_str());
     return 1;
   }
   const auto size = std::filesystem::file_size(csvPath);

@@ -263,15 +263,15 @@ auto ViewMembers(View& v) {
   auto& [valueBox, valueBoxBackground, channelLabel, unitLabel, chosenButton, frameCounter, fitterMessages, statusLine,
          validityLamp, validityText, wodSetPosition, wodChartCaption, hrdChartCaption, hrdSetPosition, wodSetNote,
          hrdSetNote, wodSetTime, hrdSetTime, timeLabel, chosenDay, historyChartCaption, frameSelector, wodSetSelector,
-         hrdSetSelector, dayList, batchPaths, loadNotes, validOnly, rawValues, chartBars, timeAxis, timeAxisAvailable,
-         screenshotButton, loadCommandsEnabled, recentMenu, following, busy, passQuality, passScope,
-         passQualityCollectorRevision] = v;
+         hrdSetSelector, dayList, batchPaths, loadNotes, validOnly, showRawChecked, chartBars, timeAxis,
+         timeAxisAvailable, screenshotButton, loadCommandsEnabled, recentMenu, following, busy, passQuality,
+         passScope] = v;
   return std::tie(valueBox, valueBoxBackground, channelLabel, unitLabel, chosenButton, frameCounter, fitterMessages,
                   statusLine, validityLamp, validityText, wodSetPosition, wodChartCaption, hrdChartCaption,
                   hrdSetPosition, wodSetNote, hrdSetNote, wodSetTime, hrdSetTime, timeLabel, chosenDay,
                   historyChartCaption, frameSelector, wodSetSelector, hrdSetSelector, dayList, batchPaths, loadNotes,
-                  validOnly, rawValues, chartBars, timeAxis, timeAxisAvailable, screenshotButton, loadCommandsEnabled,
-                  recentMenu, following, busy, passQuality, passScope, passQualityCollectorRevision);
+                  validOnly, showRawChecked, chartBars, timeAxis, timeAxisAvailable, screenshotButton,
+                  loadCommandsEnabled, recentMenu, following, busy, passQuality, passScope);
 }
 
 // The same for the decoding fields.
@@ -327,6 +327,7 @@ inline void RenewSession(HostedSession& h, const FreshState& fresh) {
   s.batchLogPaths.clear();
   s.dayFiles.clear();
   s.rawMode = false;
+  s.passQualityMadeAt = ~std::uint64_t{0};
   s.selectedChannel = 0;
   if (s.imagePath != fresh.imagePath) s.imagePath = fresh.imagePath;
 }
@@ -499,9 +500,9 @@ inline bool SameShown(const HeadlessHost& ha, const Session& a, const HeadlessHo
         sameBar(x.frameSelector, y.frameSelector) && sameBar(x.wodSetSelector, y.wodSetSelector) &&
         sameBar(x.hrdSetSelector, y.hrdSetSelector) && x.dayList.text() == y.dayList.text() &&
         x.batchPaths == y.batchPaths && x.loadNotes == y.loadNotes && x.validOnly == y.validOnly &&
-        x.rawValues == y.rawValues && x.chartBars == y.chartBars && x.screenshotButton == y.screenshotButton &&
-        x.loadCommandsEnabled == y.loadCommandsEnabled && x.busy == y.busy && x.passQuality == y.passQuality &&
-        x.passScope == y.passScope))
+        x.showRawChecked == y.showRawChecked && x.chartBars == y.chartBars &&
+        x.screenshotButton == y.screenshotButton && x.loadCommandsEnabled == y.loadCommandsEnabled &&
+        x.busy == y.busy && x.passQuality == y.passQuality && x.passScope == y.passScope))
     return false;
   if (!SameChart(a.charts.historyChart, b.charts.historyChart) || !SameChart(a.charts.wodChart, b.charts.wodChart) ||
       !SameChart(a.charts.hrdChart, b.charts.hrdChart))

@@ -76,9 +76,9 @@ void JsonLinesWriter::Record(std::int64_t number, const RealtimeRecord& record) 
   constexpr std::size_t kValueChars = kMaxJsonNumberChars + 2;
   char* out = buffer_.Reserve(LineStartChars("record", record.time) + record.values.size() * kValueChars + 4);
   out = PutLineStart(out, "record", number, record.time, "values");
-  for (std::size_t k = 0; k < record.values.size(); ++k) {
-    if (k) out = Put(out, ", ");
-    out = numbers_.Write(out, record.values[k]);
+  for (std::size_t slot = 0; slot < record.values.size(); ++slot) {
+    if (slot) out = Put(out, ", ");
+    out = numbers_.Write(out, record.values[slot]);
   }
   buffer_.Commit(Put(out, "]}\n"));
 }

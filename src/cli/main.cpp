@@ -15,7 +15,6 @@
 #include "cli/stream_output.h"
 #include "commands/commands.h"
 #include "export/report_layout.h"
-#include "sources/day_filter.h"
 #include "state/channel_catalogue.h"
 #include "state/orbit_sets.h"
 #include "version.h"
@@ -101,16 +100,17 @@ int main(int argc, char** argv) {
     return ExitStatus(failed);
   }
   if (options.raw) {
-    if (!cmd::ShowRawValues(session)) ++failed;
+    if (cmd::ShowRawValues(session) != cmd::RawValues::Shown) ++failed;
     printNotes();
   }
 
   // Day filter.
-  if (options.day && !cmd::ChooseDay(session, *options.day)) {
-    ++failed;
-    const std::string& status = session.view.statusLine;
-    if (status == NoDayLinesText(*options.day) || status == kNoLogFilesText)
-      std::fprintf(stderr, "vantrel-decode: %s\n", status.c_str());
+  if (options.day) {
+    const cmd::DayChoice choice = cmd::ChooseDay(session, *options.day);
+    if (!choice.shown()) ++failed;
+    // A load that failed said why in its message; a refusal is said here.
+    if (cmd::IsDayRefusal(choice.pick))
+      std::fprintf(stderr, "vantrel-decode: %s\n", cmd::DayChoiceText(choice).c_str());
   }
 
   // A frame or set number beyond what was loaded: nothing is written or shown.
@@ -123,24 +123,29 @@ int main(int argc, char** argv) {
   // Exports.
   const bool anySet = std::ranges::any_of(options.sets, [](const auto& n) { return n.has_value(); });
   if (options.csv || options.tlm || anySet) {
-    // Each prints the status line it leaves. With --json, standard output
-    // holds the JSON Lines alone.
+    // Each prints the text of its result, as the window's status line shows
+    // it. With --json, standard output holds the JSON Lines alone.
     std::FILE* status = options.json ? stderr : stdout;
+    const auto print = [&](const ExportResult& result) {
+      std::fprintf(status, "%s\n", ExportResultText(result).c_str());
+    };
     if (options.csv) {
-      if (!cmd::ExportTelemetryCsv(session)) ++failed;
-      std::fprintf(status, "%s\n", session.view.statusLine->c_str());
+      const ExportResult result = cmd::ExportTelemetryCsv(session);
+      if (!result) ++failed;
+      print(result);
     }
     if (options.tlm) {
       cmd::ChooseFrame(session, *options.tlm);
-      if (!cmd::ExportReport(session)) ++failed;
-      std::fprintf(status, "%s\n", session.view.statusLine->c_str());
+      const ExportResult result = cmd::ExportReport(session);
+      if (!result) ++failed;
+      print(result);
     }
     for (const OrbitSetKind* kind : kOrbitSetKinds) {
       const std::optional<int>& set = options.sets[KindIndex(*kind)];
       if (!set) continue;
       // The working directory, and the number as given: the export checks it.
-      if (cmd::ExportOrbitSetCsv(session, *kind, *set, std::filesystem::path()))
-        std::fprintf(status, "%s\n", session.view.statusLine->c_str());
+      if (const ExportResult result = cmd::ExportOrbitSetCsv(session, *kind, *set, std::filesystem::path()))
+        print(result);
       else
         ++failed;
     }

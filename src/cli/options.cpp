@@ -200,7 +200,7 @@ std::string CheckNumbers(const Options& options, const TelemetryStore& store) {
                                                                        {"--tlm", options.tlm}};
   for (const auto& [option, n] : numbers) {
     if (!n || (*n >= 1 && *n <= frameCount)) continue;
-    return std::string(option) + " " + std::to_string(*n) + ": " + cmd::NoSuchFrameText(*n, frameCount);
+    return std::string(option) + " " + std::to_string(*n) + ": " + NoSuchFrameText(*n, frameCount);
   }
   for (const OrbitSetKind* kind : kOrbitSetKinds) {
     const std::optional<int>& n = options.sets[KindIndex(*kind)];

@@ -14,6 +14,7 @@
 #include "sources/batch.h"
 #include "sources/day_filter.h"
 #include "sources/raw_reader.h"
+#include "sources/recording_formats.h"
 #include "state/channel_catalogue.h"
 #include "state/orbit_sets.h"
 #include "state/user_folders.h"
@@ -111,8 +112,8 @@ bool ReadBatchAgain(Session& session, bool raw, const std::string& consequence) 
   const int failed = ReloadBatch(session);
   if (failed < 0) return false;
   bool whole = failed == 0;
-  if (day != kAllDays) whole = ChooseDay(session, day) && whole;
-  if (raw) whole = ShowRawValues(session) && whole;
+  if (day != kAllDays) whole = ChooseDay(session, day).shown() && whole;
+  if (raw) whole = ShowRawValues(session) == RawValues::Shown && whole;
   return whole;
 }
 
@@ -179,11 +180,13 @@ namespace {
 
 // The report prints the frame shown; with no record there is none, and the
 // command is refused as `vantrel-decode --tlm` refuses a number of no frame.
-bool HasFrameShown(Session& session) {
+std::optional<ExportResult> NoFrameRefusal(const Session& session) {
   const int shown = session.view.frameSelector.value(), frameCount = session.store.frameCount();
-  if (shown >= 1 && shown <= frameCount) return true;
-  session.view.statusLine = NoSuchFrameText(shown, frameCount);
-  return false;
+  if (shown >= 1 && shown <= frameCount) return std::nullopt;
+  ExportResult refusal = Refused(ExportRefusal::NoFrameShown);
+  refusal.number = shown;
+  refusal.held = frameCount;
+  return refusal;
 }
 
 // The first lines by which the exports know the files they wrote.
@@ -200,50 +203,42 @@ bool MayReplace(Session& session, const std::string& chosen) {
   const std::string text = chosen +
                            " was not written by this program: it may be a recording or another program's file, "
                            "and replacing it loses its contents.\n\nReplace it all the same?";
-  if (session.host.AskYesNo(text, "Replace a file of another program?")) return true;
-  session.view.statusLine = chosen + " has been kept; nothing was written";
-  return false;
+  return session.host.AskYesNo(text, "Replace a file of another program?");
 }
 
-}  // namespace
-
-bool ExportTelemetryCsv(Session& session) { return vantrel::WriteTelemetryCsv(session); }
-bool ExportReport(Session& session) {
-  if (!HasInputFile(session) || !HasFrameShown(session)) return false;
-  return vantrel::WriteTelemetryReport(session);
+const OrbitSetKind* KindOf(Export what) {
+  return what == Export::WodCsv ? &kWod : what == Export::HrdCsv ? &kHrd : nullptr;
 }
 
-// The status line tells where the file went, or that none was written.
-bool ExportOrbitSetCsv(Session& session, const OrbitSetKind& kind, std::optional<int> set,
-                       std::optional<std::filesystem::path> folder) {
-  const std::filesystem::path where = OrbitSetFolder(session, folder);
-  std::string status;
-  const bool written = WriteOrbitSetCsv(session, kind, where, set, &status);
-  if (written || !status.empty())
-    session.view.statusLine = status;  // the result, or why there is nothing to write
-  else
-    session.view.statusLine = (where / kind.csvFileName).string() + " could not be written";
-  return written;
+// The plain exports, beside the input (the sets into folder), without
+// showing their result.
+ExportResult WritePlain(Session& session, Export what, std::optional<int> set = {},
+                        std::optional<std::filesystem::path> folder = {}) {
+  if (const OrbitSetKind* kind = KindOf(what))
+    return WriteOrbitSetCsv(session, *kind, OrbitSetFolder(session, folder), set);
+  if (what == Export::TelemetryCsv) return WriteTelemetryCsv(session);
+  if (std::optional<ExportResult> refusal = NoInputRefusal(session)) return *refusal;
+  if (std::optional<ExportResult> refusal = NoFrameRefusal(session)) return *refusal;
+  return WriteTelemetryReport(session);
 }
 
-bool ExportTo(Session& session, Export what) {
-  const OrbitSetKind* kind = what == Export::WodCsv ? &kWod : what == Export::HrdCsv ? &kHrd : nullptr;
+// The "... to..." exports without showing their result: the save dialog,
+// then the export to the chosen file.
+ExportResult WriteToChosen(Session& session, Export what) {
+  const OrbitSetKind* kind = KindOf(what);
   // Nothing to export: said before any dialog opens. The dialog proposes the
   // file the plain entry would write, in the input's folder.
   std::string suggested;
   if (kind) {
     const int number = OrbitSetSelector(session.view, *kind).value(), held = SetCount(session.store, *kind);
-    if (number < 1 || number > held) {
-      session.view.statusLine = NoSuchSetText(*kind, number, held);
-      return false;
-    }
+    if (number < 1 || number > held) return NoSuchSetRefusal(*kind, number, held);
     const std::filesystem::path folder = OrbitSetFolder(session, {});
     suggested = PlainOrbitSetTarget(session, *kind, folder).path;
     if (suggested.empty()) suggested = (folder / kind->csvFileName).string();
   } else {
-    if (!HasInputFile(session)) return false;
-    if (what == Export::Report && !HasFrameShown(session)) return false;
+    if (std::optional<ExportResult> refusal = NoInputRefusal(session)) return *refusal;
     const bool report = what == Export::Report;
+    if (std::optional<ExportResult> refusal = report ? NoFrameRefusal(session) : std::nullopt) return *refusal;
     const std::string_view extension = report ? ".tlm" : ".csv";
     const std::string firstLine = report ? std::string(kReportTitle) : TelemetryCsvHeader(session.view);
     suggested = TargetOf(session, report ? "report" : "telemetry", extension, firstLine, {}).path;
@@ -252,21 +247,64 @@ bool ExportTo(Session& session, Export what) {
   const std::string_view filter = what == Export::Report ? "TLM Files (*.tlm)|*.tlm|All Files (*.*)|*.*"
                                                          : "CSV Files (*.csv)|*.csv|All Files (*.*)|*.*";
   const std::optional<std::string> chosen = session.host.ChooseSaveFile(suggested, filter);
-  if (!chosen || chosen->empty()) return false;
-  if (!MayReplace(session, *chosen)) return false;
+  if (!chosen || chosen->empty()) return Refused(ExportRefusal::Cancelled);
+  if (!MayReplace(session, *chosen)) return Refused(ExportRefusal::ForeignFileKept, *chosen);
   if (what == Export::TelemetryCsv) return WriteTelemetryCsv(session, *chosen);
   if (what == Export::Report) return WriteTelemetryReport(session, *chosen);
-  std::string status;
-  const bool written = WriteOrbitSetCsv(session, *kind, {}, {}, &status, *chosen);
-  session.view.statusLine = written ? status : *chosen + " could not be written";
-  return written;
+  return WriteOrbitSetCsv(session, *kind, {}, {}, *chosen);
 }
 
-bool ExportWodCsv(Session& session, std::optional<int> set, std::optional<std::filesystem::path> folder) {
+ExportResult Shown(Session& session, ExportResult result) {
+  ShowExportResult(session, result);
+  return result;
+}
+
+}  // namespace
+
+ExportResult ExportTelemetryCsv(Session& session) { return Shown(session, WritePlain(session, Export::TelemetryCsv)); }
+ExportResult ExportReport(Session& session) { return Shown(session, WritePlain(session, Export::Report)); }
+
+ExportResult ExportOrbitSetCsv(Session& session, const OrbitSetKind& kind, std::optional<int> set,
+                               std::optional<std::filesystem::path> folder) {
+  return Shown(session, WritePlain(session, &kind == &kHrd ? Export::HrdCsv : Export::WodCsv, set, std::move(folder)));
+}
+
+ExportResult ExportTo(Session& session, Export what) { return Shown(session, WriteToChosen(session, what)); }
+
+std::string_view ExportToEntry(Export what) {
+  switch (what) {
+    case Export::TelemetryCsv:
+      return "Write CSV File to...";
+    case Export::Report:
+      return "Write TLM File to...";
+    case Export::WodCsv:
+      return "Write WOD CSV File to...";
+    case Export::HrdCsv:
+      return "Write HRD CSV File to...";
+  }
+  return {};
+}
+
+std::string OtherPlaceQuestion(const ExportResult& result, Export what) {
+  std::filesystem::path folder = std::filesystem::path(result.errorPath).parent_path();
+  if (folder.empty()) folder = ".";
+  return ExportErrorText(result) + "\n\nThe folder " + folder.string() +
+         " cannot be written. Choose another place for the file, as \"" + std::string(ExportToEntry(what)) + "\" does?";
+}
+
+ExportResult ExportFromMenu(Session& session, Export what) {
+  const ExportResult result = WritePlain(session, what);
+  if (result.refusal != ExportRefusal::WriteFailed || result.folderWritable) return Shown(session, result);
+  session.view.statusLine = ExportResultText(result);
+  if (!session.host.AskYesNo(OtherPlaceQuestion(result, what), "Write Error")) return result;
+  return ExportTo(session, what);
+}
+
+ExportResult ExportWodCsv(Session& session, std::optional<int> set, std::optional<std::filesystem::path> folder) {
   return ExportOrbitSetCsv(session, kWod, set, std::move(folder));
 }
 
-bool ExportHrdCsv(Session& session, std::optional<int> set, std::optional<std::filesystem::path> folder) {
+ExportResult ExportHrdCsv(Session& session, std::optional<int> set, std::optional<std::filesystem::path> folder) {
   return ExportOrbitSetCsv(session, kHrd, set, std::move(folder));
 }
 
@@ -275,13 +313,22 @@ void ToggleValidOnly(Session& session) {
   DrawChannelChart(session, session.selectedChannel);
 }
 
-bool ShowRawValues(Session& session) {
+RawValues ShowRawValues(Session& session) {
   PresentLoads(session);
-  return LoadRawFrames(session);
+  // The refusals of the raw reader, which says why in a message.
+  RawValues refusal = RawValues::Shown;
+  if (session.currentPath.empty())
+    refusal = RawValues::NothingLoaded;
+  else if (ReaderOf(session.batchFormat, session.currentPath) == SourceFormat::Log)
+    refusal = RawValues::DecoderLog;
+  else if (session.loading())
+    refusal = RawValues::LoadRunning;
+  if (LoadRawFrames(session)) return RawValues::Shown;
+  return refusal == RawValues::Shown ? RawValues::ReadFailed : refusal;
 }
 
 bool ToggleRawValues(Session& session) {
-  if (!session.rawMode) return ShowRawValues(session);
+  if (!session.rawMode) return ShowRawValues(session) == RawValues::Shown;
   return ReadBatchAgain(session, false, "the raw values stay.");
 }
 
@@ -339,14 +386,6 @@ bool GoToFrame(Session& session, std::string_view text) {
   return true;
 }
 
-std::string NoSuchFrameText(int number, int frameCount) {
-  const std::string text = "there is no frame " + std::to_string(number);
-  if (frameCount == 0) return text + "; the loaded files hold no frames";
-  if (frameCount == 1) return text + "; the loaded files hold 1 frame, frame 1";
-  return text + "; the loaded files hold " + std::to_string(frameCount) + " frames, numbered 1 to " +
-         std::to_string(frameCount);
-}
-
 void ChooseSet(Session& session, const OrbitSetKind& kind, int value) {
   ScrollBar& selector = OrbitSetSelector(session.view, kind);
   selector.SetValue(value);
@@ -374,7 +413,7 @@ void ChooseChartStyle(Session& session, bool ticked) {
 
 void ShowPassQuality(Session& session) {
   ViewState& view = session.view;
-  if (session.loading() || view.passQualityCollectorRevision == session.quality.revision()) return;
+  if (session.loading() || session.passQualityMadeAt == session.quality.revision()) return;
   const PassQualityReport& old = view.passQuality;
   const std::string shown = view.passScope < static_cast<int>(old.scopes.size()) ? old.scopes[view.passScope].name : "";
   PassQualityReport report = BuildPassQuality(session);
@@ -383,7 +422,7 @@ void ShowPassQuality(Session& session) {
     if (report.scopes[i].name == shown) scope = static_cast<int>(i);
   view.passQuality = std::move(report);
   view.passScope = scope;
-  view.passQualityCollectorRevision = session.quality.revision();
+  session.passQualityMadeAt = session.quality.revision();
 }
 
 void ChoosePassScope(Session& session, int scope) {
@@ -406,13 +445,29 @@ bool GoToPassItem(Session& session, int group, int item) {
   return true;
 }
 
-bool ChooseDay(Session& session, const std::string& day) {
+DayChoice ChooseDay(Session& session, const std::string& day) {
   PresentLoads(session);
+  DayChoice choice{DayPick::Shown, day};
   if (session.view.following) {
-    session.view.statusLine = "the day filter is off while a recording is followed; stop following first";
-    return false;
+    choice.pick = DayPick::Following;
+    session.view.statusLine = DayChoiceText(choice);
+    return choice;
   }
-  return ApplyDayFilter(session, day);
+  const bool loadRunning = session.loading(), logFiles = !session.batchLogPaths.empty();
+  const std::uint64_t status = session.view.statusLine.revision(), quality = session.quality.revision();
+  if (ApplyDayFilter(session, day)) return choice;
+  // The filter clears the store (and the quality collector with it) before
+  // it reads; a refusal leaves both, and only "no line of the day" (or no
+  // log files) writes the status line.
+  if (loadRunning)
+    choice.pick = DayPick::LoadRunning;
+  else if (!logFiles)
+    choice.pick = DayPick::NoLogFiles;
+  else if (session.quality.revision() != quality)
+    choice.pick = DayPick::NotWhole;
+  else
+    choice.pick = session.view.statusLine.revision() != status ? DayPick::NoDayLines : DayPick::ReadFailed;
+  return choice;
 }
 
 }  // namespace vantrel::cmd

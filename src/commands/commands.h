@@ -10,10 +10,13 @@
 #include <string_view>
 #include <vector>
 
+#include "commands/command_results.h"
 #include "commands/follow_commands.h"
+#include "export/export_result.h"
 #include "sources/batch.h"
 #include "state/orbit_set_kind.h"
 #include "state/session.h"
+#include "view/frame_view.h"
 
 namespace vantrel::cmd {
 
@@ -70,17 +73,20 @@ std::optional<SourceFormat> FormatFromExtensions(const std::vector<std::string>&
 // The "TLM File" menu. The CSV and the report go beside the loaded input;
 // the WOD and HRD CSV files into folder, by default the folder of the loaded
 // input (the working directory when nothing was loaded), of the set shown by
-// wodSetSelector / hrdSetSelector unless a set number is given. Each returns whether its
-// file was written and leaves its result in the status line. The report,
-// which prints the frame shown, is refused with NoSuchFrameText while no
-// record is shown (an empty store), as `vantrel-decode --tlm` refuses it.
-bool ExportTelemetryCsv(Session& session);
-bool ExportReport(Session& session);
-bool ExportOrbitSetCsv(Session& session, const OrbitSetKind& kind, std::optional<int> set = {},
-                       std::optional<std::filesystem::path> folder = {});
+// wodSetSelector / hrdSetSelector unless a set number is given. Each returns
+// what it did and shows it: ExportResultText in the status line, and a
+// "Write Error" message when a file could not be written. The report, which
+// prints the frame shown, is refused (NoFrameShown) while no record is shown
+// (an empty store), as `vantrel-decode --tlm` refuses it.
+ExportResult ExportTelemetryCsv(Session& session);
+ExportResult ExportReport(Session& session);
+ExportResult ExportOrbitSetCsv(Session& session, const OrbitSetKind& kind, std::optional<int> set = {},
+                               std::optional<std::filesystem::path> folder = {});
 // "Write WOD CSV File" and "Write HRD CSV File".
-bool ExportWodCsv(Session& session, std::optional<int> set = {}, std::optional<std::filesystem::path> folder = {});
-bool ExportHrdCsv(Session& session, std::optional<int> set = {}, std::optional<std::filesystem::path> folder = {});
+ExportResult ExportWodCsv(Session& session, std::optional<int> set = {},
+                          std::optional<std::filesystem::path> folder = {});
+ExportResult ExportHrdCsv(Session& session, std::optional<int> set = {},
+                          std::optional<std::filesystem::path> folder = {});
 
 // The exports of the "TLM File" menu.
 enum class Export { TelemetryCsv, Report, WodCsv, HrdCsv };
@@ -91,21 +97,30 @@ enum class Export { TelemetryCsv, Report, WodCsv, HrdCsv };
 // asked before the user chose an existing file: a file of this program there
 // is replaced (whole, once everything is written); a regular file that no
 // export of this program wrote may be a recording, so a second question asks
-// (No by default), and No writes nothing and says so; a loaded input, or
-// anything but a regular file, is kept and the export takes a numbered name
-// beside it (export_name.h). When there is nothing to export the status line
-// says so and no dialog opens; a cancel writes and changes nothing. Returns
-// whether the file was written.
-bool ExportTo(Session& session, Export what);
+// (No by default), and No writes nothing (ForeignFileKept); a loaded input,
+// or anything but a regular file, is kept and the export takes a numbered
+// name beside it (export_name.h). When there is nothing to export the result
+// says so and no dialog opens; a cancel writes and changes nothing
+// (Cancelled). The result is shown as the plain entries show theirs.
+ExportResult ExportTo(Session& session, Export what);
+// The caption of that entry, e.g. "Write CSV File to...".
+std::string_view ExportToEntry(Export what);
+// A plain entry of the menu: the plain export, except that when it could not
+// write into a folder that takes no new files (a read-only folder), the
+// "Write Error" box asks (No by default) whether to choose another place,
+// and Yes runs ExportTo. The status line says the file could not be written
+// until then.
+ExportResult ExportFromMenu(Session& session, Export what);
+// The text of that question: the write error, and the offer of the entry.
+std::string OtherPlaceQuestion(const ExportResult& result, Export what);
 
 // "Show only valid data": toggles its check mark and draws the chart of the
 // chosen channel again, leaving out (or putting back) the invalid records.
 void ToggleValidOnly(Session& session);
 // "Show Raw Values": the second satellite's frames of the last loaded file,
 // read with the frame reader of its format; refused with a message after a
-// decoder log or before any load. Returns false when the load failed or was
-// refused.
-bool ShowRawValues(Session& session);
+// decoder log or before any load. Returns what was done.
+RawValues ShowRawValues(Session& session);
 // "Show Raw Values" is a check mark (rawValues): ticking it is
 // ShowRawValues; clearing it reads the last batch again calibrated, with the
 // day chosen, as Reload does (when a file of the batch is gone, a message
@@ -121,8 +136,8 @@ void ChooseFrame(Session& session, int value);
 // frame, is refused with a status line saying why; empty text does nothing.
 // Returns whether the selector moved there.
 bool GoToFrame(Session& session, std::string_view text);
-// "there is no frame N; the loaded files hold M frames, numbered 1 to M"
-std::string NoSuchFrameText(int number, int frameCount);
+// "there is no frame N; ..." (view/frame_view.h)
+using vantrel::NoSuchFrameText;
 // The set selector of the kind moved: position label, the note and time of
 // the set, then the chart of the chosen channel.
 void ChooseSet(Session& session, const OrbitSetKind& kind, int value);
@@ -141,9 +156,9 @@ void ChooseTimeAxis(Session& session, bool on);
 // The chart style box: ticked draws bars, clear draws lines.
 void ChooseChartStyle(Session& session, bool ticked);
 // A day was picked in the day filter: the current log file's lines of that
-// day are read again. Returns false when that failed or was refused (also
-// while a recording is followed).
-bool ChooseDay(Session& session, const std::string& day);
+// day are read again. Refused while a recording is followed, with
+// DayChoiceText in the status line. Returns what was done.
+DayChoice ChooseDay(Session& session, const std::string& day);
 
 // The Pass tab is shown, or a command ran while it is: its report
 // (passQuality) is made again when the loaded files have changed since it

@@ -41,10 +41,10 @@ void Apply(const ConfIniSettings& settings, Session& session) {
   if (settings.screenshot) session.view.screenshotButton = *settings.screenshot;
 }
 
-// Reads and applies one file; false with the reason when it could not be read.
-void ReadFile(Session& session, const std::filesystem::path& path, bool mustExist) {
+// Reads and applies one file; nothing when it is optional and not there.
+std::optional<ConfIniFile> ReadFile(Session& session, const std::filesystem::path& path, bool mustExist) {
   std::error_code ec;
-  if (!mustExist && !std::filesystem::exists(path, ec)) return;
+  if (!mustExist && !std::filesystem::exists(path, ec)) return std::nullopt;
   std::ifstream in(path, std::ios::binary);
   std::string text;
   if (in) {
@@ -62,9 +62,9 @@ void ReadFile(Session& session, const std::filesystem::path& path, bool mustExis
   ConfIniSettings settings = ParseConfIni(text);
   Apply(settings, session);
   if (error.empty()) error = settings.error;
-  if (!error.empty())
-    session.host.ShowMessage(path.string() + " could not be read to its end: " + error, std::string(kProgramTitle),
-                             MessageIcon::None);
+  const ConfIniFile file{path, error};
+  if (!error.empty()) session.host.ShowMessage(ConfIniErrorText(file), std::string(kProgramTitle), MessageIcon::None);
+  return file;
 }
 
 // The default conf.ini: the program's own, else the one an install puts into
@@ -111,9 +111,17 @@ std::filesystem::path UserConfIniPath() {
   return config.empty() ? config : config / "vantrel-decoder" / "conf.ini";
 }
 
-void ReadConfIni(Session& session) {
-  ReadFile(session, DefaultConfIniPath(session.programFolder), true);
-  if (const std::filesystem::path user = UserConfIniPath(); !user.empty()) ReadFile(session, user, false);
+std::string ConfIniErrorText(const ConfIniFile& file) {
+  return file.path.string() + " could not be read to its end: " + file.error;
+}
+
+std::vector<ConfIniFile> ReadConfIni(Session& session) {
+  std::vector<ConfIniFile> files;
+  if (std::optional<ConfIniFile> file = ReadFile(session, DefaultConfIniPath(session.programFolder), true))
+    files.push_back(std::move(*file));
+  if (const std::filesystem::path user = UserConfIniPath(); !user.empty())
+    if (std::optional<ConfIniFile> file = ReadFile(session, user, false)) files.push_back(std::move(*file));
+  return files;
 }
 
 }  // namespace vantrel

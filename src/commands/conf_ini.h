@@ -14,6 +14,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "state/session.h"
 
@@ -29,14 +30,22 @@ struct ConfIniSettings {
 // text has no settings and no error.
 ConfIniSettings ParseConfIni(std::string_view text);
 
+// A conf.ini read, and why it could not be read to its end (empty when it was).
+struct ConfIniFile {
+  std::filesystem::path path;
+  std::string error;
+};
+// "<path> could not be read to its end: <error>"
+std::string ConfIniErrorText(const ConfIniFile& file);
+
 // Reads conf.ini from the program's folder (when it has none, from
 // ../share/vantrel-decoder/ relative to it, where an install puts it) and
 // then, when the user has one, from ~/.config/vantrel-decoder/ (that one wins
 // key by key), and applies the settings to imagePath and screenshotButton. A
 // file that cannot be read or stops early shows a message box titled with the
-// program's title naming the file and the reason; the settings read before
-// stay.
-void ReadConfIni(Session& session);
+// program's title (ConfIniErrorText); the settings read before stay. Returns
+// the files read (or tried: the program's own always).
+std::vector<ConfIniFile> ReadConfIni(Session& session);
 
 // The user's own conf.ini: $XDG_CONFIG_HOME or ~/.config, then vantrel-decoder/.
 std::filesystem::path UserConfIniPath();

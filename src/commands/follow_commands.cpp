@@ -44,44 +44,44 @@ void ShowFollowingStatus(Session& session, const FollowReader& reader) {
   session.view.statusLine = FollowingStatusText(FileNameOf(reader.path()), frames, lastTime, std::max(0L, secondsAgo));
 }
 
-// What the file's last bytes were, when they are no whole frame or line
-// (after a full store, the bytes not read are whole ones).
-std::string PendingNote(const FollowReader& reader) {
-  if (reader.pendingBytes() == 0 || reader.end() == FollowEnd::StoreFull) return {};
-  if (reader.format() == SourceFormat::Binary) return "; " + BytesLeftOutNote(reader.path(), reader.pendingBytes());
-  return "; the last line of " + FileNameOf(reader.path()) + " has no line end yet and was not read";
+FollowStop StopOf(const Session& session, const FollowReader& reader) {
+  return {reader.end(),       reader.path(),         reader.format(), session.store.frameCount(),
+          reader.bytesRead(), reader.pendingBytes(), reader.error()};
 }
 
 // The end of following: the status line says why and how much was read; a
 // file that was truncated (written again or not), replaced, deleted or could
 // not be read also gets a message. What was decoded stays.
-void EndFollowing(Session& session, const FollowReader& reader) {
+FollowStop EndFollowing(Session& session, const FollowReader& reader) {
   session.view.following = false;
-  const std::string name = FileNameOf(reader.path());
-  const std::string frames = FramesText(session.store.frameCount());
-  std::string why, message;
-  switch (reader.end()) {
+  const FollowStop stop = StopOf(session, reader);
+  session.view.statusLine = StoppedFollowingText(stop);
+  if (const std::string message = FollowStopMessage(stop); !message.empty())
+    session.host.ShowMessage(message, kFollowTitle,
+                             stop.end == FollowEnd::ReadFailed ? MessageIcon::Critical : MessageIcon::Information);
+  return stop;
+}
+
+}  // namespace
+
+std::string StoppedFollowingText(const FollowStop& stop) {
+  const std::string name = FileNameOf(stop.path);
+  std::string why;
+  switch (stop.end) {
     case FollowEnd::Truncated:
       why = "the file was truncated";
-      message = name + " was truncated: it holds fewer bytes than the " + std::to_string(reader.bytesRead()) +
-                " already read.";
       break;
     case FollowEnd::Rewritten:
       why = "the file was truncated and written again";
-      message = name + " was truncated and written again: it no longer holds the " +
-                std::to_string(reader.bytesRead()) + " bytes already read.";
       break;
     case FollowEnd::Replaced:
       why = "the file was replaced";
-      message = name + " was replaced by another file.";
       break;
     case FollowEnd::Removed:
       why = "the file was deleted";
-      message = name + " was deleted.";
       break;
     case FollowEnd::ReadFailed:
       why = "the file could not be read";
-      message = name + " could not be read further: " + reader.error() + ".";
       break;
     case FollowEnd::StoreFull:
       why = "the store holds no more frames (" + std::to_string(kMaxRecords) + ")";
@@ -90,14 +90,44 @@ void EndFollowing(Session& session, const FollowReader& reader) {
     case FollowEnd::None:
       break;
   }
-  session.view.statusLine =
-      "stopped following " + name + ": " + frames + (why.empty() ? "" : ", " + why) + PendingNote(reader);
-  if (message.empty()) return;
-  session.host.ShowMessage(message + " Following stopped; the " + frames + " decoded stay.", kFollowTitle,
-                           reader.end() == FollowEnd::ReadFailed ? MessageIcon::Critical : MessageIcon::Information);
+  // What the file's last bytes were, when they are no whole frame or line
+  // (after a full store, the bytes not read are whole ones).
+  std::string pending;
+  if (stop.pendingBytes > 0 && stop.end != FollowEnd::StoreFull)
+    pending = stop.format == SourceFormat::Binary
+                  ? "; " + BytesLeftOutNote(stop.path, stop.pendingBytes)
+                  : "; the last line of " + name + " has no line end yet and was not read";
+  return "stopped following " + name + ": " + FramesText(stop.frames) + (why.empty() ? "" : ", " + why) + pending;
 }
 
-}  // namespace
+std::string FollowStopMessage(const FollowStop& stop) {
+  const std::string name = FileNameOf(stop.path);
+  std::string message;
+  switch (stop.end) {
+    case FollowEnd::Truncated:
+      message =
+          name + " was truncated: it holds fewer bytes than the " + std::to_string(stop.bytesRead) + " already read.";
+      break;
+    case FollowEnd::Rewritten:
+      message = name + " was truncated and written again: it no longer holds the " + std::to_string(stop.bytesRead) +
+                " bytes already read.";
+      break;
+    case FollowEnd::Replaced:
+      message = name + " was replaced by another file.";
+      break;
+    case FollowEnd::Removed:
+      message = name + " was deleted.";
+      break;
+    case FollowEnd::ReadFailed:
+      message = name + " could not be read further: " + stop.error + ".";
+      break;
+    case FollowEnd::StoreFull:
+    case FollowEnd::Stopped:
+    case FollowEnd::None:
+      return {};
+  }
+  return message + " Following stopped; the " + FramesText(stop.frames) + " decoded stay.";
+}
 
 std::unique_ptr<FollowReader> FollowRecording(Session& session) {
   PresentLoads(session);
@@ -150,10 +180,11 @@ bool FollowStep(Session& session, FollowReader& reader) {
   return true;
 }
 
-void StopFollowing(Session& session, FollowReader& reader) {
+std::optional<FollowStop> StopFollowing(Session& session, FollowReader& reader) {
   const bool shown = session.view.following && reader.end() == FollowEnd::None;
   reader.Stop();
-  if (shown) EndFollowing(session, reader);
+  if (!shown) return std::nullopt;
+  return EndFollowing(session, reader);
 }
 
 void ShowNewest(Session& session) { vantrel::ShowNewest(session); }

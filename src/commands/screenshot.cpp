@@ -16,22 +16,19 @@ std::string WriteWhole(const std::filesystem::path& target, std::string_view byt
   return out.error();
 }
 
-std::string KeptNote(const std::filesystem::path& wanted, const std::filesystem::path& taken) {
-  if (taken == wanted) return {};
-  return wanted.string() + " was not written by this program and has been kept; ";
-}
-
 }  // namespace
 
-bool TakeScreenshot(Session& session, ScreenshotCamera& camera) {
+ScreenshotResult TakeScreenshot(Session& session, ScreenshotCamera& camera) {
   const std::filesystem::path wanted =
       ScreenshotFileName(session.imagePath, session.view.dayList.text(), session.currentPath);
+  ScreenshotResult result{ScreenshotOutcome::Failed, wanted.string(), {}, {}, {}};
   // No bitmap: the status line says so, and is on screen with the message.
   auto fail = [&](const std::filesystem::path& name, const std::string& why) {
-    session.view.statusLine = name.string() + " could not be written";
+    result.bitmap = name.string();
+    session.view.statusLine = ScreenshotText(result);
     camera.Refresh();
     ShowWriteError(session.host, name, why);
-    return false;
+    return result;
   };
   const std::string bitmap = camera.CopyClientArea();
   if (bitmap.empty()) return fail(wanted, "the window could not be copied");
@@ -39,8 +36,8 @@ bool TakeScreenshot(Session& session, ScreenshotCamera& camera) {
   if (target.empty()) return fail(wanted, "this name and the numbered names after it belong to other files");
   if (const std::string error = WriteWhole(target, bitmap); !error.empty())
     return fail(target, error + " (the screenshot folder is IMAGE_PATH of conf.ini)");
-  const std::string kept = KeptNote(wanted, target);
-  session.view.statusLine = kept + target.string() + " saved";
+  result = {ScreenshotOutcome::BitmapKept, wanted.string(), target.string(), {}, {}};
+  session.view.statusLine = ScreenshotText(result);
   camera.Refresh();
 
   // The PNG beside the bitmap, which it then replaces. On any failure the
@@ -52,7 +49,7 @@ bool TakeScreenshot(Session& session, ScreenshotCamera& camera) {
     session.host.ShowMessage(
         target.string() + " could not be converted to PNG: " + error + "; the bitmap has been kept.", "Error",
         MessageIcon::Information);
-    return true;
+    return result;
   }
   const std::filesystem::path pngTarget = ImageTarget(pngWanted, kPngMagic);
   if (pngTarget.empty()) error = "this name and the numbered names after it belong to other files";
@@ -61,12 +58,15 @@ bool TakeScreenshot(Session& session, ScreenshotCamera& camera) {
     session.host.ShowMessage((pngTarget.empty() ? pngWanted : pngTarget).string() + " could not be written: " + error +
                                  "; the bitmap " + target.string() + " has been kept.",
                              "Error", MessageIcon::Information);
-    return true;
+    return result;
   }
   std::error_code ec;
   std::filesystem::remove(target, ec);
-  session.view.statusLine = kept + KeptNote(pngWanted, pngTarget) + pngTarget.string() + " converted and saved";
-  return true;
+  result.outcome = ScreenshotOutcome::Converted;
+  result.pngWanted = pngWanted.string();
+  result.png = pngTarget.string();
+  session.view.statusLine = ScreenshotText(result);
+  return result;
 }
 
 }  // namespace vantrel::cmd

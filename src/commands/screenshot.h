@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "commands/command_results.h"
 #include "state/session.h"
 
 namespace vantrel {
@@ -27,14 +28,14 @@ class ScreenshotCamera {
 
 namespace cmd {
 
-// Click of screenshotButton: copies the client area, saves it as a bitmap (a file of
-// that name is replaced only when it is an image; otherwise a free name is
-// taken and the status line says so), "<name> saved", then converts it to a
-// PNG, deletes the bitmap and ends with "<PNG name> converted and saved". A
-// bitmap that cannot be written gives a message and a status line without
-// success; a failed conversion gives a message and keeps the bitmap. Returns
-// whether the bitmap was saved.
-bool TakeScreenshot(Session& session, ScreenshotCamera& camera);
+// Click of screenshotButton: copies the client area, saves it as a bitmap (a
+// file of that name is replaced only when it is an image; otherwise a free
+// name is taken and the status line says so), "<name> saved", then converts
+// it to a PNG, deletes the bitmap and ends with "<PNG name> converted and
+// saved" (ScreenshotText). A bitmap that cannot be written gives a message
+// and a status line without success; a failed conversion gives a message and
+// keeps the bitmap. Returns what was done.
+ScreenshotResult TakeScreenshot(Session& session, ScreenshotCamera& camera);
 
 }  // namespace cmd
 }  // namespace vantrel

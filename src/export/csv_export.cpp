@@ -51,24 +51,24 @@ std::string TelemetryCsvHeader(const ViewState& view) {
   return header;
 }
 
-TelemetryCsvWriter::TelemetryCsvWriter(Session& session, std::string_view chosen)
-    : session_(session), separator_(session.host.DecimalSeparator()) {
-  if (!HasInputFile(session)) {
-    refused_ = true;
-    return;
+TelemetryCsvWriter::TelemetryCsvWriter(Session& session, std::string_view chosen, bool shown)
+    : session_(session), separator_(session.host.DecimalSeparator()), shown_(shown) {
+  refusal_ = NoInputRefusal(session);
+  if (!refusal_) {
+    std::string header = TelemetryCsvHeader(session.view);
+    target_ = TargetOf(session, "telemetry", ".csv", header, chosen);
+    if (target_.path.empty()) {
+      refusal_ = NoFreeNameRefusal(session, "telemetry", ".csv", chosen);
+    } else {
+      header += "\r\n";
+      file_ = std::make_unique<OutputFile>(target_.path);
+      if (!file_->ok()) return;  // Close reports the failure
+      buffer_ =
+          std::make_unique<LineBuffer>([file = file_.get()](std::string_view bytes) { return file->Write(bytes); });
+      buffer_->Commit(Put(buffer_->Reserve(header.size()), header));
+    }
   }
-  std::string header = TelemetryCsvHeader(session.view);
-  target_ = TargetOf(session, "telemetry", ".csv", header, chosen);
-  if (target_.path.empty()) {
-    RefuseWithoutName(session, "telemetry", ".csv", chosen);
-    refused_ = true;
-    return;
-  }
-  header += "\r\n";
-  file_ = std::make_unique<OutputFile>(target_.path);
-  if (!file_->ok()) return;  // Finish reports the failure
-  buffer_ = std::make_unique<LineBuffer>([file = file_.get()](std::string_view bytes) { return file->Write(bytes); });
-  buffer_->Commit(Put(buffer_->Reserve(header.size()), header));
+  if (refusal_ && shown_) ShowExportResult(session, *refusal_);
 }
 
 TelemetryCsvWriter::~TelemetryCsvWriter() = default;
@@ -76,24 +76,33 @@ TelemetryCsvWriter::~TelemetryCsvWriter() = default;
 bool TelemetryCsvWriter::open() const { return buffer_ && !buffer_->failed(); }
 
 void TelemetryCsvWriter::Add(const RealtimeRecord& record) {
-  if (open()) AddRecordLine(*buffer_, record, separator_);
+  if (!open()) return;
+  AddRecordLine(*buffer_, record, separator_);
+  ++rows_;
 }
 
-void TelemetryCsvWriter::AddLines(std::string_view lines) {
+void TelemetryCsvWriter::AddLines(std::string_view lines, std::int64_t rows) {
   if (!open()) return;
   buffer_->Flush();
   if (!buffer_->failed()) file_->Write(lines);
+  rows_ += rows;
+}
+
+ExportResult TelemetryCsvWriter::Close() {
+  if (refusal_) return *refusal_;
+  if (buffer_) buffer_->Flush();
+  return CommitExport(*file_, target_, rows_);
 }
 
 bool TelemetryCsvWriter::Finish() {
-  if (refused_) return false;
-  if (buffer_) buffer_->Flush();
-  return CommitExport(session_, *file_, target_);
+  if (refusal_) return false;  // shown when it was made, or by the caller
+  const ExportResult result = Close();
+  return shown_ ? ShowExportResult(session_, result) : result.written();
 }
 
-bool WriteTelemetryCsv(Session& session, std::string_view chosen) {
+ExportResult WriteTelemetryCsv(Session& session, std::string_view chosen) {
   const TelemetryStore& store = session.store;
-  TelemetryCsvWriter csv(session, chosen);
+  TelemetryCsvWriter csv(session, chosen, /*shown=*/false);
 
   // Large stores: a helper thread formats the later records into memory while
   // this thread formats and writes the earlier ones; its lines follow at the end.
@@ -115,9 +124,9 @@ bool WriteTelemetryCsv(Session& session, std::string_view chosen) {
   for (int n = 1; n <= split && csv.open(); ++n) csv.Add(store.Record(n));
   if (helper.valid()) {
     helper.get();
-    csv.AddLines(tail->contents());
+    csv.AddLines(tail->contents(), count - split);
   }
-  return csv.Finish();
+  return csv.Close();
 }
 
 }  // namespace vantrel

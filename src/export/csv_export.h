@@ -2,10 +2,12 @@
 // "Write CSV File": every record of the store as one ";"-separated line beside
 // the loaded input.
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "export/export_name.h"
+#include "export/export_result.h"
 #include "state/session.h"
 
 namespace vantrel {
@@ -17,25 +19,24 @@ class OutputFile;
 // channel's label and ";".
 std::string TelemetryCsvHeader(const ViewState& view);
 
-// Writes <input name>.csv and puts the result into the status line. It
-// replaces only an earlier telemetry CSV (recognised by its header line): when
-// that name is an input or another program's file, it writes
-// <input name>-telemetry.csv (or -telemetry-2.csv, ...) instead, and the status
-// line names a foreign file it kept (see export_name.h). With chosen, the
-// file goes to that name from a save dialog instead (ChosenExportTarget).
-// Returns whether the file was written; a failure shows a "Write Error"
-// message.
-bool WriteTelemetryCsv(Session& session, std::string_view chosen = {});
+// Writes <input name>.csv and returns what it did. It replaces only an
+// earlier telemetry CSV (recognised by its header line): when that name is an
+// input or another program's file, it writes <input name>-telemetry.csv (or
+// -telemetry-2.csv, ...) instead, and the result names a foreign file it kept
+// (see export_name.h). With chosen, the file goes to that name from a save
+// dialog instead (ChosenExportTarget).
+ExportResult WriteTelemetryCsv(Session& session, std::string_view chosen = {});
 
 // The same file written record by record, for a load that hands its records
 // on as they are decoded: the name is chosen and the header written when it
 // is made (from the session's input and channel labels), each record adds
-// its line, and Finish commits the file with its result in the status line.
+// its line, and Close commits the file.
 class TelemetryCsvWriter {
  public:
-  // Without an input, or with every name taken, nothing is written: the
-  // status line (and a message) says why at once, and Finish returns false.
-  explicit TelemetryCsvWriter(Session& session, std::string_view chosen = {});
+  // Without an input, or with every name taken, nothing is written and Close
+  // returns why. With shown, a refusal is shown at once (ShowExportResult),
+  // and Finish shows the result.
+  explicit TelemetryCsvWriter(Session& session, std::string_view chosen = {}, bool shown = true);
   ~TelemetryCsvWriter();
   TelemetryCsvWriter(const TelemetryCsvWriter&) = delete;
   TelemetryCsvWriter& operator=(const TelemetryCsvWriter&) = delete;
@@ -44,16 +45,21 @@ class TelemetryCsvWriter {
   bool open() const;
   const std::string& decimalSeparator() const { return separator_; }
   void Add(const RealtimeRecord& record);
-  // Lines formatted elsewhere (by FormatCsvRecords), after those added so far.
-  void AddLines(std::string_view lines);
-  // Commits the file; returns whether it was written.
+  // rows lines formatted elsewhere (by FormatCsvRecords), after those added so far.
+  void AddLines(std::string_view lines, std::int64_t rows);
+  // Commits the file; returns what was done.
+  ExportResult Close();
+  // Close, with its result shown (ShowExportResult) unless the refusal was
+  // shown already; returns whether the file was written.
   bool Finish();
 
  private:
   Session& session_;
   std::string separator_;
-  bool refused_ = false;  // no input, or no free name
+  std::optional<ExportResult> refusal_;  // no input, or no free name
+  bool shown_;
   ExportTarget target_;
+  std::int64_t rows_ = 0;
   std::unique_ptr<OutputFile> file_;
   std::unique_ptr<LineBuffer> buffer_;
 };

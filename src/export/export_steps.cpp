@@ -1,11 +1,12 @@
 #include "export/export_steps.h"
 
+#include <unistd.h>
+
 namespace vantrel {
 
-bool HasInputFile(Session& session) {
-  if (!session.currentPath.empty()) return true;
-  session.view.statusLine = "no input file";
-  return false;
+std::optional<ExportResult> NoInputRefusal(const Session& session) {
+  if (!session.currentPath.empty()) return std::nullopt;
+  return Refused(ExportRefusal::NoInputFile);
 }
 
 std::vector<std::string> ExportInputs(const Session& session) {
@@ -21,23 +22,31 @@ ExportTarget TargetOf(const Session& session, std::string_view what, std::string
   return ChooseExportTarget(ExportStem(session.currentPath), what, extension, firstLine, inputs);
 }
 
-bool RefuseWithoutName(Session& session, std::string_view what, std::string_view extension, std::string_view chosen) {
+ExportResult NoFreeNameRefusal(const Session& session, std::string_view what, std::string_view extension,
+                               std::string_view chosen) {
   const ChosenName name =
       chosen.empty() ? ChosenName{ExportStem(session.currentPath), std::string(extension)} : SplitChosenName(chosen);
   const std::string path = name.stem + name.extension;
-  session.view.statusLine = path + " could not be written";
-  ShowWriteError(session.host, path, NoFreeNameText(name.stem, what, name.extension));
-  return false;
+  ExportResult refusal = Refused(ExportRefusal::NoFreeName, path);
+  refusal.error = NoFreeNameText(name.stem, what, name.extension);
+  refusal.errorPath = path;
+  return refusal;
 }
 
-bool CommitExport(Session& session, OutputFile& file, const ExportTarget& target) {
-  if (!file.Commit()) {
-    session.view.statusLine = target.path + " could not be written";
-    ShowWriteError(session.host, target.path, file.error());
-    return false;
-  }
-  session.view.statusLine = WrittenText(target);
-  return true;
+ExportResult WriteFailure(const std::filesystem::path& path, const std::filesystem::path& target,
+                          const std::string& error) {
+  std::filesystem::path folder = target.parent_path();
+  if (folder.empty()) folder = ".";
+  ExportResult failure = Refused(ExportRefusal::WriteFailed, path.string());
+  failure.error = error;
+  failure.errorPath = target.string();
+  failure.folderWritable = ::access(folder.c_str(), W_OK) == 0;
+  return failure;
+}
+
+ExportResult CommitExport(OutputFile& file, const ExportTarget& target, std::int64_t rows) {
+  if (!file.Commit()) return WriteFailure(target.path, target.path, file.error());
+  return Written(target.path, target.kept, rows);
 }
 
 }  // namespace vantrel

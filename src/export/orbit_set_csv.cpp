@@ -45,15 +45,12 @@ ExportTarget PlainOrbitSetTarget(const Session& session, const OrbitSetKind& kin
   return ChooseExportTarget(name.stem, "export", name.extension, kind.csvHeader, ExportInputs(session));
 }
 
-bool WriteOrbitSetCsv(Session& session, const OrbitSetKind& kind, const std::filesystem::path& folder,
-                      std::optional<int> setNumber, std::string* status, const std::filesystem::path& chosenFile) {
+ExportResult WriteOrbitSetCsv(Session& session, const OrbitSetKind& kind, const std::filesystem::path& folder,
+                              std::optional<int> setNumber, const std::filesystem::path& chosenFile) {
   const int number = setNumber.value_or(OrbitSetSelector(session.view, kind).value());
   // A set the store does not hold would be written as zeros.
   const int held = SetCount(session.store, kind);
-  if (number < 1 || number > held) {
-    if (status) *status = NoSuchSetText(kind, number, held);
-    return false;
-  }
+  if (number < 1 || number > held) return NoSuchSetRefusal(kind, number, held);
   const OrbitSetView<const double> set = SetOf(session.store, kind, number);
   const std::string text = OrbitSetCsvText(kind, set, session.host.DecimalSeparator());
 
@@ -63,19 +60,25 @@ bool WriteOrbitSetCsv(Session& session, const OrbitSetKind& kind, const std::fil
                          : ChosenExportTarget(wanted.string(), "export", kind.csvHeader, ExportInputs(session));
   if (target.path.empty()) {
     const ChosenName name = SplitChosenName(wanted.string());
-    ShowWriteError(session.host, wanted, NoFreeNameText(name.stem, "export", name.extension));
-    return false;
+    ExportResult refusal = Refused(ExportRefusal::NoFreeName, wanted.string());
+    refusal.error = NoFreeNameText(name.stem, "export", name.extension);
+    refusal.errorPath = wanted.string();
+    refusal.kind = &kind;
+    return refusal;
   }
   OutputFile file(target.path);
   file.Write(text);
   if (!file.Commit()) {
-    ShowWriteError(session.host, target.path, file.error());
-    return false;
+    ExportResult failure = WriteFailure(wanted, target.path, file.error());
+    failure.kind = &kind;
+    return failure;
   }
-  const std::string written = WrittenText(target) + NoReceivedDataNote(kind, *set.missingChunks);
-  if (!target.kept.empty()) session.view.statusLine = written;
-  if (status) *status = written;
-  return true;
+  ExportResult written = Written(target.path, target.kept, set.samples());
+  written.kind = &kind;
+  written.number = number;
+  written.held = held;
+  written.missingChunks = *set.missingChunks;
+  return written;
 }
 
 }  // namespace vantrel

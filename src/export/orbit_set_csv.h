@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "export/export_name.h"
+#include "export/export_result.h"
 #include "state/host.h"
 #include "state/orbit_sets.h"
 #include "state/session.h"
@@ -36,16 +37,12 @@ ExportTarget PlainOrbitSetTarget(const Session& session, const OrbitSetKind& kin
 // empty), whole or not at all, replacing an earlier file of this export. A
 // file of that name that this export did not write (no such header) is kept,
 // and the set goes to the next usable name of export_name.h instead
-// (vantrel2_wod-export.csv, vantrel2_wod-export-2.csv, ...); only then does
-// the status line change, saying which file was kept, since the
-// set exports otherwise write no status line. A set the store does not
-// hold is refused with NoSuchSetText in status; a failed write shows a
-// message. Either writes nothing. status, when given, receives the result
-// text ("<path> has been written", with that note and NoReceivedDataNote). With chosenFile, the
-// file goes to that name from a save dialog instead of folder
-// (ChosenExportTarget). Returns whether the file was written.
-bool WriteOrbitSetCsv(Session& session, const OrbitSetKind& kind, const std::filesystem::path& folder = {},
-                      std::optional<int> setNumber = {}, std::string* status = nullptr,
-                      const std::filesystem::path& chosenFile = {});
+// (vantrel2_wod-export.csv, vantrel2_wod-export-2.csv, ...), which the result
+// names. A set the store does not hold is refused (NoSuchSet); either refusal
+// writes nothing. A failure names folder / kind.csvFileName (or chosenFile)
+// as the file not written. With chosenFile, the file goes to that name from a
+// save dialog instead of folder (ChosenExportTarget). Returns what was done.
+ExportResult WriteOrbitSetCsv(Session& session, const OrbitSetKind& kind, const std::filesystem::path& folder = {},
+                              std::optional<int> setNumber = {}, const std::filesystem::path& chosenFile = {});
 
 }  // namespace vantrel

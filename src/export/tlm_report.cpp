@@ -6,11 +6,11 @@
 
 namespace vantrel {
 
-bool WriteTelemetryReport(Session& session, std::string_view chosen) {
-  ViewState& view = session.view;
-  if (!HasInputFile(session)) return false;
+ExportResult WriteTelemetryReport(Session& session, std::string_view chosen) {
+  const ViewState& view = session.view;
+  if (std::optional<ExportResult> refusal = NoInputRefusal(session)) return *refusal;
   const ExportTarget target = TargetOf(session, "report", ".tlm", kReportTitle, chosen);
-  if (target.path.empty()) return RefuseWithoutName(session, "report", ".tlm", chosen);
+  if (target.path.empty()) return NoFreeNameRefusal(session, "report", ".tlm", chosen);
 
   std::string text(kReportTitle);
   text += "\r\n";
@@ -35,7 +35,7 @@ bool WriteTelemetryReport(Session& session, std::string_view chosen) {
 
   OutputFile file(target.path);
   file.Write(text);
-  return CommitExport(session, file, target);
+  return CommitExport(file, target, kRealtimeSlots);
 }
 
 }  // namespace vantrel

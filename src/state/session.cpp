@@ -23,7 +23,7 @@ void ResetStore(Session& session) {
 
 void SetRawMode(Session& session, bool raw) {
   session.rawMode = raw;
-  session.view.rawValues = raw;
+  session.view.showRawChecked = raw;
 }
 
 bool BeginLoadCommand(Session& session) {

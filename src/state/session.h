@@ -41,9 +41,10 @@ class Session {
   std::vector<std::string> batchLogPaths;   // the log files of the last batch, for the day filter
   std::vector<std::string> dayFiles;        // the log files of the day pick the store shows; empty for none
   bool rawMode = false;                     // the store holds raw second-satellite values (SetRawMode)
-  std::int16_t selectedChannel = 0;         // slot chosen with chosenButton
-  std::vector<int> chartChannels;           // the history chart's channels, selectedChannel first
-  std::string imagePath;                    // folder prefix of screenshots
+  std::uint64_t passQualityMadeAt = ~std::uint64_t{0};  // the quality collector's revision view.passQuality was made at
+  std::int16_t selectedChannel = 0;                     // slot chosen with chosenButton
+  std::vector<int> chartChannels;                       // the history chart's channels, selectedChannel first
+  std::string imagePath;                                // folder prefix of screenshots
 
   // Whether a load command runs (its pumps let window events run).
   bool loading() const { return loading_; }
@@ -80,7 +81,7 @@ class Session {
 // shows nothing), chunk slots refilled; the other working fields and the
 // session's settings stay.
 void ResetStore(Session& session);
-// rawMode and the view's rawValues together.
+// rawMode, and the check mark that shows it (view.showRawChecked).
 void SetRawMode(Session& session, bool raw);
 
 // Starts a load command: clears the once-per-command notices and the notes

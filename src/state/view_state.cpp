@@ -112,7 +112,7 @@ std::uint64_t ViewState::Revision(ViewGroup group) const {
     case ViewGroup::Combo:
       return dayList.revision() + chosenDay.revision();
     case ViewGroup::Menus:
-      return validOnly.revision() + rawValues.revision() + chartBars.revision() + timeAxis.revision() +
+      return validOnly.revision() + showRawChecked.revision() + chartBars.revision() + timeAxis.revision() +
              timeAxisAvailable.revision() + screenshotButton.revision() + loadCommandsEnabled.revision() +
              recentMenu.revision() + following.revision();
     case ViewGroup::Busy:

@@ -127,8 +127,8 @@ enum class ViewGroup {
   Lamp,        // validityLamp, validityText, timeLabel
   Messages,    // fitterMessages
   Combo,       // dayList, chosenDay
-  Menus,       // validOnly, rawValues, chartBars, timeAxis, timeAxisAvailable, screenshotButton, loadCommandsEnabled,
-               // recentMenu, following
+  Menus,       // validOnly, showRawChecked, chartBars, timeAxis, timeAxisAvailable, screenshotButton,
+               // loadCommandsEnabled, recentMenu, following
   Busy,        // busy pointer
   Pass,        // passQuality, passScope
 };
@@ -165,22 +165,20 @@ struct ViewState {
   std::vector<std::string> batchPaths;                         // sorted paths of the last batch (never shown)
   std::vector<std::string> loadNotes;                          // the last load's notes on its files, in statusLine
   Tracked<bool> validOnly = true;                              // valid-only filter's check mark
-  Tracked<bool> rawValues = false;                             // raw values shown: validOnly greyed and ignored
-  Tracked<bool> chartBars = true;                              // the history chart draws bars (ticked) or lines
-  Tracked<bool> timeAxis = false;                              // the history chart's x axis is time
-  Tracked<bool> timeAxisAvailable = false;                     // every shown record has a time
-  Tracked<bool> screenshotButton = true;                       // screenshot button visible
+  Tracked<bool> showRawChecked = false;      // "Show Raw Values" check mark, showing Session::rawMode: validOnly greyed
+  Tracked<bool> chartBars = true;            // the history chart draws bars (ticked) or lines
+  Tracked<bool> timeAxis = false;            // the history chart's x axis is time
+  Tracked<bool> timeAxisAvailable = false;   // every shown record has a time
+  Tracked<bool> screenshotButton = true;     // screenshot button visible
   Tracked<bool> loadCommandsEnabled = true;  // the load commands are enabled (greyed while a load runs)
   RecentBatches recentMenu;                  // "Recent files" submenu
   Tracked<bool> following = false;           // a recording is followed: "Stop following" on, the day list off
   Tracked<bool> busy = false;                // busy mouse pointer
 
-  // The Pass tab: its report, the scope it shows (an index into the
-  // report's scopes), and the quality collector's revision the report was
-  // made of (never shown).
+  // The Pass tab: its report and the scope it shows (an index into the
+  // report's scopes).
   Tracked<PassQualityReport> passQuality;
   Tracked<int> passScope = 0;
-  std::uint64_t passQualityCollectorRevision = ~std::uint64_t{0};
 
   ViewState() {
     for (auto& back : valueBoxBackground) back = kWindowGrey;

@@ -106,14 +106,14 @@ void Binding::Connect() {
   QObject::connect(window_.closeAction, &QAction::triggered, [this] { Run([](Session& s) { cmd::CloseBatch(s); }); });
   on(window_.clearRecentAction, cmd::ClearRecentFiles);
   QObject::connect(window_.exitAction, &QAction::triggered, [this] { Exit(); });
-  QObject::connect(window_.exportCsvAction, &QAction::triggered,
-                   [this] { Run([](Session& s) { cmd::ExportTelemetryCsv(s); }); });
-  QObject::connect(window_.exportReportAction, &QAction::triggered,
-                   [this] { Run([](Session& s) { cmd::ExportReport(s); }); });
-  QObject::connect(window_.exportWodAction, &QAction::triggered,
-                   [this] { Run([](Session& s) { cmd::ExportWodCsv(s); }); });
-  QObject::connect(window_.exportHrdAction, &QAction::triggered,
-                   [this] { Run([](Session& s) { cmd::ExportHrdCsv(s); }); });
+  // The plain entries offer their "... to..." form when the folder cannot be written.
+  const std::pair<QAction*, cmd::Export> exports[] = {{window_.exportCsvAction, cmd::Export::TelemetryCsv},
+                                                      {window_.exportReportAction, cmd::Export::Report},
+                                                      {window_.exportWodAction, cmd::Export::WodCsv},
+                                                      {window_.exportHrdAction, cmd::Export::HrdCsv}};
+  for (const auto& [action, what] : exports)
+    QObject::connect(action, &QAction::triggered,
+                     [this, what] { Run([what](Session& s) { cmd::ExportFromMenu(s, what); }); });
   const std::pair<QAction*, cmd::Export> exportsTo[] = {{window_.exportCsvToAction, cmd::Export::TelemetryCsv},
                                                         {window_.exportReportToAction, cmd::Export::Report},
                                                         {window_.exportWodToAction, cmd::Export::WodCsv},
@@ -125,7 +125,7 @@ void Binding::Connect() {
   QObject::connect(window_.showRawAction, &QAction::triggered, [this] {
     Run([](Session& s) { cmd::ToggleRawValues(s); });
     // The trigger moved the check mark; a refusal or a failure leaves the state's.
-    window_.showRawAction->setChecked(session_.view.rawValues);
+    window_.showRawAction->setChecked(session_.view.showRawChecked);
   });
   QObject::connect(window_.aboutAction, &QAction::triggered, [this] { ShowAboutBox(&window_); });
   QObject::connect(window_.screenshotButton, &QPushButton::clicked,

@@ -101,7 +101,7 @@ class Binding {
                   hrdChartCaption = kUnseen, hrdSetPosition = kUnseen, wodSetNote = kUnseen, hrdSetNote = kUnseen,
                   wodSetTime = kUnseen, hrdSetTime = kUnseen, timeLabel = kUnseen, historyChartCaption = kUnseen,
                   frameSelector = kUnseen, wodSetSelector = kUnseen, hrdSetSelector = kUnseen, dayList = kUnseen,
-                  validOnly = kUnseen, rawValues = kUnseen, chartBars = kUnseen, timeAxis = kUnseen,
+                  validOnly = kUnseen, showRawChecked = kUnseen, chartBars = kUnseen, timeAxis = kUnseen,
                   timeAxisAvailable = kUnseen, screenshotButton = kUnseen, loadCommandsEnabled = kUnseen,
                   recentMenu = kUnseen, following = kUnseen;
   } seen_;

@@ -277,10 +277,10 @@ void Binding::RenderMenus() {
     window_.validOnlyAction->setChecked(view.validOnly);
     touched_.push_back(window_.validOnlyAction);
   }
-  if (Moved(view.rawValues, seen_.rawValues)) {
-    window_.validOnlyAction->setEnabled(!view.rawValues);  // raw records have no validity flags
-    window_.showRawAction->setChecked(view.rawValues);
-    window_.rawValuesNote->setVisible(view.rawValues);
+  if (Moved(view.showRawChecked, seen_.showRawChecked)) {
+    window_.validOnlyAction->setEnabled(!view.showRawChecked);  // raw records have no validity flags
+    window_.showRawAction->setChecked(view.showRawChecked);
+    window_.rawValuesNote->setVisible(view.showRawChecked);
     for (QObject* widget : {static_cast<QObject*>(window_.validOnlyAction),
                             static_cast<QObject*>(window_.showRawAction), static_cast<QObject*>(window_.rawValuesNote)})
       touched_.push_back(widget);

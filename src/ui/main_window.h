@@ -41,8 +41,8 @@ class StatusLine;
 struct ChannelRow {
   QRadioButton* channelButton = nullptr;  // selector button
   QLabel* channelLabel = nullptr;         // channel name
-  QLineEdit* valueBox = nullptr;          // value box
-  QLabel* unitLabel = nullptr;            // unit
+  QLineEdit* valueBox = nullptr;
+  QLabel* unitLabel = nullptr;
 };
 
 // Widths of the value boxes in pixels: room for "Watchdog" and for the
@@ -59,46 +59,46 @@ class MainWindow : public QMainWindow {
   std::array<ChannelRow, kChannelSlots> rows;
   QButtonGroup* channelButtons = nullptr;  // all selector buttons, id = slot
 
-  QSplitter* splitter = nullptr;             // tabs and status strip above, the history chart below
-  QTabWidget* tabs = nullptr;                // "Realtime Telemetry", "Fitter Messages", "WOD", "HRD", "Pass"
-  QLabel* rawValuesNote = nullptr;           // "raw counts of Vantrel-2" above the values, while raw values are shown
-  QGroupBox* solarGroup = nullptr;           // "SOLAR"
-  QGroupBox* rfGroup = nullptr;              // "RF / PA / ANT"
-  QGroupBox* powerGroup = nullptr;           // "POW / EPS"
-  QGroupBox* statusGroup = nullptr;          // "STATUS"
-  QPlainTextEdit* fitterMessages = nullptr;  // fitter messages
-  ChartView* wodChart = nullptr;             // WOD chart
-  QLabel* wodChartCaption = nullptr;         // WOD chart caption
-  QLabel* wodSetTime = nullptr;              // time of the WOD set shown
-  QLabel* wodSetNote = nullptr;              // note on the WOD set shown, beside its position
-  QLabel* wodSetPosition = nullptr;          // WOD set position
-  QScrollBar* wodSetSelector = nullptr;      // WOD set selector
-  ChartView* hrdChart = nullptr;             // HRD chart
-  QLabel* hrdChartCaption = nullptr;         // HRD chart caption
-  QLabel* hrdSetTime = nullptr;              // time of the HRD set shown
-  QLabel* hrdSetNote = nullptr;              // note on the HRD set shown, beside its position
-  QLabel* hrdSetPosition = nullptr;          // HRD set position
-  QScrollBar* hrdSetSelector = nullptr;      // HRD set selector
-  QWidget* passPage = nullptr;               // the Pass tab's page
-  QComboBox* passScope = nullptr;            // the file (or all files) whose pass quality is shown
-  QLabel* passPath = nullptr;                // its path
-  PassQualityView* passReport = nullptr;     // the pass quality of passScope's choice
+  QSplitter* splitter = nullptr;     // tabs and status strip above, the history chart below
+  QTabWidget* tabs = nullptr;        // "Realtime Telemetry", "Fitter Messages", "WOD", "HRD", "Pass"
+  QLabel* rawValuesNote = nullptr;   // "raw counts of Vantrel-2" above the values, while raw values are shown
+  QGroupBox* solarGroup = nullptr;   // "SOLAR"
+  QGroupBox* rfGroup = nullptr;      // "RF / PA / ANT"
+  QGroupBox* powerGroup = nullptr;   // "POW / EPS"
+  QGroupBox* statusGroup = nullptr;  // "STATUS"
+  QPlainTextEdit* fitterMessages = nullptr;
+  ChartView* wodChart = nullptr;
+  QLabel* wodChartCaption = nullptr;
+  QLabel* wodSetTime = nullptr;  // time of the WOD set shown
+  QLabel* wodSetNote = nullptr;  // note on the WOD set shown, beside its position
+  QLabel* wodSetPosition = nullptr;
+  QScrollBar* wodSetSelector = nullptr;
+  ChartView* hrdChart = nullptr;
+  QLabel* hrdChartCaption = nullptr;
+  QLabel* hrdSetTime = nullptr;  // time of the HRD set shown
+  QLabel* hrdSetNote = nullptr;  // note on the HRD set shown, beside its position
+  QLabel* hrdSetPosition = nullptr;
+  QScrollBar* hrdSetSelector = nullptr;
+  QWidget* passPage = nullptr;            // the Pass tab's page
+  QComboBox* passScope = nullptr;         // the file (or all files) whose pass quality is shown
+  QLabel* passPath = nullptr;             // its path
+  PassQualityView* passReport = nullptr;  // the pass quality of passScope's choice
 
-  QGroupBox* statusStrip = nullptr;          // status strip
-  QFrame* validityLamp = nullptr;            // validity lamp
-  QLabel* validityText = nullptr;            // validity text
+  QGroupBox* statusStrip = nullptr;
+  QFrame* validityLamp = nullptr;
+  QLabel* validityText = nullptr;
   QLabel* timeLabel = nullptr;               // time text of the shown frame or set
   QGroupBox* historyChartCaption = nullptr;  // frame around the history chart, titled with the chart's caption
-  ChartView* historyChart = nullptr;         // channel history chart
-  QCheckBox* chartBars = nullptr;            // bar (ticked) or line chart
-  QLabel* chartStatistics = nullptr;         // statistics of the history chart's channels in view
-  QPushButton* screenshotButton = nullptr;   // screenshot
-  StatusLine* statusLine = nullptr;          // status line
-  QComboBox* dayList = nullptr;              // day filter
-  QLineEdit* frameGoTo = nullptr;            // frame number to go to, Enter goes there
-  QLineEdit* frameCounter = nullptr;         // frame counter
-  QScrollBar* frameSelector = nullptr;       // frame selector
-  QPushButton* newestButton = nullptr;       // "newest": back to the newest record and sets (while following)
+  ChartView* historyChart = nullptr;
+  QCheckBox* chartBars = nullptr;     // bar (ticked) or line chart
+  QLabel* chartStatistics = nullptr;  // statistics of the history chart's channels in view
+  QPushButton* screenshotButton = nullptr;
+  StatusLine* statusLine = nullptr;
+  QComboBox* dayList = nullptr;    // day filter
+  QLineEdit* frameGoTo = nullptr;  // frame number to go to, Enter goes there
+  QLineEdit* frameCounter = nullptr;
+  QScrollBar* frameSelector = nullptr;
+  QPushButton* newestButton = nullptr;  // "newest": back to the newest record and sets (while following)
 
   QMenu* fileMenu = nullptr;                // "File"
   QAction* openBinaryAction = nullptr;      // "Open Binary File"

@@ -142,4 +142,12 @@ void ShowLoadResult(Session& session) {
   ShowCurrentFrame(session);
 }
 
+std::string NoSuchFrameText(int number, int frameCount) {
+  const std::string text = "there is no frame " + std::to_string(number);
+  if (frameCount == 0) return text + "; the loaded files hold no frames";
+  if (frameCount == 1) return text + "; the loaded files hold 1 frame, frame 1";
+  return text + "; the loaded files hold " + std::to_string(frameCount) + " frames, numbered 1 to " +
+         std::to_string(frameCount);
+}
+
 }  // namespace vantrel

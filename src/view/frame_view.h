@@ -33,6 +33,9 @@ void SelectChannel(Session& session, int slot);
 void ToggleChartChannel(Session& session, int slot);
 inline constexpr std::string_view kChartFullText =
     "the chart shows 8 channels, the most it can; Ctrl+click one of them to take it out";
+// "there is no frame N; the loaded files hold M frames, numbered 1 to M"
+// ("hold no frames", "hold 1 frame, frame 1")
+std::string NoSuchFrameText(int number, int frameCount);
 // The end of every load: the frame selector's maximum at the frame count,
 // channel 5 chosen, current frame shown.
 void ShowLoadResult(Session& session);

@@ -192,3 +192,31 @@ TEST(Cli, RefusesWhatIsNotARegularFile) {
 
 }  // namespace
 }  // namespace vantrel
+
+namespace vantrel {
+namespace {
+
+// A day the filter refuses is said on standard error as the window's status
+// line says it, and the load stays.
+TEST(CliDay, ARefusedDayPrintsWhy) {
+  const std::filesystem::path examples = std::filesystem::path(VANTREL_SOURCE_DIR) / "examples";
+  const struct {
+    const char* file;
+    const char* day;
+    const char* err;
+  } cases[] = {
+      {"pass-vantrel.log", "01.01.1999",
+       "vantrel-decode: no line of the day 01.01.1999 in the loaded log files; nothing changed\n"},
+      {"pass-vantrel.vantrelbin", "15.03.2026",
+       "vantrel-decode: the day filter needs decoder log files; nothing changed\n"},
+  };
+  for (const auto& c : cases) {
+    const auto r = test::RunCli(std::string("--day ") + c.day + " '" + (examples / c.file).string() + "'");
+    EXPECT_EQ(r.status, 1) << c.file;
+    EXPECT_EQ(r.err, c.err) << c.file;
+    EXPECT_EQ(r.out, "240 frames, 10 WOD sets, 10 HRD sets\n") << c.file;
+  }
+}
+
+}  // namespace
+}  // namespace vantrel

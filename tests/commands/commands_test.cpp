@@ -91,7 +91,10 @@ TEST(Commands, EachMovesOnlyTheGroupsItChanges) {
       {"TLM", [](Fixture& f) { EXPECT_TRUE(cmd::ExportReport(f.session)); }, {G::Status}, {G::Status}},
       {"WOD", [](Fixture& f) { EXPECT_TRUE(cmd::ExportWodCsv(f.session)); }, {G::Status}, {G::Status}},
       {"HRD", [](Fixture& f) { EXPECT_TRUE(cmd::ExportHrdCsv(f.session)); }, {G::Status}, {G::Status}},
-      {"raw", [](Fixture& f) { EXPECT_TRUE(cmd::ShowRawValues(f.session)); }, allButCombo, {G::ValueBoxes, G::Counter}},
+      {"raw",
+       [](Fixture& f) { EXPECT_EQ(cmd::ShowRawValues(f.session), cmd::RawValues::Shown); },
+       allButCombo,
+       {G::ValueBoxes, G::Counter}},
       {"HRD to",
        [](Fixture& f) {
          f.host.saveResult = f.Path("hrd.csv");
@@ -161,11 +164,11 @@ TEST(Commands, DayFilterAndFormLoadMoveTheirGroups) {
   const int frames = store.frameCount(), sets = store.wodCount();
   ASSERT_EQ(f.session.view.dayList.items().size(), 3u);  // "all days", and the pass crosses midnight
   auto before = Revisions(f.session.view);
-  ASSERT_TRUE(cmd::ChooseDay(f.session, f.session.view.dayList.items()[2]));
+  ASSERT_TRUE(cmd::ChooseDay(f.session, f.session.view.dayList.items()[2]).shown());
   std::set<G> moved = Moved(before, f.session.view);
   for (G g : {G::Combo, G::ValueBoxes, G::Counter, G::Messages, G::OrbitSets}) EXPECT_TRUE(moved.count(g));
   EXPECT_LT(store.frameCount(), frames);
-  ASSERT_TRUE(cmd::ChooseDay(f.session, "all days"));  // back to the whole file
+  ASSERT_TRUE(cmd::ChooseDay(f.session, "all days").shown());  // back to the whole file
   EXPECT_EQ(store.frameCount(), frames);
   EXPECT_EQ(store.wodCount(), sets);
   EXPECT_EQ(f.session.view.dayList.items().size(), 3u);

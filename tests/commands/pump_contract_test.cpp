@@ -64,8 +64,10 @@ TEST(PumpContract, CommandsDuringALoadSeeWholeRecordsAndLeaveWholeFiles) {
         EXPECT_EQ(CountLines(test::ReadFile(busy.dir / c.csvName)), static_cast<std::size_t>(count) + 1) << c.file;
         // The set shown, when the store holds it yet.
         const bool held = s.view.wodSetSelector.value() <= s.store.wodCount();
-        EXPECT_EQ(cmd::ExportWodCsv(s), held);
-        EXPECT_FALSE(cmd::ShowRawValues(s));  // a second load is refused
+        EXPECT_EQ(cmd::ExportWodCsv(s).written(), held);
+        // A second load is refused (a log has no raw values in any case).
+        EXPECT_EQ(cmd::ShowRawValues(s),
+                  c.format == SourceFormat::Log ? cmd::RawValues::DecoderLog : cmd::RawValues::LoadRunning);
       }
     };
     ASSERT_EQ(cmd::OpenFiles(s, c.format, {(busy.dir / c.file).string()}), 0);

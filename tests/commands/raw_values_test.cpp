@@ -70,15 +70,16 @@ TEST(ShowRawValues, RefusedAfterALogOrBeforeAnyLoad) {
     const char* name;
     std::function<void(Fixture&)> load;
     const char* says;
+    cmd::RawValues refusal;
   };
   const Case cases[] = {
-      {"nothing loaded", [](Fixture&) {}, "Nothing is loaded"},
+      {"nothing loaded", [](Fixture&) {}, "Nothing is loaded", cmd::RawValues::NothingLoaded},
       {"a log",
        [](Fixture& f) {
          const std::string log = test::WriteText(f.Path("pass.log"), test::LogText({test::LogLine().Text()}));
          ASSERT_EQ(cmd::OpenFiles(f.session, SourceFormat::Log, {log}), 0);
        },
-       "pass.log is a decoder log"},
+       "pass.log is a decoder log", cmd::RawValues::DecoderLog},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -86,7 +87,7 @@ TEST(ShowRawValues, RefusedAfterALogOrBeforeAnyLoad) {
     c.load(f);
     const Shown before(f.session);
     const std::uint64_t revision = f.session.view.Revision(ViewGroup::Status);
-    EXPECT_FALSE(cmd::ShowRawValues(f.session));
+    EXPECT_EQ(cmd::ShowRawValues(f.session), c.refusal);
     ASSERT_EQ(f.host.messages.size(), 1u);
     EXPECT_EQ(f.host.messages[0].text.rfind(c.says, 0), 0u) << f.host.messages[0].text;
     EXPECT_TRUE(Shown(f.session) == before);
@@ -103,14 +104,14 @@ TEST(ShowRawValues, SatnogsFramesInTheOrderOfTheirLoadWithoutTimes) {
   ASSERT_EQ(cmd::OpenFiles(f.session, SourceFormat::Satnogs, {f.Path("short.csv")}), 0);
   ASSERT_EQ(f.session.store.frameCount(), 1);  // the one first-satellite frame
 
-  ASSERT_TRUE(cmd::ShowRawValues(f.session));
+  ASSERT_EQ(cmd::ShowRawValues(f.session), cmd::RawValues::Shown);
   EXPECT_TRUE(f.session.rawMode);
   EXPECT_EQ(f.Slot(1), (std::vector<double>{3, 2, 1}));  // last line first, as the SatNOGS load
   for (int n = 1; n <= 3; ++n) EXPECT_EQ(f.session.store.Record(n).time, "");
   EXPECT_TRUE(f.host.messages.empty());
   const ViewState& view = f.session.view;
   EXPECT_EQ(view.statusLine, f.Path("short.csv") + " (raw values)");
-  EXPECT_TRUE(view.rawValues);
+  EXPECT_TRUE(view.showRawChecked);
   EXPECT_EQ(view.validityLamp, kLampSilver);
   EXPECT_EQ(view.validityText, "raw values");
 }
@@ -121,7 +122,7 @@ TEST(ShowRawValues, RawModeRefusesSatnogsFilesAndEndsWithABinaryOrLogFile) {
   test::WriteBytes(f.dir / "pass.vantrelbin", {SecondSatellite(5), MakeFrame(0x80)});
   ASSERT_EQ(cmd::OpenFiles(f.session, SourceFormat::Binary, {f.Path("pass.vantrelbin")}), 0);
   // Raw records have no validity flags: the valid-only filter leaves them be.
-  ASSERT_TRUE(cmd::ShowRawValues(f.session));
+  ASSERT_EQ(cmd::ShowRawValues(f.session), cmd::RawValues::Shown);
   cmd::ChooseChannel(f.session, 1);
   ASSERT_TRUE(f.session.view.validOnly);
   EXPECT_EQ(f.session.charts.historyChart.series.at(0).values, std::vector<double>{5});
@@ -139,16 +140,16 @@ TEST(ShowRawValues, RawModeRefusesSatnogsFilesAndEndsWithABinaryOrLogFile) {
   f.host.chooseResult = std::vector<std::string>{f.Path("pass.vantrelbin")};
   cmd::OpenBinaryFiles(f.session);
   EXPECT_FALSE(f.session.rawMode);
-  EXPECT_FALSE(f.session.view.rawValues);
+  EXPECT_FALSE(f.session.view.showRawChecked);
   EXPECT_EQ(f.session.view.validityText, "telemetry invalid");
   EXPECT_EQ(f.session.view.statusLine, f.Path("pass.vantrelbin"));
   EXPECT_EQ(cmd::OpenFiles(f.session, SourceFormat::Satnogs, {csv}), 0);  // added again
   EXPECT_EQ(f.session.store.frameCount(), 2);
 
   // An open command whose file cannot be read leaves raw mode all the same.
-  ASSERT_TRUE(cmd::ShowRawValues(f.session));
+  ASSERT_EQ(cmd::ShowRawValues(f.session), cmd::RawValues::Shown);
   ASSERT_EQ(cmd::OpenFiles(f.session, SourceFormat::Log, {f.Path("missing.log")}), 1);
-  EXPECT_FALSE(f.session.view.rawValues);
+  EXPECT_FALSE(f.session.view.showRawChecked);
   EXPECT_EQ(f.session.view.validityLamp, kLampSilver);
   EXPECT_EQ(f.session.view.validityText, "");
 }
@@ -166,12 +167,12 @@ TEST(ToggleRawValues, TicksRawValuesAndClearsThemByReadingTheBatchAgain) {
   ASSERT_EQ(calibrated.size(), 3u);
 
   ASSERT_TRUE(cmd::ToggleRawValues(f.session));
-  EXPECT_TRUE(f.session.view.rawValues);
+  EXPECT_TRUE(f.session.view.showRawChecked);
   EXPECT_EQ(f.Slot(1), std::vector<double>{6});  // the last file's second-satellite frame
 
   ASSERT_TRUE(cmd::ToggleRawValues(f.session));
   EXPECT_FALSE(f.session.rawMode);
-  EXPECT_FALSE(f.session.view.rawValues);
+  EXPECT_FALSE(f.session.view.showRawChecked);
   EXPECT_EQ(f.Slot(1), calibrated);
   EXPECT_EQ(f.session.view.batchPaths, batch);
   EXPECT_NE(f.session.view.validityText, "raw values");
@@ -184,7 +185,7 @@ TEST(ToggleRawValues, TicksRawValuesAndClearsThemByReadingTheBatchAgain) {
   ASSERT_EQ(f.host.messages.size(), 1u);
   EXPECT_EQ(f.host.messages[0].text, f.Path("a.vantrelbin") + " no longer exists; the raw values stay.");
   EXPECT_TRUE(Shown(f.session) == before);
-  EXPECT_TRUE(f.session.view.rawValues);
+  EXPECT_TRUE(f.session.view.showRawChecked);
 }
 
 }  // namespace

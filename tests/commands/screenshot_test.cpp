@@ -38,20 +38,20 @@ struct ScreenshotCommand : ::testing::Test {
 };
 
 TEST_F(ScreenshotCommand, BitmapIsReplacedByItsPng) {
-  EXPECT_TRUE(cmd::TakeScreenshot(session, camera));
+  EXPECT_TRUE(cmd::TakeScreenshot(session, camera).saved());
   EXPECT_EQ(test::ReadFile(dir / "vantrel_pass1.vantrelbin.png"), kPng);
   EXPECT_FALSE(std::filesystem::exists(dir / "vantrel_pass1.vantrelbin.bmp"));
   EXPECT_EQ(session.view.statusLine.get(), (dir / "vantrel_pass1.vantrelbin.png").string() + " converted and saved");
   EXPECT_EQ(camera.refreshes, 1);  // the status "... saved" was shown before the conversion
   EXPECT_TRUE(host.messages.empty());
   // The same case again writes the same names.
-  EXPECT_TRUE(cmd::TakeScreenshot(session, camera));
+  EXPECT_TRUE(cmd::TakeScreenshot(session, camera).saved());
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir), {}), 1);
 }
 
 TEST_F(ScreenshotCommand, FailedConversionKeepsTheBitmap) {
   camera.png.clear();
-  EXPECT_TRUE(cmd::TakeScreenshot(session, camera));
+  EXPECT_TRUE(cmd::TakeScreenshot(session, camera).saved());
   EXPECT_EQ(test::ReadFile(dir / "vantrel_pass1.vantrelbin.bmp"), kBitmap);
   EXPECT_EQ(session.view.statusLine.get(), (dir / "vantrel_pass1.vantrelbin.bmp").string() + " saved");
   ASSERT_EQ(host.messages.size(), 1u);
@@ -63,7 +63,7 @@ TEST_F(ScreenshotCommand, FailedConversionKeepsTheBitmap) {
 TEST_F(ScreenshotCommand, ForeignFilesOfTheNamesAreKept) {
   test::WriteText(dir / "vantrel_pass1.vantrelbin.bmp", "a file that is no image");
   test::WriteText(dir / "vantrel_pass1.vantrelbin-2.png", "notes");
-  EXPECT_TRUE(cmd::TakeScreenshot(session, camera));
+  EXPECT_TRUE(cmd::TakeScreenshot(session, camera).saved());
   EXPECT_EQ(test::ReadFile(dir / "vantrel_pass1.vantrelbin.bmp"), "a file that is no image");
   EXPECT_EQ(test::ReadFile(dir / "vantrel_pass1.vantrelbin-2.png"), "notes");
   EXPECT_EQ(test::ReadFile(dir / "vantrel_pass1.vantrelbin-2-2.png"), kPng);
@@ -78,7 +78,7 @@ TEST_F(ScreenshotCommand, ForeignFilesOfTheNamesAreKept) {
 
 TEST_F(ScreenshotCommand, NothingCopiedNothingWritten) {
   camera.bitmap.clear();
-  EXPECT_FALSE(cmd::TakeScreenshot(session, camera));
+  EXPECT_FALSE(cmd::TakeScreenshot(session, camera).saved());
   EXPECT_TRUE(std::filesystem::is_empty(dir));
   EXPECT_EQ(session.view.statusLine.get(), (dir / "vantrel_pass1.vantrelbin.bmp").string() + " could not be written");
   EXPECT_EQ(host.messages.size(), 1u);

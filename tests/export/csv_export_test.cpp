@@ -55,7 +55,7 @@ TEST(ExportCsv, WritesHeaderAndOneLinePerRecord) {
     CsvFixture f("csv-golden");
     f.host.SetDecimalSeparator(sep);
     f.AddTwoRecords();
-    ASSERT_TRUE(WriteTelemetryCsv(f.session));
+    ASSERT_TRUE(ShowExportResult(f.session, WriteTelemetryCsv(f.session)));
     const std::string zero = "0" + sep + "00;";
     const std::string expected = kHeader + "20.06.2014 12:00:04;2" + sep + "50;-0" + sep + "50;" + zero + "12" + sep +
                                  "00;3" + sep + "14;" + zero + Repeat(zero, 10) + "12345" + sep + "68;" +
@@ -70,9 +70,9 @@ TEST(ExportCsv, WritesHeaderAndOneLinePerRecord) {
 TEST(ExportCsv, ASecondExportReplacesTheFirst) {
   CsvFixture f("csv-twice");
   f.AddTwoRecords();
-  ASSERT_TRUE(WriteTelemetryCsv(f.session));
+  ASSERT_TRUE(ShowExportResult(f.session, WriteTelemetryCsv(f.session)));
   f.session.store.ClearRecords();  // a file without frames
-  ASSERT_TRUE(WriteTelemetryCsv(f.session));
+  ASSERT_TRUE(ShowExportResult(f.session, WriteTelemetryCsv(f.session)));
   EXPECT_EQ(test::ReadFile(f.dir / "pass1.csv"), kHeader);
   EXPECT_EQ(test::FolderEntries(f.dir), (std::vector<std::string>{"pass1.csv"}));  // no temporary file left
 }
@@ -86,7 +86,7 @@ TEST(ExportCsv, ALargeStoreKeepsItsRecordOrder) {
     record.values[0] = n / 100.0;
     record.values[59] = -n;
   }
-  ASSERT_TRUE(WriteTelemetryCsv(f.session));
+  ASSERT_TRUE(ShowExportResult(f.session, WriteTelemetryCsv(f.session)));
   const auto lines = test::CrLfLines(test::ReadFile(f.dir / "pass1.csv"));
   ASSERT_EQ(lines.size(), kCount + 1u);
   for (int n = 1; n <= kCount; ++n) {
@@ -102,7 +102,7 @@ TEST(ExportCsv, WithoutInputWritesNothing) {
   CsvFixture f("csv-no-input");
   f.session.currentPath.clear();
   f.AddTwoRecords();
-  EXPECT_FALSE(WriteTelemetryCsv(f.session));
+  EXPECT_FALSE(ShowExportResult(f.session, WriteTelemetryCsv(f.session)));
   EXPECT_EQ(f.session.view.statusLine, "no input file");
   EXPECT_TRUE(test::FolderEntries(f.dir).empty());
 }
@@ -114,7 +114,7 @@ TEST(ExportCsv, NeverOverwritesACsvInput) {
   f.session.currentPath = input.string();
   f.session.view.batchPaths = {input.string()};
   f.AddTwoRecords();
-  ASSERT_TRUE(WriteTelemetryCsv(f.session));
+  ASSERT_TRUE(ShowExportResult(f.session, WriteTelemetryCsv(f.session)));
   EXPECT_EQ(test::ReadFile(input), "\x55\x55\x55");
   EXPECT_EQ(f.session.view.statusLine, (f.dir / "pass1-telemetry.csv").string() + " has been written");
   EXPECT_EQ(test::ReadFile(f.dir / "pass1-telemetry.csv").substr(0, kHeader.size()), kHeader);
@@ -125,7 +125,7 @@ TEST(ExportCsv, AFolderThatCannotHoldTheFileGivesAMessage) {
   test::WriteBytes(f.dir / "rx", {});  // a regular file where the folder should be
   f.session.currentPath = (f.dir / "rx" / "pass1.log").string();
   f.AddTwoRecords();
-  EXPECT_FALSE(WriteTelemetryCsv(f.session));
+  EXPECT_FALSE(ShowExportResult(f.session, WriteTelemetryCsv(f.session)));
   ASSERT_EQ(f.host.messages.size(), 1u);
   EXPECT_EQ(f.host.messages[0].title, "Write Error");
   EXPECT_NE(f.host.messages[0].text.find((f.dir / "rx" / "pass1.csv").string() + " could not be written"),
@@ -140,7 +140,7 @@ TEST(ExportCsv, AFailedWriteLeavesTheEarlierFileWhole) {
   for (int n = 0; n < 1100; ++n) f.AddTwoRecords();  // far more than the limit below, and two threads
   {
     test::FileSizeLimit limit(4096);
-    EXPECT_FALSE(WriteTelemetryCsv(f.session));
+    EXPECT_FALSE(ShowExportResult(f.session, WriteTelemetryCsv(f.session)));
   }
   EXPECT_EQ(test::ReadFile(f.dir / "pass1.csv"), earlier);
   EXPECT_EQ(test::FolderEntries(f.dir), (std::vector<std::string>{"pass1.csv"}));

@@ -22,23 +22,18 @@ struct Export {
   const char* name;         // the usual name
   const char* alternative;  // the name taken when the usual one is another program's file
   const char* numbered;     // the name taken when both are
-  bool reportsWriting;      // whether a plain write puts "... has been written" into statusLine
-  std::function<bool(Session&, const std::filesystem::path&, std::string*)> run;
+  std::function<ExportResult(Session&, const std::filesystem::path&)> run;
 };
 
 const Export kExports[] = {
-    {"telemetry CSV", "pass1.csv", "pass1-telemetry.csv", "pass1-telemetry-2.csv", true,
-     [](Session& s, const std::filesystem::path&, std::string*) { return WriteTelemetryCsv(s); }},
-    {"report", "pass1.tlm", "pass1-report.tlm", "pass1-report-2.tlm", true,
-     [](Session& s, const std::filesystem::path&, std::string*) { return WriteTelemetryReport(s); }},
-    {"WOD CSV", "vantrel2_wod.csv", "vantrel2_wod-export.csv", "vantrel2_wod-export-2.csv", false,
-     [](Session& s, const std::filesystem::path& dir, std::string* status) {
-       return WriteOrbitSetCsv(s, kWod, dir, {}, status);
-     }},
-    {"HRD CSV", "vantrel2_hrd.csv", "vantrel2_hrd-export.csv", "vantrel2_hrd-export-2.csv", false,
-     [](Session& s, const std::filesystem::path& dir, std::string* status) {
-       return WriteOrbitSetCsv(s, kHrd, dir, {}, status);
-     }},
+    {"telemetry CSV", "pass1.csv", "pass1-telemetry.csv", "pass1-telemetry-2.csv",
+     [](Session& s, const std::filesystem::path&) { return WriteTelemetryCsv(s); }},
+    {"report", "pass1.tlm", "pass1-report.tlm", "pass1-report-2.tlm",
+     [](Session& s, const std::filesystem::path&) { return WriteTelemetryReport(s); }},
+    {"WOD CSV", "vantrel2_wod.csv", "vantrel2_wod-export.csv", "vantrel2_wod-export-2.csv",
+     [](Session& s, const std::filesystem::path& dir) { return WriteOrbitSetCsv(s, kWod, dir); }},
+    {"HRD CSV", "vantrel2_hrd.csv", "vantrel2_hrd-export.csv", "vantrel2_hrd-export-2.csv",
+     [](Session& s, const std::filesystem::path& dir) { return WriteOrbitSetCsv(s, kHrd, dir); }},
 };
 
 struct ExportFixture {
@@ -50,12 +45,11 @@ struct ExportFixture {
     session.store.AppendWodSet();
     session.store.AppendHrdSet();
   }
-  // Runs the export; returns the status text: statusLine, or what the set exports
-  // hand back.
+  // Runs the export; returns the status text of its result.
   std::string Run(const Export& e) {
-    std::string status;
-    EXPECT_TRUE(e.run(session, dir, &status)) << e.what;
-    return e.reportsWriting ? session.view.statusLine.get() : status;
+    const ExportResult result = e.run(session, dir);
+    EXPECT_TRUE(result.written()) << e.what;
+    return ExportResultText(result);
   }
   std::filesystem::path dir;
   HeadlessHost host;
@@ -117,10 +111,8 @@ TEST(ExportForeignFile, OnlyTheExportsOwnEarlierFileIsReplaced) {
       const std::string kept =
           c.written == 0 ? "" : (f.dir / e.name).string() + " was not written by this program and has been kept; ";
       EXPECT_EQ(status, kept + written.string() + " has been written") << label;
-      // The set exports write the status line only to say that a file was kept.
-      if (!e.reportsWriting) {
-        EXPECT_EQ(f.session.view.statusLine, c.written == 0 ? "" : status) << label;
-      }
+      // The exports return what they did; the commands show it.
+      EXPECT_EQ(f.session.view.statusLine, "") << label;
       EXPECT_TRUE(f.host.messages.empty()) << label;
     }
   }

@@ -85,14 +85,17 @@ TEST(ExportOrbitCsv, ASetTheStoreDoesNotHoldIsRefused) {
     f.session.store.AppendWodSet();
     f.session.store.AppendWodSet();
     f.session.store.AppendHrdSet();
-    std::string wod, hrd;
-    EXPECT_EQ(WriteOrbitSetCsv(f.session, kWod, f.dir, number, &wod), number == 2);
-    EXPECT_FALSE(WriteOrbitSetCsv(f.session, kHrd, f.dir, number, &hrd));
+    const ExportResult wod = WriteOrbitSetCsv(f.session, kWod, f.dir, number);
+    const ExportResult hrd = WriteOrbitSetCsv(f.session, kHrd, f.dir, number);
+    EXPECT_EQ(wod.written(), number == 2);
+    EXPECT_EQ(hrd.refusal, ExportRefusal::NoSuchSet);
     EXPECT_EQ(test::FolderEntries(f.dir).empty(), number != 2);
     if (number != 2) {
-      EXPECT_EQ(wod, "there is no WOD set " + std::to_string(number) + "; the loaded files hold 2 WOD sets");
+      EXPECT_EQ(ExportResultText(wod),
+                "there is no WOD set " + std::to_string(number) + "; the loaded files hold 2 WOD sets");
     }
-    EXPECT_EQ(hrd, "there is no HRD set " + std::to_string(number) + "; the loaded files hold 1 HRD set");
+    EXPECT_EQ(ExportResultText(hrd),
+              "there is no HRD set " + std::to_string(number) + "; the loaded files hold 1 HRD set");
     EXPECT_TRUE(f.host.messages.empty());
   }
   // The command leaves the refusal in the status line.
@@ -108,19 +111,26 @@ TEST(ExportOrbitCsv, AFailedWriteKeepsWhatWasThere) {
   f.session.store.AppendHrdSet();
   // A regular file where the folder should be.
   test::WriteBytes(f.dir / "notafolder", {});
-  EXPECT_FALSE(WriteOrbitSetCsv(f.session, kWod, f.dir / "notafolder"));
+  const ExportResult notFolder = WriteOrbitSetCsv(f.session, kWod, f.dir / "notafolder");
+  EXPECT_EQ(notFolder.refusal, ExportRefusal::WriteFailed);
+  EXPECT_EQ(ExportResultText(notFolder),
+            (f.dir / "notafolder" / "vantrel2_wod.csv").string() + " could not be written");
   // A disk that fills up while writing over an earlier export.
   const std::string earlier = kHrdHeader + "earlier\r\n";
   std::ofstream(f.dir / "vantrel2_hrd.csv", std::ios::binary) << earlier;
   {
     test::FileSizeLimit limit(100);
-    EXPECT_FALSE(WriteOrbitSetCsv(f.session, kHrd, f.dir));
+    const ExportResult full = WriteOrbitSetCsv(f.session, kHrd, f.dir);
+    EXPECT_EQ(full.refusal, ExportRefusal::WriteFailed);
+    EXPECT_NE(ExportErrorText(full).find("could not be written: "), std::string::npos);
+    // Shown, the failure is a "Write Error" message and the status line.
+    EXPECT_FALSE(ShowExportResult(f.session, full));
   }
   EXPECT_EQ(test::ReadFile(f.dir / "vantrel2_hrd.csv"), earlier);
   EXPECT_EQ(test::FolderEntries(f.dir), (std::vector<std::string>{"notafolder", "vantrel2_hrd.csv"}));
-  ASSERT_EQ(f.host.messages.size(), 2u);
-  for (const HostMessage& m : f.host.messages) EXPECT_EQ(m.title, "Write Error");
-  EXPECT_TRUE(f.session.view.statusLine->empty());
+  ASSERT_EQ(f.host.messages.size(), 1u);
+  EXPECT_EQ(f.host.messages[0].title, "Write Error");
+  EXPECT_EQ(f.session.view.statusLine.get(), (f.dir / "vantrel2_hrd.csv").string() + " could not be written");
 }
 
 }  // namespace

@@ -49,7 +49,7 @@ TEST(ExportReport, WritesTheShownFrame) {
   record.values[55] = -1;
   f.session.view.frameSelector.SetMax(1);
   ShowCurrentFrame(f.session);
-  ASSERT_TRUE(WriteTelemetryReport(f.session));
+  ASSERT_TRUE(ShowExportResult(f.session, WriteTelemetryReport(f.session)));
 
   std::array<const char*, kRealtimeSlots> values;
   values.fill("0");
@@ -92,7 +92,7 @@ TEST(ExportReport, HasNoTimeLineAfterABinaryFile) {
   test::WriteBytes(input, {test::MakeFrame(0x80)});
   f.session.decode.frameTimeText = "left from an earlier load";
   ASSERT_EQ(LoadChosenFiles(f.session, SourceFormat::Binary, {input.string()}), 0);
-  ASSERT_TRUE(WriteTelemetryReport(f.session));
+  ASSERT_TRUE(ShowExportResult(f.session, WriteTelemetryReport(f.session)));
   const auto lines = test::CrLfLines(f.Report());
   ASSERT_EQ(lines.size(), 65u);  // 4 header lines, the empty line, 60 channels
   EXPECT_EQ(lines[3], "File: " + input.string());
@@ -113,7 +113,8 @@ TEST(ExportReport, HeaderNamesTheInputAndTheReportedFramesTime) {
       {1, "Time: 01.02.2026 10:00:00 UTC"}, {2, ""}, {3, "Time: 01.02.2026 10:00:30 UTC"}};
   for (const auto& [frame, timeLine] : cases) {
     f.session.view.frameSelector.SetValue(frame);
-    ASSERT_TRUE(WriteTelemetryReport(f.session));  // the second and later see the first's status line
+    ASSERT_TRUE(ShowExportResult(f.session,
+                                 WriteTelemetryReport(f.session)));  // the second and later see the first's status line
     const auto lines = test::CrLfLines(f.Report());
     ASSERT_GE(lines.size(), 5u);
     EXPECT_EQ(lines[3], file) << frame;
@@ -125,13 +126,13 @@ TEST(ExportReport, HeaderNamesTheInputAndTheReportedFramesTime) {
 TEST(ExportReport, FailuresWriteNothingAndSaySo) {
   ReportFixture f("report-fail");
   f.session.currentPath.clear();
-  EXPECT_FALSE(WriteTelemetryReport(f.session));
+  EXPECT_FALSE(ShowExportResult(f.session, WriteTelemetryReport(f.session)));
   EXPECT_EQ(f.session.view.statusLine, "no input file");
   EXPECT_TRUE(f.host.messages.empty());
 
   test::WriteBytes(f.dir / "rx", {});  // a regular file where the folder should be
   f.session.currentPath = (f.dir / "rx" / "pass1.log").string();
-  EXPECT_FALSE(WriteTelemetryReport(f.session));
+  EXPECT_FALSE(ShowExportResult(f.session, WriteTelemetryReport(f.session)));
   ASSERT_EQ(f.host.messages.size(), 1u);
   EXPECT_EQ(f.host.messages[0].title, "Write Error");
   EXPECT_EQ(f.session.view.statusLine, (f.dir / "rx" / "pass1.tlm").string() + " could not be written");

@@ -344,8 +344,8 @@ TEST(FollowStart, RunsTheLoadStepsOnceAndRefusesSatnogs) {
   EXPECT_FALSE(fx.session.view.validOnly.get());  // the log reader's untick
   EXPECT_EQ(fx.session.selectedChannel, kDefaultChannelSlot);
   EXPECT_EQ(fx.session.view.statusLine.get(), "following pass.log: waiting for data");
-  EXPECT_TRUE(fx.host.messages.empty());                   // no "no telemetry" box for a pass yet to come
-  EXPECT_FALSE(cmd::ChooseDay(fx.session, "2026-03-14"));  // no day filter while following
+  EXPECT_TRUE(fx.host.messages.empty());  // no "no telemetry" box for a pass yet to come
+  EXPECT_EQ(cmd::ChooseDay(fx.session, "2026-03-14").pick, cmd::DayPick::Following);  // no day filter while following
 
   // Later steps leave the user's choices alone.
   cmd::ChooseChannel(fx.session, 20);

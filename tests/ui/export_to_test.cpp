@@ -154,5 +154,30 @@ TEST_F(ExportToTest, ARecordingChosenIsReplacedOnlyAfterASecondYes) {
   EXPECT_TRUE(messages.empty());
 }
 
+// A plain entry that cannot write into the input's folder (here: the folder
+// is gone) asks whether to choose another place; Yes opens its save dialog.
+TEST_F(ExportToTest, APlainEntryOffersItsToFormWhenTheFolderCannotBeWritten) {
+  const std::filesystem::path gone = dir / "gone";
+  std::filesystem::create_directories(gone);
+  std::filesystem::copy_file(input, gone / "pass.vantrelbin");
+  Choose({(gone / "pass.vantrelbin").string()});
+  window.openBinaryAction->trigger();
+  std::filesystem::remove_all(gone);
+  for (const bool yes : {false, true}) {
+    questions.clear();
+    answerYes = yes;
+    if (yes) saveAnswers.push_back(QString::fromStdString((out / "t.csv").string()));
+    const std::size_t dialogs = saveSuggestions.size();
+    window.exportCsvAction->trigger();
+    ASSERT_EQ(questions.size(), 1u) << yes;
+    EXPECT_EQ(questions[0].title, "Write Error");
+    EXPECT_TRUE(questions[0].text.contains("Write CSV File to...")) << questions[0].text.toStdString();
+    EXPECT_EQ(saveSuggestions.size(), dialogs + (yes ? 1 : 0));
+    EXPECT_EQ(Status(), yes ? (out / "t.csv").string() + " has been written"
+                            : (gone / "pass.csv").string() + " could not be written");
+  }
+  EXPECT_TRUE(messages.empty());
+}
+
 }  // namespace
 }  // namespace vantrel::ui::test

@@ -194,7 +194,7 @@ TEST(IncompleteSets, RawSetsFollowTheSameRule) {
   Session session(host);
   cmd::StartUp(session);
   cmd::OpenFiles(session, SourceFormat::Binary, {(dir / "raw.vantrelbin").string()});
-  ASSERT_TRUE(cmd::ShowRawValues(session));
+  ASSERT_EQ(cmd::ShowRawValues(session), cmd::RawValues::Shown);
   const TelemetryStore& store = session.store;
   ASSERT_EQ(store.wodCount(), 2);
   ASSERT_EQ(store.hrdCount(), 2);
