@@ -30,6 +30,12 @@ void DrawGroupChart(Session& session, const OrbitSetKind& kind, const OrbitChart
   if (SampleSeconds(set, kind, 1))
     for (int i = 1; i <= chart.rowCount; ++i)
       chart.rowMoments.push_back(static_cast<double>(*SampleSeconds(set, kind, i)));
+  // Channels without a calibration curve, and all of raw sets, keep the
+  // field's integer.
+  bool raw = session.rawMode;
+  for (std::size_t k = 0; k < group.colours.size(); ++k)
+    raw = raw || kind.fields[static_cast<std::size_t>(group.firstChannel) + k].curve == SampleCurve::None;
+  chart.leftUnit = raw ? std::string(kRawCountsAxis) : std::string();
   ++chart.revision;
   GroupCaption(session.view, kind) = std::string(group.caption);
   chart.caption = std::string(group.caption) + "   (" + ShownSetText(session, kind) + ")";
@@ -75,6 +81,7 @@ void ShowSetNoteAndTime(Session& session, const OrbitSetKind& kind) {
   const OrbitSetView<const double> set = SetOf(session.store, kind, OrbitSetSelector(session.view, kind).value());
   OrbitSetNoteLabel(session.view, kind) = IncompleteSetNote(kind, *set.missingChunks);
   OrbitSetTimeLabel(session.view, kind) = *set.time;
+  OrbitChannelsEnabled(session.view, kind) = SetCount(session.store, kind) > 0;
 }
 
 }  // namespace vantrel
