@@ -177,7 +177,9 @@ void PassQualityView::ShowWholeList(const QualityItem& item) {
   wholeList_->setWindowTitle(Text(item.label) + ": all " + QString::number(item.whole.size()));
   auto* layout = new QVBoxLayout(wholeList_);
   QLabel* hint = MakeLabel(wholeList_, "passWholeHint");
-  hint->setText(Text(item.hint) + "\nA double click (or Enter) on one shows its record.");
+  QString what = Text(item.hint);
+  if (!what.isEmpty()) what = what.front().toUpper() + what.mid(1) + ".\n";
+  hint->setText(what + "A double click (or Enter) on one shows its record.");
   hint->setWordWrap(true);
   layout->addWidget(hint);
   auto* list = new QListWidget(wholeList_);
