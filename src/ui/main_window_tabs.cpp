@@ -156,7 +156,7 @@ class FindBox : public QLineEdit {
  protected:
   void keyPressEvent(QKeyEvent* event) override {
     const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
-    if (enter || event->key() == Qt::Key_F3) {
+    if (enter) {
       find_(event->modifiers() & Qt::ShiftModifier);
       return;
     }
@@ -206,7 +206,8 @@ void MainWindow::BuildMessagesTab(QWidget* page) {
       });
   messageFind->setObjectName("messageFind");
   messageFind->setPlaceholderText("text of a message");
-  messageFind->setToolTip("Enter (F3): next match; Shift+Enter: the one before; Esc: back to the messages");
+  messageFind->setToolTip(
+      "Enter or F3: next match; Shift+Enter or Shift+F3: the one before; Esc: back to the messages");
   messageFind->setClearButtonEnabled(true);
   messageFind->setFixedWidth(QFontMetrics(messageFind->font()).horizontalAdvance("x") * 28);
   findLabel->setBuddy(messageFind);
@@ -236,6 +237,15 @@ void MainWindow::BuildMessagesTab(QWidget* page) {
     messageFind->setFocus();
     messageFind->selectAll();
   });
+  // F3 and Shift+F3 step through the matches anywhere on the tab.
+  for (const bool backward : {false, true}) {
+    auto* step = new QAction(page);
+    step->setObjectName(backward ? "findPreviousMessageAction" : "findNextMessageAction");
+    step->setShortcut(backward ? QKeySequence(Qt::SHIFT | Qt::Key_F3) : QKeySequence(Qt::Key_F3));
+    step->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    page->addAction(step);
+    connect(step, &QAction::triggered, this, [this, backward] { FindMessage(backward); });
+  }
   const QKeySequence followKeys = followAction->shortcut();
   connect(tabs, &QTabWidget::currentChanged, this, [this, page, followKeys](int) {
     const bool shown = tabs->currentWidget() == page;

@@ -196,6 +196,11 @@ TEST_F(TabHabitsTest, MessagesCarryTheirRecordAndTimeAndCanBeSearched) {
   QApplication::sendEvent(window.messageFind, &back);
   QApplication::sendEvent(window.messageFind, &back);
   EXPECT_EQ(window.messageFindResult->text(), QString("%1 of %1").arg(count));
+  // F3 steps on from anywhere on the tab, Shift+F3 back.
+  window.findChild<QAction*>("findNextMessageAction")->trigger();
+  EXPECT_EQ(window.messageFindResult->text(), QString("1 of %1").arg(count));
+  window.findChild<QAction*>("findPreviousMessageAction")->trigger();
+  EXPECT_EQ(window.messageFindResult->text(), QString("%1 of %1").arg(count));
   window.messageFind->setText("no such message");
   emit window.messageFind->textEdited("no such message");
   EXPECT_EQ(window.messageFindResult->text(), "not found");
