@@ -16,6 +16,10 @@ namespace vantrel {
 // The value axis of a group chart whose values are the fields' integers.
 inline constexpr std::string_view kRawCountsAxis = "raw counts";
 
+// Whether slot's values are the integers of their fields: an orbit-set
+// channel without a calibration curve, or any channel of raw sets.
+bool HoldsRawCounts(const Session& session, int slot);
+
 // Draws group of kind (one of kind.groups) from the set chosen by the kind's
 // selector, and writes its caption.
 void DrawGroupChart(Session& session, const OrbitSetKind& kind, const OrbitChartGroup& group);

@@ -40,7 +40,14 @@ TEST(OrbitCharts, ValueAxisSaysWhereValuesAreRawCounts) {
       DrawChannelChart(fx.session, slot);
       const Chart& chart = IsHrdSlot(slot) ? fx.session.charts.hrdChart : fx.session.charts.wodChart;
       EXPECT_EQ(chart.leftUnit, raw ? "raw counts" : unit);
+      EXPECT_EQ(fx.session.charts.historyChart.leftUnit, raw ? "raw counts" : unit);  // the channel alone too
     }
+  // A channel of no group, and real-time channels, which carry their units.
+  Fixture fx;
+  DrawChannelChart(fx.session, 72);
+  EXPECT_EQ(fx.session.charts.historyChart.leftUnit, "raw counts");
+  DrawChannelChart(fx.session, 5);
+  EXPECT_EQ(fx.session.charts.historyChart.leftUnit, "");
 }
 
 // The channel buttons of a kind are enabled while a set of it is held.
