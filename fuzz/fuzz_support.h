@@ -255,23 +255,25 @@ inline void Restore(ComboBox& used, const ComboBox& fresh, Revisions&) {
 }
 inline void Restore(AppendOnlyText& used, const AppendOnlyText& fresh, Revisions&) { used = fresh; }  // keeps its room
 inline void Restore(RecentBatches& used, const RecentBatches& fresh, Revisions&) { used = fresh; }
+inline void Restore(MessageMarks& used, const MessageMarks& fresh, Revisions&) { used = fresh; }
 
 // The members of a view state in order. A member added to ViewState breaks
 // this binding at compile time, so that the renewal cannot miss it.
 template <class View>
 auto ViewMembers(View& v) {
-  auto& [valueBox, valueBoxBackground, channelLabel, unitLabel, chosenButton, frameCounter, fitterMessages, statusLine,
-         validityLamp, validityText, wodSetPosition, wodChartCaption, hrdChartCaption, hrdSetPosition, wodSetNote,
-         hrdSetNote, wodSetTime, hrdSetTime, timeLabel, chosenDay, historyChartCaption, frameSelector, wodSetSelector,
-         hrdSetSelector, dayList, batchPaths, loadNotes, validOnly, showRawChecked, chartBars, timeAxis,
-         timeAxisAvailable, screenshotButton, loadCommandsEnabled, recentMenu, following, busy, passQuality,
-         passScope] = v;
+  auto& [valueBox, valueBoxBackground, channelLabel, unitLabel, chosenButton, frameCounter, fitterMessages,
+         fitterMessageMarks, statusLine, validityLamp, validityText, wodSetPosition, wodChartCaption, hrdChartCaption,
+         hrdSetPosition, wodSetNote, hrdSetNote, wodSetTime, hrdSetTime, wodChannelsEnabled, hrdChannelsEnabled,
+         timeLabel, chosenDay, historyChartCaption, frameSelector, wodSetSelector, hrdSetSelector, dayList, batchPaths,
+         loadNotes, validOnly, showRawChecked, chartBars, timeAxis, timeAxisAvailable, screenshotButton,
+         loadCommandsEnabled, recentMenu, following, busy, passQuality, passScope] = v;
   return std::tie(valueBox, valueBoxBackground, channelLabel, unitLabel, chosenButton, frameCounter, fitterMessages,
-                  statusLine, validityLamp, validityText, wodSetPosition, wodChartCaption, hrdChartCaption,
-                  hrdSetPosition, wodSetNote, hrdSetNote, wodSetTime, hrdSetTime, timeLabel, chosenDay,
-                  historyChartCaption, frameSelector, wodSetSelector, hrdSetSelector, dayList, batchPaths, loadNotes,
-                  validOnly, showRawChecked, chartBars, timeAxis, timeAxisAvailable, screenshotButton,
-                  loadCommandsEnabled, recentMenu, following, busy, passQuality, passScope);
+                  fitterMessageMarks, statusLine, validityLamp, validityText, wodSetPosition, wodChartCaption,
+                  hrdChartCaption, hrdSetPosition, wodSetNote, hrdSetNote, wodSetTime, hrdSetTime, wodChannelsEnabled,
+                  hrdChannelsEnabled, timeLabel, chosenDay, historyChartCaption, frameSelector, wodSetSelector,
+                  hrdSetSelector, dayList, batchPaths, loadNotes, validOnly, showRawChecked, chartBars, timeAxis,
+                  timeAxisAvailable, screenshotButton, loadCommandsEnabled, recentMenu, following, busy, passQuality,
+                  passScope);
 }
 
 // The same for the decoding fields.

@@ -159,6 +159,7 @@ bool CloseBatch(Session& session) {
     chart.rowLabels.clear();
     chart.rowMoments.clear();
     chart.caption.clear();
+    chart.leftUnit.clear();
     ++chart.revision;
     GroupCaption(session.view, *kind) = std::string();
   }

@@ -121,7 +121,7 @@ void ToggleValidOnly(Session& session);
 // read with the frame reader of its format; refused with a message after a
 // decoder log or before any load. Returns what was done.
 RawValues ShowRawValues(Session& session);
-// "Show Raw Values" is a check mark (rawValues): ticking it is
+// "Show Raw Values" is a check mark (showRawChecked): ticking it is
 // ShowRawValues; clearing it reads the last batch again calibrated, with the
 // day chosen, as Reload does (when a file of the batch is gone, a message
 // names it and the raw values stay). Returns whether that was done whole.

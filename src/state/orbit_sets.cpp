@@ -95,6 +95,10 @@ Tracked<std::string>& OrbitSetTimeLabel(ViewState& view, const OrbitSetKind& kin
   return IsWod(kind) ? view.wodSetTime : view.hrdSetTime;
 }
 
+Tracked<bool>& OrbitChannelsEnabled(ViewState& view, const OrbitSetKind& kind) {
+  return IsWod(kind) ? view.wodChannelsEnabled : view.hrdChannelsEnabled;
+}
+
 Tracked<std::string>& GroupCaption(ViewState& view, const OrbitSetKind& kind) {
   return IsWod(kind) ? view.wodChartCaption : view.hrdChartCaption;
 }

@@ -61,6 +61,8 @@ const ScrollBar& OrbitSetSelector(const ViewState& view, const OrbitSetKind& kin
 Tracked<std::string>& OrbitSetPositionLabel(ViewState& view, const OrbitSetKind& kind);
 Tracked<std::string>& OrbitSetNoteLabel(ViewState& view, const OrbitSetKind& kind);
 Tracked<std::string>& OrbitSetTimeLabel(ViewState& view, const OrbitSetKind& kind);
+// The kind's channel buttons are enabled: a set of the kind is held.
+Tracked<bool>& OrbitChannelsEnabled(ViewState& view, const OrbitSetKind& kind);
 Tracked<std::string>& GroupCaption(ViewState& view, const OrbitSetKind& kind);
 Chart& GroupChart(ChartState& charts, const OrbitSetKind& kind);
 

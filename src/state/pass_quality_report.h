@@ -10,6 +10,13 @@
 
 namespace vantrel {
 
+// One of the things an item counts, where its detail names a few of them.
+struct QualityEntry {
+  std::string text;  // "record 12: type 8 missing"
+  int record = 0;    // the record it concerns; 0 for none
+  bool operator==(const QualityEntry&) const = default;
+};
+
 struct QualityItem {
   std::string key;                    // its name in JSON: "duplicates"
   std::string label;                  // "duplicates"
@@ -18,6 +25,10 @@ struct QualityItem {
   std::string detail;                 // what lies behind it here: "the largest gap: 5 between ..."
   std::string hint;                   // what it counts: "valid EPS or valid PA not 1"
   int record = 0;                     // the first record concerned; 0 for none
+  // Where the detail names the first few and counts the rest ("; and 52
+  // more"): every one of them, and where the count's "and" begins in detail.
+  std::vector<QualityEntry> whole;
+  std::size_t moreAt = 0;  // 0: the detail names all
   bool operator==(const QualityItem&) const = default;
 };
 

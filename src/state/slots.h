@@ -50,8 +50,8 @@ inline constexpr int kSafeModeSlot = 56;
 // RF, power and antenna temperatures and powers.
 inline constexpr int kTwoDecimalSlots[] = {16, 17, 18, 19, 20, 21, 22, 28, 32, 33, 34, 35, 36, 37};
 
-// The WOD channel "Total Solar Curr": it has a value box and a unit label
-// off the window, and no selector on the WOD tab.
+// The WOD channel "Total Solar Curr": its selector stands among the WOD
+// tab's totals, its value box and unit label off the window.
 inline constexpr int kWodSolarCurrentSlot = 71;
 // The WOD tab's unit labels: of its first MSE temperature and first panel temperature.
 inline constexpr int kWodMseUnitSlot = 60;

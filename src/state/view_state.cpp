@@ -102,13 +102,13 @@ std::uint64_t ViewState::Revision(ViewGroup group) const {
     case ViewGroup::OrbitSets:
       return wodSetSelector.revision() + hrdSetSelector.revision() + wodSetPosition.revision() +
              hrdSetPosition.revision() + wodSetNote.revision() + hrdSetNote.revision() + wodSetTime.revision() +
-             hrdSetTime.revision();
+             hrdSetTime.revision() + wodChannelsEnabled.revision() + hrdChannelsEnabled.revision();
     case ViewGroup::Status:
       return statusLine.revision();
     case ViewGroup::Lamp:
       return validityLamp.revision() + validityText.revision() + timeLabel.revision();
     case ViewGroup::Messages:
-      return fitterMessages.revision();
+      return fitterMessages.revision() + fitterMessageMarks.revision();
     case ViewGroup::Combo:
       return dayList.revision() + chosenDay.revision();
     case ViewGroup::Menus:
@@ -121,6 +121,43 @@ std::uint64_t ViewState::Revision(ViewGroup group) const {
       return passQuality.revision() + passScope.revision();
   }
   return 0;
+}
+
+void MessageMarks::Add(const AppendOnlyText& text, int frameCount, std::optional<std::int64_t> moment) {
+  if (text.generation() != generation_) {
+    marks_.clear();
+    generation_ = text.generation();
+    unsettled_ = 0;
+  }
+  // Records appended since the marks before came: those are settled.
+  if (frameCount != unsettledCount_) {
+    unsettled_ = marks_.size();
+    unsettledCount_ = frameCount;
+  }
+  marks_.push_back({frameCount + 1, moment.value_or(0), moment.has_value()});
+  ++revision_;
+}
+
+void MessageMarks::Settle(int record) {
+  if (unsettled_ >= marks_.size()) return;
+  // Only the frame's own record settles them: the count they came with (its
+  // record was appended first) or the one after.
+  if (record == unsettledCount_ || record == unsettledCount_ + 1)
+    for (std::size_t i = unsettled_; i < marks_.size(); ++i) marks_[i].record = record;
+  unsettled_ = marks_.size();
+  ++revision_;
+}
+
+void MessageMarks::ForgetRecords() {
+  if (marks_.empty()) return;
+  for (MessageMark& mark : marks_) mark.record = 0;
+  unsettled_ = marks_.size();
+  ++revision_;
+}
+
+std::span<const MessageMark> MessageMarks::Of(const AppendOnlyText& text) const {
+  if (text.generation() != generation_) return {};
+  return marks_;
 }
 
 std::string FrameCounterText(const ViewState& view, int frameCount) {

@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -107,6 +108,40 @@ class RecentBatches {
   std::uint64_t revision_ = 0;
 };
 
+// Where a fitter message came from: the record its frame became and the
+// frame's moment.
+struct MessageMark {
+  int record = 0;           // 0: the store no longer holds it (emptied since)
+  std::int64_t moment = 0;  // UTC seconds, where timed
+  bool timed = false;       // the frame's time could be read
+  bool operator==(const MessageMark&) const = default;
+};
+
+// The marks of the fitter messages, one per message in their order. They
+// belong to one generation of the text: once the text is cleared they count
+// as none, whoever cleared it.
+class MessageMarks {
+ public:
+  // A message of the frame being decoded, appended to text while the store
+  // holds frameCount records. Its record is the next one (a frame's record is
+  // appended after its payload) until the frame's end settles it.
+  void Add(const AppendOnlyText& text, int frameCount, std::optional<std::int64_t> moment);
+  // The frame whose messages were added last became record.
+  void Settle(int record);
+  // The store was emptied while the messages stay: their records are gone.
+  void ForgetRecords();
+  // The marks of text's messages; none when they belong to an earlier text.
+  std::span<const MessageMark> Of(const AppendOnlyText& text) const;
+  std::uint64_t revision() const { return revision_; }
+
+ private:
+  std::vector<MessageMark> marks_;
+  std::uint64_t generation_ = 0;  // of the text the marks belong to
+  std::size_t unsettled_ = 0;     // marks from here on wait for their frame's end
+  int unsettledCount_ = -1;       // the store's record count when they came
+  std::uint64_t revision_ = 0;
+};
+
 // Value boxes exist for the real-time slots and the WOD solar current; unit
 // labels for those and the two of the WOD tab.
 constexpr bool HasValueBox(int slot) { return IsRealtimeSlot(slot) || slot == kWodSolarCurrentSlot; }
@@ -122,10 +157,10 @@ enum class ViewGroup {
   Selection,   // chosenButton, valueBox backgrounds
   Counter,     // frameCounter, frameSelector
   OrbitSets,   // wodSetSelector, hrdSetSelector, wodSetPosition, hrdSetPosition, wodSetNote, hrdSetNote,
-               // wodSetTime, hrdSetTime
+               // wodSetTime, hrdSetTime, wodChannelsEnabled, hrdChannelsEnabled
   Status,      // statusLine
   Lamp,        // validityLamp, validityText, timeLabel
-  Messages,    // fitterMessages
+  Messages,    // fitterMessages, fitterMessageMarks
   Combo,       // dayList, chosenDay
   Menus,       // validOnly, showRawChecked, chartBars, timeAxis, timeAxisAvailable, screenshotButton,
                // loadCommandsEnabled, recentMenu, following
@@ -144,6 +179,7 @@ struct ViewState {
   Tracked<int> chosenButton = -1;                              // the chosen selector button, -1 for none
   Tracked<std::string> frameCounter;                           // frame counter "#n / count"
   AppendOnlyText fitterMessages;                               // the message frames' texts, "FMn: " first
+  MessageMarks fitterMessageMarks;                             // record and moment of each message
   Tracked<std::string> statusLine;                             // what the last command did, or why it did nothing
   Tracked<Rgb> validityLamp = kLampSilver;                     // green valid, red invalid, silver no record or raw
   Tracked<std::string> validityText;                           // beside the lamp: "telemetry valid", ...
@@ -155,6 +191,8 @@ struct ViewState {
   Tracked<std::string> hrdSetNote;                             // beside hrdSetPosition: what the set lacks
   Tracked<std::string> wodSetTime;                             // time text of the WOD set shown, on its tab
   Tracked<std::string> hrdSetTime;                             // time text of the HRD set shown, on its tab
+  Tracked<bool> wodChannelsEnabled = false;                    // the WOD tab's channel buttons: a WOD set is held
+  Tracked<bool> hrdChannelsEnabled = false;                    // the HRD tab's channel buttons: an HRD set is held
   Tracked<std::string> timeLabel;                              // time text of the shown frame or set
   Tracked<std::string> chosenDay;                              // the day chosen in the day filter
   Tracked<std::string> historyChartCaption;                    // caption of the channel chart frame

@@ -18,6 +18,7 @@
 #include "commands/screenshot.h"
 #include "ui/about_box.h"
 #include "ui/chart_view.h"
+#include "ui/message_view.h"
 #include "ui/pass_view.h"
 
 namespace vantrel::ui {
@@ -166,6 +167,11 @@ void Binding::Connect() {
                    [this](int index) { Run([index](Session& s) { cmd::ChoosePassScope(s, index); }); });
   window_.passReport->itemClicked = [this](int group, int item) {
     Run([group, item](Session& s) { cmd::GoToPassItem(s, group, item); });
+  };
+  window_.passReport->recordChosen = [this](int record) { Run([record](Session& s) { cmd::ChooseFrame(s, record); }); };
+  window_.fitterMessages->marks = [this] { return session_.view.fitterMessageMarks.Of(session_.view.fitterMessages); };
+  window_.fitterMessages->recordClicked = [this](int record) {
+    Run([record](Session& s) { cmd::ChooseFrame(s, record); });
   };
   QObject::connect(window_.dayList, &QComboBox::activated, [this](int index) {
     const std::string day = window_.dayList->itemText(index).toStdString();

@@ -84,6 +84,8 @@ class Binding {
   void RenderChartStatistics();
   void RenderTitle();
   void RenderPassQuality();
+  // The hints over the empty charts.
+  void RenderHints();
 
   Session& session_;
   MainWindow& window_;
@@ -99,7 +101,8 @@ class Binding {
     std::uint64_t chosenButton = kUnseen, frameCounter = kUnseen, statusLine = kUnseen, validityLamp = kUnseen,
                   validityText = kUnseen, wodSetPosition = kUnseen, wodChartCaption = kUnseen,
                   hrdChartCaption = kUnseen, hrdSetPosition = kUnseen, wodSetNote = kUnseen, hrdSetNote = kUnseen,
-                  wodSetTime = kUnseen, hrdSetTime = kUnseen, timeLabel = kUnseen, historyChartCaption = kUnseen,
+                  wodSetTime = kUnseen, hrdSetTime = kUnseen, wodChannelsEnabled = kUnseen,
+                  hrdChannelsEnabled = kUnseen, timeLabel = kUnseen, historyChartCaption = kUnseen,
                   frameSelector = kUnseen, wodSetSelector = kUnseen, hrdSetSelector = kUnseen, dayList = kUnseen,
                   validOnly = kUnseen, showRawChecked = kUnseen, chartBars = kUnseen, timeAxis = kUnseen,
                   timeAxisAvailable = kUnseen, screenshotButton = kUnseen, loadCommandsEnabled = kUnseen,

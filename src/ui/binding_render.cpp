@@ -19,9 +19,12 @@
 #include <filesystem>
 
 #include "commands/commands.h"
+#include "state/orbit_sets.h"
 #include "ui/binding.h"
 #include "ui/chart_view.h"
 #include "ui/controls.h"
+#include "ui/hint_label.h"
+#include "ui/message_view.h"
 #include "ui/pass_view.h"
 #include "view/channel_chart.h"
 #include "view/chart_stats.h"
@@ -115,6 +118,7 @@ void Binding::Render() {
   if (GroupMoved(ViewGroup::Pass)) RenderPassQuality();
   RenderCharts();
   RenderMarker();
+  RenderHints();
   RenderTitle();
   // The busy pointer is the host's: it sets it when the core asks.
 }
@@ -199,6 +203,21 @@ void Binding::RenderOrbitSets() {
   RenderLabel(window_.hrdSetNote, view.hrdSetNote, seen_.hrdSetNote);
   RenderLabel(window_.wodSetTime, view.wodSetTime, seen_.wodSetTime);
   RenderLabel(window_.hrdSetTime, view.hrdSetTime, seen_.hrdSetTime);
+  if (Moved(view.wodChannelsEnabled, seen_.wodChannelsEnabled))
+    window_.EnableOrbitChannels(kWod, view.wodChannelsEnabled);
+  if (Moved(view.hrdChannelsEnabled, seen_.hrdChannelsEnabled))
+    window_.EnableOrbitChannels(kHrd, view.hrdChannelsEnabled);
+}
+
+// The hints over empty charts: over the history chart while nothing is
+// loaded, over a group chart until a group is drawn.
+void Binding::RenderHints() {
+  const bool nothingLoaded = session_.currentPath.empty() && session_.store.frameCount() == 0;
+  if (window_.startHint->isVisibleTo(window_.historyChart) != nothingLoaded)
+    window_.startHint->setVisible(nothingLoaded);
+  for (const OrbitSetKind* kind : kOrbitSetKinds)
+    window_.ShowGroupChartHint(*kind, OrbitChannelsEnabled(session_.view, *kind),
+                               !GroupChart(session_.charts, *kind).series.empty());
 }
 
 void Binding::RenderStatus() {
@@ -252,6 +271,7 @@ void Binding::RenderMessages() {
   }
   shownGeneration_ = messages.generation();
   shownSize_ = end;
+  window_.fitterMessages->MarksChanged();
   touched_.push_back(window_.fitterMessages);
 }
 

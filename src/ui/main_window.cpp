@@ -122,6 +122,7 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
   layout->setSpacing(kSpacing);
   layout->addWidget(splitter, 1);
   layout->addLayout(BuildBottomRow());
+  BuildHints();
   setAcceptDrops(true);
 }
 

@@ -10,7 +10,9 @@
 #include <functional>
 
 #include "state/channel_catalogue.h"
+#include "state/orbit_set_kind.h"
 #include "state/view_state.h"
+#include "ui/message_view.h"
 
 class QAction;
 class QButtonGroup;
@@ -33,6 +35,7 @@ class QTabWidget;
 namespace vantrel::ui {
 
 class ChartView;
+class HintLabel;
 class PassQualityView;
 class StatusLine;
 
@@ -59,26 +62,32 @@ class MainWindow : public QMainWindow {
   std::array<ChannelRow, kChannelSlots> rows;
   QButtonGroup* channelButtons = nullptr;  // all selector buttons, id = slot
 
-  QSplitter* splitter = nullptr;     // tabs and status strip above, the history chart below
-  QTabWidget* tabs = nullptr;        // "Realtime Telemetry", "Fitter Messages", "WOD", "HRD", "Pass"
-  QLabel* rawValuesNote = nullptr;   // "raw counts of Vantrel-2" above the values, while raw values are shown
-  QGroupBox* solarGroup = nullptr;   // "SOLAR"
-  QGroupBox* rfGroup = nullptr;      // "RF / PA / ANT"
-  QGroupBox* powerGroup = nullptr;   // "POW / EPS"
-  QGroupBox* statusGroup = nullptr;  // "STATUS"
-  QPlainTextEdit* fitterMessages = nullptr;
+  QSplitter* splitter = nullptr;           // tabs and status strip above, the history chart below
+  QTabWidget* tabs = nullptr;              // "Realtime Telemetry", "Fitter Messages", "WOD", "HRD", "Pass"
+  QLabel* rawValuesNote = nullptr;         // "raw counts of Vantrel-2" above the values, while raw values are shown
+  QGroupBox* solarGroup = nullptr;         // "SOLAR"
+  QGroupBox* rfGroup = nullptr;            // "RF / PA / ANT"
+  QGroupBox* powerGroup = nullptr;         // "POW / EPS"
+  QGroupBox* statusGroup = nullptr;        // "STATUS"
+  QGroupBox* antennaGroup = nullptr;       // "ANT DEPLOY": the antenna deployment flags, under STATUS
+  MessagesView* fitterMessages = nullptr;  // fitter messages, each with its record and time in a margin
+  QLineEdit* messageFind = nullptr;        // text to find in the fitter messages (Ctrl+F on their tab)
+  QLabel* messageFindResult = nullptr;     // "3 of 12", "not found"
+  QAction* findMessageAction = nullptr;    // Ctrl+F while the fitter messages are shown
   ChartView* wodChart = nullptr;
   QLabel* wodChartCaption = nullptr;
   QLabel* wodSetTime = nullptr;  // time of the WOD set shown
   QLabel* wodSetNote = nullptr;  // note on the WOD set shown, beside its position
   QLabel* wodSetPosition = nullptr;
   QScrollBar* wodSetSelector = nullptr;
+  HintLabel* wodChartHint = nullptr;  // over the WOD chart until a group is drawn
   ChartView* hrdChart = nullptr;
   QLabel* hrdChartCaption = nullptr;
   QLabel* hrdSetTime = nullptr;  // time of the HRD set shown
   QLabel* hrdSetNote = nullptr;  // note on the HRD set shown, beside its position
   QLabel* hrdSetPosition = nullptr;
   QScrollBar* hrdSetSelector = nullptr;
+  HintLabel* hrdChartHint = nullptr;      // over the HRD chart until a group is drawn
   QWidget* passPage = nullptr;            // the Pass tab's page
   QComboBox* passScope = nullptr;         // the file (or all files) whose pass quality is shown
   QLabel* passPath = nullptr;             // its path
@@ -90,6 +99,7 @@ class MainWindow : public QMainWindow {
   QLabel* timeLabel = nullptr;               // time text of the shown frame or set
   QGroupBox* historyChartCaption = nullptr;  // frame around the history chart, titled with the chart's caption
   ChartView* historyChart = nullptr;
+  HintLabel* startHint = nullptr;     // over the history chart while nothing is loaded
   QCheckBox* chartBars = nullptr;     // bar (ticked) or line chart
   QLabel* chartStatistics = nullptr;  // statistics of the history chart's channels in view
   QPushButton* screenshotButton = nullptr;
@@ -134,6 +144,15 @@ class MainWindow : public QMainWindow {
   // laptop size gives the chart that room alone); empty text hides them.
   void ShowChartStatistics(const QString& text);
 
+  // The kind's channel buttons and names are greyed while it holds no set.
+  void EnableOrbitChannels(const OrbitSetKind& kind, bool enabled);
+  // The hint over the kind's group chart: what to choose to draw it, or that
+  // no set is held; hidden once a group is drawn.
+  void ShowGroupChartHint(const OrbitSetKind& kind, bool setsHeld, bool drawn);
+  // Finds the find box's text in the fitter messages, backward or forward,
+  // and says where the match stands.
+  void FindMessage(bool backward);
+
   // Files dropped on the window, as local paths.
   std::function<void(const QStringList&)> filesDropped;
   // The window is being closed with its close box.
@@ -158,6 +177,8 @@ class MainWindow : public QMainWindow {
   void BuildWodTab(QWidget* page);
   void BuildHrdTab(QWidget* page);
   void BuildPassTab(QWidget* page);
+  // The hints over empty charts, once every part is built.
+  void BuildHints();
   // One channel row of a frame: selector, name, value box and unit in the
   // grid's columns from column on.
   void AddRow(QGroupBox* frame, QGridLayout* grid, int row, int column, int slot);

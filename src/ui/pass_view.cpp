@@ -1,9 +1,12 @@
 #include "ui/pass_view.h"
 
 #include <QBoxLayout>
+#include <QDialog>
+#include <QDialogButtonBox>
 #include <QFontMetrics>
 #include <QGridLayout>
 #include <QLabel>
+#include <QListWidget>
 #include <QResizeEvent>
 #include <algorithm>
 
@@ -128,7 +131,10 @@ void PassQualityView::Show(const QualityScope* scope, const std::string& note) {
       grid->setColumnStretch(column + 2, 1);
 
       if (!item.detail.empty()) {
-        auto* detail = new ShortenedLabel(Text(item.detail), frame);
+        // The named part is shortened to its room; the count of the rest
+        // stays whole beside it and opens the whole list.
+        const bool more = item.moreAt > 0 && !item.whole.empty();
+        auto* detail = new ShortenedLabel(Text(more ? item.detail.substr(0, item.moreAt) : item.detail), frame);
         detail->setObjectName("passDetail" + name);
         detail->setToolTip(tip);
         detail->setIndent(kDetailIndent);
@@ -136,7 +142,20 @@ void PassQualityView::Show(const QualityScope* scope, const std::string& note) {
         QPalette palette = detail->palette();
         palette.setColor(QPalette::WindowText, kDetailGrey);
         detail->setPalette(palette);
-        grid->addWidget(detail, row + 1, column, 1, 3);
+        if (!more) {
+          grid->addWidget(detail, row + 1, column, 1, 3);
+        } else {
+          auto* line = new QHBoxLayout;
+          line->setSpacing(0);
+          line->addWidget(detail, 1);
+          QLabel* rest = MakeLabel(frame, "passMore" + name);
+          rest->setText("<a href=\"more\">" + Text(item.detail.substr(item.moreAt)).toHtmlEscaped() + "</a>");
+          rest->setTextInteractionFlags(Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard);
+          rest->setToolTip(QString("the whole list: all %1").arg(item.whole.size()));
+          QObject::connect(rest, &QLabel::linkActivated, [this, item] { ShowWholeList(item); });
+          line->addWidget(rest);
+          grid->addLayout(line, row + 1, column, 1, 3);
+        }
       }
       row += height;
     }
@@ -144,6 +163,43 @@ void PassQualityView::Show(const QualityScope* scope, const std::string& note) {
     groups_->addWidget(frame, Stretch(group.key));
     frames_.push_back(frame);
   }
+}
+
+void PassQualityView::ShowWholeList(const QualityItem& item) {
+  if (wholeList_) {
+    wholeList_->close();
+    wholeList_->deleteLater();
+  }
+  // A window beside the main one, so that the records it leads to can be looked at.
+  wholeList_ = new QDialog(window());
+  wholeList_->setObjectName("passWholeList");
+  wholeList_->setAttribute(Qt::WA_DeleteOnClose, false);
+  wholeList_->setWindowTitle(Text(item.label) + ": all " + QString::number(item.whole.size()));
+  auto* layout = new QVBoxLayout(wholeList_);
+  QLabel* hint = MakeLabel(wholeList_, "passWholeHint");
+  QString what = Text(item.hint);
+  if (!what.isEmpty()) what = what.front().toUpper() + what.mid(1) + ".\n";
+  hint->setText(what + "A double click (or Enter) on one shows its record.");
+  hint->setWordWrap(true);
+  layout->addWidget(hint);
+  auto* list = new QListWidget(wholeList_);
+  list->setObjectName("passWholeEntries");
+  list->setSelectionMode(QAbstractItemView::ExtendedSelection);
+  for (const QualityEntry& entry : item.whole) {
+    auto* row = new QListWidgetItem(Text(entry.text), list);
+    row->setData(Qt::UserRole, entry.record);
+  }
+  layout->addWidget(list, 1);
+  QObject::connect(list, &QListWidget::itemActivated, [this](QListWidgetItem* row) {
+    const int record = row->data(Qt::UserRole).toInt();
+    if (record > 0 && recordChosen) recordChosen(record);
+  });
+  auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, wholeList_);
+  QObject::connect(buttons, &QDialogButtonBox::rejected, wholeList_, &QDialog::close);
+  layout->addWidget(buttons);
+  wholeList_->resize(QFontMetrics(list->font()).horizontalAdvance(QString(48, 'x')), 420);
+  wholeList_->show();
+  wholeList_->raise();
 }
 
 }  // namespace vantrel::ui

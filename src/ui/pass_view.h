@@ -3,7 +3,9 @@
 // load): a captioned frame per group, side by side as on the Realtime tab,
 // and in each a row per item: its name, its value and what lies behind it,
 // shortened to the room there is and whole in the tool tip. A count that
-// concerns records is a link; a click on it reports its group and item.
+// concerns records is a link; a click on it reports its group and item. Where
+// what lies behind an item names a few and counts the rest ("and 52 more"),
+// the count is a link that opens the whole list.
 #include <QString>
 #include <QWidget>
 #include <functional>
@@ -12,6 +14,7 @@
 
 #include "state/pass_quality_report.h"
 
+class QDialog;
 class QHBoxLayout;
 class QLabel;
 
@@ -26,11 +29,19 @@ class PassQualityView : public QWidget {
 
   // A link was clicked: group and item of the scope shown.
   std::function<void(int group, int item)> itemClicked;
+  // An entry of a whole list was chosen: the record it concerns.
+  std::function<void(int record)> recordChosen;
+
+  // Opens the whole list of an item (its "and N more"); the list shown
+  // before, if any, gives way.
+  void ShowWholeList(const QualityItem& item);
+  QDialog* wholeList() const { return wholeList_; }
 
  private:
   QHBoxLayout* groups_ = nullptr;
   QLabel* note_ = nullptr;
   std::vector<QWidget*> frames_;
+  QDialog* wholeList_ = nullptr;
 };
 
 }  // namespace vantrel::ui

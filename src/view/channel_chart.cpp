@@ -270,6 +270,11 @@ void DrawChannelChart(Session& session, int slot) {
     return;
   }
   SetAxes(chart, slots);
+  // A set's channels kept as their fields' integers: the value axis says so.
+  const bool scaled = std::ranges::any_of(chart.series, [](const ChartSeries& s) { return s.scaled; });
+  if (chart.leftUnit.empty() && !scaled &&
+      std::ranges::all_of(slots, [&session](int s) { return HoldsRawCounts(session, s); }))
+    chart.leftUnit = std::string(kRawCountsAxis);
 }
 
 void GrowChannelChart(Session& session) {

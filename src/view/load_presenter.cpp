@@ -4,6 +4,7 @@
 
 #include "state/channel_catalogue.h"
 #include "state/orbit_sets.h"
+#include "view/chart_time.h"
 #include "view/frame_view.h"
 #include "view/orbit_charts.h"
 
@@ -22,6 +23,7 @@ void LoadPresenter::StoreCleared() {
   labelsSet_ = true;
   for (int slot = 0; slot < kRealtimeSlots; ++slot) session_.view.valueBox[slot] = std::string();
   for (const OrbitSetKind* kind : kOrbitSetKinds) ShowSetNoteAndTime(session_, *kind);
+  session_.view.fitterMessageMarks.ForgetRecords();  // messages kept (raw values) lose their records
 }
 
 void LoadPresenter::MessagesCleared() { session_.view.fitterMessages.Clear(); }
@@ -128,10 +130,17 @@ std::string FitterMessageText(std::string_view prefix, std::string_view text) {
 }
 
 void LoadPresenter::MessageAdded(std::string_view prefix, std::string_view text) {
-  session_.view.fitterMessages.Append(FitterMessageText(prefix, text));
+  ViewState& view = session_.view;
+  view.fitterMessages.Append(FitterMessageText(prefix, text));
+  // The frame's moment, as its record will have it.
+  RealtimeRecord frame;
+  frame.time = session_.decode.frameTimeText;
+  frame.day = session_.decode.frameDay;
+  view.fitterMessageMarks.Add(view.fitterMessages, session_.store.frameCount(), RecordSeconds(frame));
 }
 
 void LoadPresenter::FrameDone(int frameCount) {
+  session_.view.fitterMessageMarks.Settle(frameCount);
   FramesCounted(frameCount);
   session_.host.PumpEvents();
 }

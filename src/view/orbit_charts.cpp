@@ -8,6 +8,12 @@
 
 namespace vantrel {
 
+bool HoldsRawCounts(const Session& session, int slot) {
+  const OrbitSetKind* kind = KindOfSlot(slot);
+  if (!kind || slot - kind->firstSlot >= kind->channels) return false;
+  return session.rawMode || kind->fields[static_cast<std::size_t>(slot - kind->firstSlot)].curve == SampleCurve::None;
+}
+
 void DrawGroupChart(Session& session, const OrbitSetKind& kind, const OrbitChartGroup& group) {
   const OrbitSetView<const double> set = SetOf(session.store, kind, OrbitSetSelector(session.view, kind).value());
   Chart& chart = GroupChart(session.charts, kind);
@@ -30,6 +36,8 @@ void DrawGroupChart(Session& session, const OrbitSetKind& kind, const OrbitChart
   if (SampleSeconds(set, kind, 1))
     for (int i = 1; i <= chart.rowCount; ++i)
       chart.rowMoments.push_back(static_cast<double>(*SampleSeconds(set, kind, i)));
+  chart.leftUnit =
+      HoldsRawCounts(session, kind.firstSlot + group.firstChannel) ? std::string(kRawCountsAxis) : std::string();
   ++chart.revision;
   GroupCaption(session.view, kind) = std::string(group.caption);
   chart.caption = std::string(group.caption) + "   (" + ShownSetText(session, kind) + ")";
@@ -75,6 +83,7 @@ void ShowSetNoteAndTime(Session& session, const OrbitSetKind& kind) {
   const OrbitSetView<const double> set = SetOf(session.store, kind, OrbitSetSelector(session.view, kind).value());
   OrbitSetNoteLabel(session.view, kind) = IncompleteSetNote(kind, *set.missingChunks);
   OrbitSetTimeLabel(session.view, kind) = *set.time;
+  OrbitChannelsEnabled(session.view, kind) = SetCount(session.store, kind) > 0;
 }
 
 }  // namespace vantrel

@@ -5,12 +5,20 @@
 #include <cstdint>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "state/orbit_set_kind.h"
 #include "state/session.h"
 
 namespace vantrel {
+
+// The value axis of a group chart whose values are the fields' integers.
+inline constexpr std::string_view kRawCountsAxis = "raw counts";
+
+// Whether slot's values are the integers of their fields: an orbit-set
+// channel without a calibration curve, or any channel of raw sets.
+bool HoldsRawCounts(const Session& session, int slot);
 
 // Draws group of kind (one of kind.groups) from the set chosen by the kind's
 // selector, and writes its caption.
@@ -31,7 +39,8 @@ std::string MissingChunksText(const OrbitSetKind& kind, std::uint16_t missing);
 std::string IncompleteSetNote(const OrbitSetKind& kind, std::uint16_t missing);
 
 // The note and the time text of the set the kind's selector shows, on the
-// kind's tab; both empty for a position that holds no set.
+// kind's tab; both empty for a position that holds no set. The kind's
+// channel buttons are enabled while a set of the kind is held.
 void ShowSetNoteAndTime(Session& session, const OrbitSetKind& kind);
 
 }  // namespace vantrel

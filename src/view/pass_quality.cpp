@@ -320,6 +320,7 @@ SetCounts CountSets(const Scope& scope, const std::vector<bool>& repeat, const O
       const int record = RecordNear(scope, lastFact);
       if (counts.incomplete.count++ == 0) counts.incomplete.record = record;
       if (counts.named.size() < kNamedSets) counts.named.push_back({record, mask, completed});
+      counts.all.push_back({record, mask, completed});
     }
     mask = 0;
     lastChunk = -1;

@@ -73,6 +73,7 @@ struct SetCounts {
   const OrbitSetKind* kind = nullptr;
   CountAt complete, incomplete;
   std::vector<IncompleteSet> named;  // the first kNamedSets incomplete ones
+  std::vector<IncompleteSet> all;    // every incomplete one, where there are more
 };
 
 struct ScopeCounts {

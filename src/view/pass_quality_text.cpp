@@ -170,12 +170,18 @@ std::string MissingTypes(const OrbitSetKind& kind, std::uint32_t mask) {
 
 void AddSetItems(const SetCounts& sets, QualityGroup& group) {
   const OrbitSetKind& kind = *sets.kind;
+  const auto setText = [&kind](const IncompleteSet& set) {
+    return RecordText(set.record) + ": " + MissingTypes(kind, set.received) + " missing" +
+           (set.stored ? "" : ", not stored");
+  };
   std::string named;
-  for (const IncompleteSet& set : sets.named)
-    named += (named.empty() ? "" : "; ") + RecordText(set.record) + ": " + MissingTypes(kind, set.received) +
-             " missing" + (set.stored ? "" : ", not stored");
-  if (static_cast<std::size_t>(sets.incomplete.count) > kNamedSets)
-    named += "; and " + std::to_string(sets.incomplete.count - static_cast<std::int64_t>(kNamedSets)) + " more";
+  for (const IncompleteSet& set : sets.named) named += (named.empty() ? "" : "; ") + setText(set);
+  std::size_t moreAt = 0;
+  if (static_cast<std::size_t>(sets.incomplete.count) > kNamedSets) {
+    named += "; ";
+    moreAt = named.size();
+    named += "and " + std::to_string(sets.incomplete.count - static_cast<std::int64_t>(kNamedSets)) + " more";
+  }
   const std::string name(kind.name);
   group.items.push_back(
       Count(std::string(kind.key) + "_complete", name + " complete", sets.complete, "sets of which every chunk came"));
@@ -183,6 +189,11 @@ void AddSetItems(const SetCounts& sets, QualityGroup& group) {
                               "sets with chunks missing (by frame type), at the record of their last chunk; a set "
                               "without its last chunk is not stored",
                               named));
+  if (moreAt == 0) return;
+  QualityItem& incomplete = group.items.back();
+  incomplete.moreAt = moreAt;
+  incomplete.whole.reserve(sets.all.size());
+  for (const IncompleteSet& set : sets.all) incomplete.whole.push_back({setText(set), set.record});
 }
 
 QualityGroup SkipsGroup(const std::array<CountAt, kSkipReasonCount>& skips) {

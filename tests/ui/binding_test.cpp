@@ -160,7 +160,7 @@ TEST_F(BindingTest, GoToBoxMovesTheSelectorOrSaysWhyNot) {
 }
 
 TEST_F(BindingTest, ChoosingAChannelMovesCaptionHighlightAndButton) {
-  LoadBinary(10);
+  LoadBinary(12);  // a WOD set: its channel buttons are not greyed
   window.rows[16].channelButton->click();
   EXPECT_EQ(window.historyChartCaption->title(), "Sun Sensor X+ (lux)");
   EXPECT_EQ(window.channelButtons->checkedId(), 16);
@@ -539,6 +539,11 @@ TEST_F(BindingTest, HistoryToolTipShowsValuesAsTheValueBoxes) {
   window.validOnlyAction->trigger();  // invalid frames charted as they are
   const int frame = 7;
   window.frameSelector->setValue(frame);
+  // An orbit-data channel: its samples with two decimals (before the raw
+  // values, which hold no HRD set: its buttons are greyed then).
+  window.rows[kFirstHrdSlot].channelButton->click();
+  const QString tip = window.historyChart->ToolTipAt(window.historyChart->axisRect()->center());
+  EXPECT_TRUE(tip.contains(QRegularExpression("\n-?\\d+[.,]\\d\\d$"))) << tip.toStdString();
   for (const bool raw : {false, true}) {
     if (raw) window.showRawAction->trigger();
     ASSERT_EQ(session.rawMode, raw);
@@ -554,10 +559,6 @@ TEST_F(BindingTest, HistoryToolTipShowsValuesAsTheValueBoxes) {
       EXPECT_EQ(lines[1], window.rows[slot].valueBox->text());
     }
   }
-  // An orbit-data channel: its samples with two decimals.
-  window.rows[kFirstHrdSlot].channelButton->click();
-  const QString tip = window.historyChart->ToolTipAt(window.historyChart->axisRect()->center());
-  EXPECT_TRUE(tip.contains(QRegularExpression("\n-?\\d+[.,]\\d\\d$"))) << tip.toStdString();
 }
 
 TEST(ElideFolders, KeepsFileNamesAndWordsWhole) {

@@ -250,7 +250,8 @@ TEST(MainWindowLayout, FramesHoldTheirRowsInOrder) {
       {window.rfGroup, {34, 35, 36, 37, 27, 29, 26, 30, 32, 33, 31, 28}},
       {window.powerGroup, {23, 24, 25, 11, 4, 5, 6, 7, 8, 9, 10, 13, 12}},
       {window.statusGroup, {42, 55, 56, 57, 45, 50, 46, 47, 48, 49, 43, 14, 51, 52, 53, 54, 44}},
-      {window.tabs->widget(2), {60, 61, 62, 63, 64, 65, 66, 67, 68, 69, 70, 72, 73}},
+      {window.antennaGroup, {38, 39, 40, 41}},
+      {window.tabs->widget(2), {60, 61, 62, 63, 64, 65, 66, 67, 68, 69, 70, 71, 72, 73}},
       {window.tabs->widget(3), {85, 86, 87, 88, 89, 90, 91}},
   };
   for (const auto& [frame, order] : frames) {

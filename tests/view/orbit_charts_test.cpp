@@ -28,6 +28,44 @@ struct Fixture {
 constexpr Rgb kSteelBlue{70, 130, 180}, kTurquoise{0, 206, 209}, kGreen{34, 139, 34}, kMaroon{176, 48, 96},
     kViolet{148, 0, 211};
 
+// The value axis of a group whose channels keep the fields' integers says
+// so, as it does for every group while raw values are shown.
+TEST(OrbitCharts, ValueAxisSaysWhereValuesAreRawCounts) {
+  const std::pair<int, const char*> cases[] = {{62, ""}, {64, "raw counts"}, {69, "raw counts"}, {87, ""}};
+  for (const bool raw : {false, true})
+    for (const auto& [slot, unit] : cases) {
+      SCOPED_TRACE(slot);
+      Fixture fx;
+      fx.session.rawMode = raw;
+      DrawChannelChart(fx.session, slot);
+      const Chart& chart = IsHrdSlot(slot) ? fx.session.charts.hrdChart : fx.session.charts.wodChart;
+      EXPECT_EQ(chart.leftUnit, raw ? "raw counts" : unit);
+      EXPECT_EQ(fx.session.charts.historyChart.leftUnit, raw ? "raw counts" : unit);  // the channel alone too
+    }
+  // A channel of no group, and real-time channels, which carry their units.
+  Fixture fx;
+  DrawChannelChart(fx.session, 72);
+  EXPECT_EQ(fx.session.charts.historyChart.leftUnit, "raw counts");
+  DrawChannelChart(fx.session, 5);
+  EXPECT_EQ(fx.session.charts.historyChart.leftUnit, "");
+}
+
+// The channel buttons of a kind are enabled while a set of it is held.
+TEST(OrbitCharts, ChannelButtonsFollowTheSetsHeld) {
+  HeadlessHost host;
+  Session session{host};
+  EXPECT_FALSE(session.view.wodChannelsEnabled);
+  EXPECT_FALSE(session.view.hrdChannelsEnabled);
+  session.store.AppendWodSet();
+  ShowSetNoteAndTime(session, kWod);
+  ShowSetNoteAndTime(session, kHrd);
+  EXPECT_TRUE(session.view.wodChannelsEnabled);
+  EXPECT_FALSE(session.view.hrdChannelsEnabled);
+  session.store.ClearAll();
+  ShowSetNoteAndTime(session, kWod);
+  EXPECT_FALSE(session.view.wodChannelsEnabled);
+}
+
 TEST(OrbitCharts, GroupOfEachSlot) {
   struct Case {
     int slot;

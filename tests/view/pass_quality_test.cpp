@@ -340,6 +340,30 @@ TEST(PassQuality, ReceptionGapsAndIncompleteSetsNameTheirRecords) {
   EXPECT_EQ(Item(scope, "sets", "hrd_complete").count, 5);
 }
 
+// More incomplete sets than the detail names: it counts the rest, and the
+// item holds the whole list, in the detail's words.
+TEST(PassQuality, IncompleteSetsBeyondTheNamedOnesAreListedWhole) {
+  gen::SimPass pass = gen::SimulatePass(Config(2, 120, 0, 0, 0, 0, 0));
+  for (int cycle = 0; cycle < 5; ++cycle) pass.frames[cycle * 24 + 3].dropped = true;  // type 3 of each
+  test::ReaderFixture fx("quality-whole", SourceFormat::Binary);
+  gen::WriteBinaryRecording(fx.dir / "p.bin", pass);
+  fx.Load({(fx.dir / "p.bin").string()});
+  const QualityScope scope = BuildPassQuality(fx.session).scopes.at(0);
+  const QualityItem& wod = Item(scope, "sets", "wod_incomplete");
+  ASSERT_EQ(wod.count, 5);
+  ASSERT_EQ(wod.whole.size(), 5u);
+  ASSERT_GT(wod.moreAt, 0u);
+  EXPECT_EQ(wod.detail.substr(wod.moreAt), "and 2 more");
+  std::string named;
+  for (std::size_t i = 0; i < 3; ++i) named += wod.whole[i].text + "; ";
+  EXPECT_EQ(wod.detail.substr(0, wod.moreAt), named);
+  EXPECT_EQ(wod.whole[0].record, wod.record);
+  for (const QualityEntry& entry : wod.whole) EXPECT_NE(entry.text.find("type 3 missing"), std::string::npos);
+  EXPECT_LT(wod.whole[3].record, wod.whole[4].record);
+  // Where the detail names all, there is no list.
+  EXPECT_TRUE(Item(scope, "sets", "hrd_incomplete").whole.empty());
+}
+
 TEST(PassQuality, RawValuesAndAnEmptySessionHaveANoteInstead) {
   test::ReaderFixture fx("quality-raw", SourceFormat::Binary);
   EXPECT_EQ(BuildPassQuality(fx.session).note, "Nothing is loaded.");
