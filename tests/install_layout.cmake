@@ -34,9 +34,11 @@ file(GLOB_RECURSE pages "${PREFIX}/share/doc/vantrel-decoder/*.md")
 foreach(page IN LISTS pages)
   file(READ "${page}" text)
   get_filename_component(folder "${page}" DIRECTORY)
-  string(REGEX MATCHALL "\\]\\([^):#]+\\)" links "${text}")
+  # Markdown links "(PAGE.md)" and pictures "(PICTURE.png)"; addresses and
+  # anchors within a page are left out.
+  string(REGEX MATCHALL "\\(([^ ()\":#]+)\\.(md|png)\\)" links "${text}")
   foreach(link IN LISTS links)
-    string(REGEX REPLACE "^\\]\\(([^)#]+)\\)$" "\\1" target "${link}")
+    string(REGEX REPLACE "^\\((.*)\\)$" "\\1" target "${link}")
     if(NOT EXISTS "${folder}/${target}")
       message(FATAL_ERROR "${page}: the link ${target} leads to no installed file")
     endif()
