@@ -80,7 +80,7 @@ AboutBox::AboutBox(QWidget* parent) : QDialog(parent) {
   for (const MakerLine& line : kMakerLines) AddLabel(this, "maker", line.text, 120, line.top, 3495, 255);
   const QString folder = InstalledDocFolder();
   docFolder = AddLabel(this, "docFolder", "", 120, kDocFolderTop, 3555, 255);
-  docFolder->setText(docFolder->fontMetrics().elidedText(folder, Qt::ElideMiddle, docFolder->width()));
+  docFolder->setText(docFolder->fontMetrics().elidedText("Docs: " + folder, Qt::ElideMiddle, docFolder->width()));
   docFolder->setToolTip("the installed documentation: " + folder);
   docFolder->setTextInteractionFlags(Qt::TextSelectableByMouse);
 

@@ -150,6 +150,7 @@ TEST_F(UserGuideTest, AboutNamesTheInstalledDocumentation) {
   EXPECT_TRUE(texts.contains("Manual: Help > User guide (F1)")) << texts.join(" | ").toStdString();
   EXPECT_FALSE(texts.join(" ").contains("README"));
   ASSERT_NE(boxes[0]->docFolder, nullptr);
+  EXPECT_EQ(boxes[0]->docFolder->text(), "Docs: share/doc/vantrel-decoder");
   EXPECT_TRUE(boxes[0]->docFolder->toolTip().endsWith("share/doc/vantrel-decoder"));
   EXPECT_TRUE(boxes[0]->rect().contains(boxes[0]->docFolder->geometry()));
   EXPECT_EQ(InstalledDocFolder(), kDocFolder);  // the test program runs from no installation
