@@ -134,6 +134,12 @@ inline void ExpectDocsMatchHelp(const std::string& program, const std::string& b
   const std::string page = ReadFile(manPage);
   ASSERT_FALSE(page.empty()) << manPage;
   EXPECT_EQ(ManSynopsis(page, program), usage) << manPage << ": the synopsis";
+  // The page's title line names the program's version.
+  const ProgramRun version = RunCommand("'" + binary + "' --version");
+  std::smatch number;
+  ASSERT_TRUE(std::regex_search(version.out, number, std::regex(R"(\d+\.\d+\.\d+)"))) << version.out;
+  EXPECT_NE(SplitLines(page).front().find("\"vantrel " + number.str() + "\""), std::string::npos)
+      << manPage << ": the version in its .TH line";
   const std::string plain = PlainRoff(page);
   for (const std::string& option : options)
     EXPECT_NE(plain.find(option), std::string::npos) << manPage << " does not describe " << option;
