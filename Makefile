@@ -7,13 +7,15 @@ FUZZ_SECONDS ?= 60
 DEB_PACKAGES := g++ cmake ninja-build ccache libgtest-dev qt6-base-dev qt6-svg-dev libgl-dev libqcustomplot-dev
 # The tests only: a JSON parser that reads every JSON output back.
 DEB_PACKAGES += nlohmann-json3-dev
+# The tests of the manual pages: man reads each page and must not warn.
+DEB_PACKAGES += man-db groff-base
 # For looking at the window without a desktop: xvfb-run, import for screenshots, xdotool to click.
 DEB_PACKAGES += xvfb xauth imagemagick openbox xdotool
 # Sanitizer builds and libFuzzer: clang and its runtimes.
 SANITIZE_DEB_PACKAGES := clang libclang-rt-dev
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
-.PHONY: all deps deps-sanitize configure build run test test-sanitize fuzz bench charts clean
+.PHONY: all deps deps-sanitize configure build run test test-sanitize fuzz bench charts screenshots clean
 
 all: build
 
@@ -85,7 +87,7 @@ bench: deps configure
 	cmake --build $(BUILD)
 	bench/run.sh $(BUILD)
 
-# The README's chart pictures, drawn from the example pass without a window
+# The chart pictures of docs/cli.md, drawn from the example pass without a window
 # (in the C locale, so that time labels do not depend on the machine).
 CHART_PASS := examples/pass-vantrel.log
 charts: build
@@ -94,6 +96,11 @@ charts: build
 	LC_ALL=C $(BUILD)/vantrel-decoder --chart 85 --set 8 --group-png docs/chart-hrd.png $(CHART_PASS)
 	LC_ALL=C $(BUILD)/vantrel-decoder --chart 19,20,21,22 --x time --style lines --size 900x340 \
 	  --png docs/chart-panel-temps.png --stats examples/pass-vantrel.log > docs/chart-panel-temps.txt
+
+# Every picture of docs/: the charts above and the window's screenshots
+# (under a virtual display; tools/docs_screenshots.sh says which).
+screenshots: charts
+	tools/docs_screenshots.sh $(BUILD)
 
 clean:
 	rm -rf $(BUILD) $(SANITIZE_BUILD)

@@ -91,7 +91,7 @@ AppOptions CheckChart(ChartOptions chart) {
     return Error("--chart needs --png OUT, --svg OUT, --group-png OUT or --stats");
   if (chart.groupPng && !HasGroupChart(chart.slot))
     return Error("--group-png goes with the slot of a WOD or HRD group (60..70, 85..89)");
-  if (chart.set && !KindOfSlot(chart.slot)) return Error("--set goes with a WOD or HRD slot (60..93)");
+  if (chart.set && !KindOfSlot(chart.slot)) return Error("--set goes with a WOD or HRD slot (60..73, 85..91)");
   const std::optional<std::string> outputs[] = {chart.png, chart.svg, chart.groupPng};
   for (std::size_t a = 0; a < std::size(outputs); ++a)
     for (std::size_t b = a + 1; b < std::size(outputs); ++b)
@@ -143,11 +143,15 @@ AppOptions ParseAppOptions(const std::vector<std::string>& args, ForeignOptions 
       version.mode = AppOptions::Mode::Version;
       return version;
     } else if (arg == "--chart") {
-      const std::string error =
-          "--chart takes slot numbers from 0 to " + std::to_string(kChannelSlots - 1) + ", e.g. 5 or 37,38";
+      const std::string ranges(kChannelSlotRanges);
+      const std::string error = "--chart takes the slot numbers of channels (" + ranges + "), e.g. 5 or 37,38";
       if (!value(v)) return Error(error);
       const std::optional<std::vector<int>> slots = ParseSlotList(v);
       if (!slots) return Error(error);
+      // Rows of the window without a channel (58, 59, 74..84, 92, 93) have nothing to draw.
+      for (const int slot : *slots)
+        if (!IsChannelSlot(slot))
+          return Error("--chart: slot " + std::to_string(slot) + " has no channel; channels are " + ranges);
       chart.slot = slots->front();
       chart.overlaid.assign(slots->begin() + 1, slots->end());
       chartMode = true;

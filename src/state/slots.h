@@ -22,6 +22,14 @@ inline constexpr int kLastHrdSlot = 93;  // 92 and 93 belong to the HRD range wi
 constexpr bool IsRealtimeSlot(int slot) { return slot >= 0 && slot < kRealtimeSlots; }
 constexpr bool IsWodSlot(int slot) { return slot >= kFirstWodSlot && slot <= kLastWodSlot; }
 constexpr bool IsHrdSlot(int slot) { return slot >= kFirstHrdSlot && slot <= kLastHrdSlot; }
+// A slot that names a channel: 0..57, 60..73 and 85..91. The others are rows
+// of the window without a value of their own.
+constexpr bool IsChannelSlot(int slot) {
+  return (slot >= 0 && slot <= kLastNamedRealtimeSlot) || (slot >= kFirstWodSlot && slot <= kLastWodChannelSlot) ||
+         (slot >= kFirstHrdSlot && slot <= kLastHrdChannelSlot);
+}
+// The channel slots as a command line's help writes them.
+inline constexpr std::string_view kChannelSlotRanges = "0..57, 60..73, 85..91";
 
 // "5,7,12": the slots of a command line's list, in its order; empty when any
 // is not a number of 0..93.

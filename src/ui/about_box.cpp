@@ -1,5 +1,8 @@
 #include "ui/about_box.h"
 
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QFrame>
 #include <QLabel>
 #include <QPushButton>
@@ -28,9 +31,20 @@ struct MakerLine {
 constexpr MakerLine kMakerLines[] = {
     {600, "The Vantrel telemetry decoder developers"},
     {840, "Free software under the ISC licence"},
-    {2160, "Documentation: README.md of the source tree"},
-    {2400, "Reports: the project's issue tracker"},
+    {1080, "Reports: the project's issue tracker"},
+    {2160, "Manual: Help > User guide (F1)"},
 };
+// Below the manual's line: where the installed documentation lies.
+constexpr int kDocFolderTop = 2400;
+
+}  // namespace
+
+QString InstalledDocFolder() {
+  const QString beside = QDir::cleanPath(QCoreApplication::applicationDirPath() + "/../" + kDocFolder);
+  return QFileInfo(beside).isDir() ? beside : QString(kDocFolder);
+}
+
+namespace {
 
 QLabel* AddLabel(QWidget* parent, const char* name, const QString& text, int left, int top, int width, int height) {
   QLabel* label = MakeLabel(parent, name);
@@ -64,6 +78,11 @@ AboutBox::AboutBox(QWidget* parent) : QDialog(parent) {
   title->setFont(BoldFont(20));  // 13.5 points, drawn 10% larger as the rest
 
   for (const MakerLine& line : kMakerLines) AddLabel(this, "maker", line.text, 120, line.top, 3495, 255);
+  const QString folder = InstalledDocFolder();
+  docFolder = AddLabel(this, "docFolder", "", 120, kDocFolderTop, 3555, 255);
+  docFolder->setText(docFolder->fontMetrics().elidedText("Docs: " + folder, Qt::ElideMiddle, docFolder->width()));
+  docFolder->setToolTip("the installed documentation: " + folder);
+  docFolder->setTextInteractionFlags(Qt::TextSelectableByMouse);
 
   versionFrame = new QFrame(this);
   versionFrame->setObjectName("versionFrame");

@@ -21,10 +21,12 @@
 #include <QTabWidget>
 
 #include "sources/batch.h"
+#include "ui/about_box.h"
 #include "ui/captioned_frame.h"
 #include "ui/chart_view.h"
 #include "ui/controls.h"
 #include "ui/program_icon.h"
+#include "ui/user_guide.h"
 #include "ui/window_layout.h"
 
 namespace vantrel::ui {
@@ -214,6 +216,17 @@ void MainWindow::BuildMenus() {
 
   aboutAction = bar->addAction("&Info");
   aboutAction->setObjectName("aboutAction");
+
+  // Help of the program itself; each entry opens a window of its own.
+  helpMenu = bar->addMenu("&Help");
+  helpMenu->setObjectName("helpMenu");
+  add(helpMenu, userGuideAction, "userGuideAction", "&User guide...");
+  userGuideAction->setShortcut(QKeySequence(Qt::Key_F1));
+  add(helpMenu, shortcutsAction, "shortcutsAction", "&Keyboard shortcuts...");
+  add(helpMenu, helpAboutAction, "helpAboutAction", "&About...");
+  connect(userGuideAction, &QAction::triggered, this, [this] { ShowUserGuide(this); });
+  connect(shortcutsAction, &QAction::triggered, this, [this] { ShowShortcutList(this); });
+  connect(helpAboutAction, &QAction::triggered, this, [this] { ShowAboutBox(this); });
 }
 
 QWidget* MainWindow::BuildStatusStrip() {

@@ -138,6 +138,10 @@ class MainWindow : public QMainWindow {
   QMenu* rawMenu = nullptr;                 // "Raw"
   QAction* showRawAction = nullptr;         // "Show Raw Values", checkable: ticked while raw values are shown
   QAction* aboutAction = nullptr;           // "Info", on the menu bar itself
+  QMenu* helpMenu = nullptr;                // "Help"
+  QAction* userGuideAction = nullptr;       // "User guide..." (F1): the window guide in a window of its own
+  QAction* shortcutsAction = nullptr;       // "Keyboard shortcuts...": the shortcuts of the menus
+  QAction* helpAboutAction = nullptr;       // "About...": the about box, as "Info" shows it
 
   // The statistics under the history chart, one line a channel. They are
   // shown while the chart keeps its least height beside them (a window of

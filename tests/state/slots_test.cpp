@@ -1,5 +1,7 @@
 #include "state/slots.h"
 
+#include "state/channel_catalogue.h"
+
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -30,6 +32,13 @@ TEST(ParseSlotList, TakesCommaSeparatedSlotsOfTheWindowOnly) {
       {"99999999999", std::nullopt},
   };
   for (const Case& c : cases) EXPECT_EQ(ParseSlotList(c.text), c.slots) << c.text;
+}
+
+// The channel slots are those the catalogue names, and the help's ranges say so.
+TEST(IsChannelSlot, IsTheSlotsTheCatalogueNames) {
+  for (int slot = -1; slot <= kChannelSlots; ++slot)
+    EXPECT_EQ(IsChannelSlot(slot), slot >= 0 && slot < kChannelSlots && CatalogueNamesSlot(slot)) << slot;
+  EXPECT_EQ(kChannelSlotRanges, "0..57, 60..73, 85..91");
 }
 
 }  // namespace

@@ -28,6 +28,7 @@
 #include "ui/about_box.h"
 #include "ui/chart_view.h"
 #include "ui/main_window.h"
+#include "ui/user_guide.h"
 #include "window_fixture.h"
 
 namespace vantrel::ui {
@@ -43,6 +44,7 @@ class MenuBarTest : public test::WindowTest {
     std::uint64_t controls, charts;
     bool windowShown;
     int aboutBoxes;
+    int helpWindows;  // the user guide and the shortcut list
     bool operator==(const Footprint&) const = default;
   };
 
@@ -58,7 +60,14 @@ class MenuBarTest : public test::WindowTest {
             controls,
             charts.historyChart.revision + charts.wodChart.revision + charts.hrdChart.revision,
             window.isVisible(),
-            static_cast<int>(window.findChildren<AboutBox*>().size())};
+            Visible<AboutBox>(),
+            Visible<UserGuide>() + Visible<ShortcutList>()};
+  }
+  template <typename T>
+  int Visible() const {
+    int shown = 0;
+    for (const T* open : window.findChildren<T*>()) shown += open->isVisible() ? 1 : 0;
+    return shown;
   }
 };
 
@@ -103,7 +112,9 @@ TEST_F(MenuBarTest, EveryMenuCommandRunsACommand) {
       continue;
     }
     EXPECT_TRUE(command->isEnabled());
-    Cancel();  // an open command's dialog is cancelled
+    Cancel();                               // an open command's dialog is cancelled
+    if (command == window.helpAboutAction)  // Info showed the box: About shows it again once it was closed
+      for (AboutBox* box : window.findChildren<AboutBox*>()) box->close();
     const Footprint before = Now();
     command->trigger();
     EXPECT_FALSE(Now() == before);
@@ -143,8 +154,9 @@ TEST(MainWindowLayout, MenusHaveMnemonicsAndShortcuts) {
                                                                    {window.exportMenu->menuAction(), "Alt+T"},
                                                                    {window.graphMenu->menuAction(), "Alt+G"},
                                                                    {window.rawMenu->menuAction(), "Alt+R"},
-                                                                   {window.aboutAction, "Alt+I"}};
-  const char* captions[] = {"File", "TLM File", "Graph", "Raw", "Info"};
+                                                                   {window.aboutAction, "Alt+I"},
+                                                                   {window.helpMenu->menuAction(), "Alt+H"}};
+  const char* captions[] = {"File", "TLM File", "Graph", "Raw", "Info", "Help"};
   ASSERT_EQ(window.menuBar()->actions().size(), static_cast<qsizetype>(mnemonics.size()));
   for (std::size_t i = 0; i < mnemonics.size(); ++i) {
     QAction* entry = mnemonics[i].first;
@@ -155,7 +167,7 @@ TEST(MainWindowLayout, MenusHaveMnemonicsAndShortcuts) {
   const std::vector<std::pair<QAction*, const char*>> shortcuts = {
       {window.openBinaryAction, "Ctrl+O"}, {window.openLogAction, "Ctrl+L"}, {window.openSatnogsAction, "Ctrl+Shift+O"},
       {window.followAction, "Ctrl+F"},     {window.newestAction, "End"},     {window.reloadAction, "F5"},
-      {window.closeAction, "Ctrl+W"},      {window.exitAction, "Ctrl+Q"}};
+      {window.closeAction, "Ctrl+W"},      {window.exitAction, "Ctrl+Q"},    {window.userGuideAction, "F1"}};
   std::set<QString> taken;
   for (QAction* entry : window.menuBar()->actions())
     if (entry->menu())
@@ -199,6 +211,9 @@ TEST(MainWindowLayout, MenuEntriesHaveMnemonicsAndDialogsEndInDots) {
       {window.validOnlyAction, "Show only valid data", false},
       {window.timeAxisAction, "Time axis", false},
       {window.showRawAction, "Show Raw Values", false},
+      {window.userGuideAction, "User guide...", true},
+      {window.shortcutsAction, "Keyboard shortcuts...", true},
+      {window.helpAboutAction, "About...", true},
   };
   std::set<QAction*> listed;
   for (const Entry& entry : entries) {
