@@ -129,9 +129,9 @@ class MainWindow : public QMainWindow {
   QAction* showRawAction = nullptr;         // "Show Raw Values", checkable: ticked while raw values are shown
   QAction* aboutAction = nullptr;           // "Info", on the menu bar itself
 
-  // The statistics under the history chart, one line a channel. They are
-  // shown while the chart keeps its least height beside them (a window of
-  // laptop size gives the chart that room alone); empty text hides them.
+  // The statistics under the history chart, one line a channel, in columns
+  // as the width allows (a StatisticsLabel). They are shown while the chart
+  // keeps its least height beside them; empty text hides them.
   void ShowChartStatistics(const QString& text);
 
   // Files dropped on the window, as local paths.
