@@ -82,7 +82,7 @@ QString ChartView::ReadoutAt(double x) const {
   return text;
 }
 
-bool ChartView::readoutShown() const { return readout_->visible(); }
+QString ChartView::shownReadout() const { return readout_->visible() ? readout_->text() : QString(); }
 
 void ChartView::ShowReadout(const QPoint& pos) {
   pointerAt_ = pos;

@@ -117,8 +117,8 @@ class ChartView : public QCustomPlot {
 
   // The readout's text at key x; empty outside the rows.
   QString ReadoutAt(double x) const;
-  // Whether the readout stands on the chart.
-  bool readoutShown() const;
+  // The readout standing on the chart; empty while it is hidden.
+  QString shownReadout() const;
   // The keys in view.
   QCPRange VisibleKeys() const { return xAxis->range(); }
 

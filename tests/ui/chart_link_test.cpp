@@ -202,9 +202,9 @@ TEST_F(ChartLinkTest, DoubleClickShowsAllRowsAndMovesNoFrame) {
   chart->xAxis->setRange(20.5, 30.5);
   ASSERT_EQ(window.frameSelector->value(), 1);
   Move(chart, PixelOf(25));
-  ASSERT_TRUE(chart->readoutShown());
+  ASSERT_TRUE(chart->shownReadout().startsWith("Record 25,"));
   DoubleClick(chart, PixelOf(25));
-  EXPECT_FALSE(chart->readoutShown());
+  EXPECT_EQ(chart->shownReadout(), QString());
   RunEvents(kInterval * 5);
   EXPECT_EQ(window.frameSelector->value(), 1);
   EXPECT_EQ(chart->VisibleKeys().lower, 0.5);
@@ -234,12 +234,16 @@ TEST_F(ChartLinkTest, ReadoutGivesTimeAndUnitOnTheRecordAxis) {
             "Battery Voltage: " + ChannelDisplayText(4, session.store.Record(10).values[4], false, ".") + " mV");
   EXPECT_EQ(lines[2].toStdString(), "Total system Curr: " + value10 + " mA");
 
-  Move(chart, PixelOf(10));
-  ASSERT_TRUE(chart->readoutShown());
-  chart->xAxis->setRange(0.5, 10.5);  // record 10 now stands at the right; the pointer over another
+  // Zoomed under a still pointer, the readout names the record now under it.
+  const QPoint at = PixelOf(10);
+  Move(chart, at);
+  ASSERT_TRUE(chart->shownReadout().startsWith("Record 10,")) << chart->shownReadout().toStdString();
+  chart->xAxis->setRange(0.5, 10.5);
   chart->replot(QCustomPlot::rpImmediateRefresh);
-  const int under = static_cast<int>(std::lround(chart->xAxis->pixelToCoord(PixelOf(10).x())));
-  EXPECT_EQ(under, 10);
+  const long under = std::lround(chart->xAxis->pixelToCoord(at.x()));
+  ASSERT_NE(under, 10);
+  EXPECT_TRUE(chart->shownReadout().startsWith(QString("Record %1,").arg(under)))
+      << chart->shownReadout().toStdString();
 }
 
 // Overlaid channels are lines whatever the style box says, a single one the
