@@ -124,7 +124,7 @@ GoToTarget RecordAtTypedTime(const TelemetryStore& store, const std::string& tex
   if (*moment < *first) {
     const bool withDate = text.size() != 8 || SpansTwoDates(*moment, *first);
     return {firstRecord, MomentLabel(*moment, withDate) + " lies before the first frame, frame " +
-                             std::to_string(firstRecord) + " of " + MomentLabel(*first, true) + ", which is shown"};
+                             std::to_string(firstRecord) + " at " + MomentLabel(*first, true) + ", which is shown"};
   }
   const std::optional<int> record = FirstRecordAtOrAfter(store, *moment);
   if (!record) return {0, "no frame at or after " + MomentLabel(*moment, true)};

@@ -112,9 +112,9 @@ TEST(GoToFrame, ATimeBeforeTheFirstRecordShowsItAndSaysSo) {
     int record;          // 0: leads nowhere
     const char* status;  // the status line then
   } cases[] = {
-      {"09:00:00", 2, "09:00:00 lies before the first frame, frame 2 of 2026-03-14 10:00:00, which is shown"},
+      {"09:00:00", 2, "09:00:00 lies before the first frame, frame 2 at 2026-03-14 10:00:00, which is shown"},
       {"2026-03-13 12:00:00", 2,
-       "2026-03-13 12:00:00 lies before the first frame, frame 2 of 2026-03-14 10:00:00, which is shown"},
+       "2026-03-13 12:00:00 lies before the first frame, frame 2 at 2026-03-14 10:00:00, which is shown"},
       {"10:00:00", 2, ""},
       {"10:00:05", 1, ""},
       {"10:00:21", 0, "no frame at or after 2026-03-14 10:00:21"},
