@@ -264,6 +264,8 @@ TEST_F(ChartLinkTest, EightOverlaidChannelsAreLinesBesideTheirStatistics) {
   EXPECT_LE(statistics->RowsAt(statistics->width()), 4);  // two columns
   chart->replot(QCustomPlot::rpImmediateRefresh);
   EXPECT_GE(chart->axisRect()->height(), 100);
+  // The legend's entries leave the style box in the corner uncovered.
+  EXPECT_LT(chart->geometry().left() + chart->legend->outerRect().right(), window.chartBars->geometry().left());
   ClickButton(5);
   EXPECT_EQ(chart->graph(0)->lineStyle(), QCPGraph::lsImpulse);
 }
