@@ -18,9 +18,9 @@ std::string ChartFileSuggestion(const Session& session, std::string_view caption
 // A chart's image or rows saved to the file chosen in its dialog, which asked
 // before an existing file was chosen: written whole or not at all. A loaded
 // input is kept, and the file takes a name of its own beside it, as the
-// "... to..." exports do. The status line says where it went, after what
-// ("the rows in view of ..."), or that it could not be written, with a
-// message that says why. Returns whether it was written.
+// "... to..." exports do. The status line says where it went ("<path> has
+// been written", and which input was kept), or that it could not be written,
+// with a message that says why. Returns whether it was written.
 bool SaveChartFile(Session& session, const std::string& chosen, std::string_view bytes);
 
 // A chart copied to the clipboard: the status line says what of which chart
