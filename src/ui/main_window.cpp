@@ -333,6 +333,9 @@ QLayout* MainWindow::BuildBottomRow() {
   // Arrows, Page Up/Down (a tenth of the frames), Home and End page through
   // the frames; the selector takes a share of the room a wider window gives.
   frameSelector->setFocusPolicy(Qt::StrongFocus);
+  frameSelector->setToolTip(
+      "the frame shown: drag, or click and use the arrows (one frame), Page Up/Down (a tenth "
+      "of the frames), Home and End");
   frameSelector->setMinimumWidth(2 * kSelectorWidth);
   frameSelector->setMaximumWidth(640);  // beyond, the status line takes the room
   frameSelector->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
