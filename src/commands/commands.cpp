@@ -340,28 +340,13 @@ void ChooseFrame(Session& session, int value) {
 
 namespace {
 
-// The go-to box's time: "hh:mm:ss" counts from the first record's moment on,
-// a date and time is that moment; the frame view goes to the first record
-// (in time) at or after it.
+// The go-to box's time: the frame view goes to the first record (in time) at
+// or after it, or to the first record where it lies before that.
 bool GoToTime(Session& session, const std::string& text) {
-  const TelemetryStore& store = session.store;
-  const std::optional<std::int64_t> start =
-      store.frameCount() > 0 ? RecordSeconds(store.Record(1)) : std::optional<std::int64_t>();
-  if (!start) {
-    session.view.statusLine = text + ": the loaded frames have no time; type a frame number";
-    return false;
-  }
-  const std::optional<std::int64_t> moment = ParseMoment(text, *start);
-  if (!moment) {
-    session.view.statusLine = text + " is no frame number and no time (hh:mm:ss or YYYY-MM-DD hh:mm:ss)";
-    return false;
-  }
-  const std::optional<int> record = FirstRecordAtOrAfter(store, *moment);
-  if (!record) {
-    session.view.statusLine = "no frame at or after " + MomentLabel(*moment, true);
-    return false;
-  }
-  ChooseFrame(session, *record);
+  const GoToTarget target = RecordAtTypedTime(session.store, text);
+  if (!target.status.empty()) session.view.statusLine = target.status;
+  if (target.record == 0) return false;
+  ChooseFrame(session, target.record);
   return true;
 }
 
@@ -375,7 +360,7 @@ bool GoToFrame(Session& session, std::string_view text) {
   int number = 0;
   const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
   if (error != std::errc() || end != text.data() + text.size()) {
-    session.view.statusLine = std::string(text) + " is no frame number";
+    session.view.statusLine = NoFrameOrTimeText(text);
     return false;
   }
   const int frameCount = session.store.frameCount();

@@ -132,8 +132,10 @@ void ChooseFrame(Session& session, int value);
 // A frame number typed into the go-to box (frameGoTo) and Enter: the frame
 // selector moves there. A time moves it to the first record (in time) at or
 // after it: "hh:mm:ss" counted on from the first record's time, or
-// "YYYY-MM-DD hh:mm:ss". A text that is neither, or a number of no loaded
-// frame, is refused with a status line saying why; empty text does nothing.
+// "YYYY-MM-DD hh:mm:ss" (RecordAtTypedTime); a time before the first record
+// shows that one and the status line says so. A text that is neither, or a
+// number of no loaded frame, is refused with a status line saying why; empty
+// text does nothing.
 // Returns whether the selector moved there.
 bool GoToFrame(Session& session, std::string_view text);
 // "there is no frame N; ..." (view/frame_view.h)

@@ -29,6 +29,10 @@ struct ChartSeries {
   // The channel's name and unit, "name (unit)", heading its column of
   // values where the chart's rows are written out.
   std::string column;
+  // The channel's name and unit apart, as the pointer's readout names a
+  // value; empty where the chart does not say them.
+  std::string name;
+  std::string unit;
 };
 
 struct Chart {

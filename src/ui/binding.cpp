@@ -14,6 +14,7 @@
 #include <QScrollBar>
 #include <QTabWidget>
 
+#include "commands/chart_commands.h"
 #include "commands/commands.h"
 #include "commands/screenshot.h"
 #include "ui/about_box.h"
@@ -161,6 +162,21 @@ void Binding::Connect() {
     if (IsRealtimeSlot(session_.selectedChannel)) Run([record](Session& s) { cmd::ChooseFrame(s, record); });
   });
   QObject::connect(window_.historyChart, &ChartView::visibleKeysChanged, [this] { RenderChartStatistics(); });
+  // The charts' copies and saves: proposed beside the input, written by the
+  // command layer, said in the status line.
+  for (ChartView* chart : {window_.historyChart, window_.wodChart, window_.hrdChart}) {
+    chart->suggestFile = [this, chart](const QString& extension) {
+      return QFile::decodeName(cmd::ChartFileSuggestion(session_, chart->caption(), extension.toStdString()).c_str());
+    };
+    chart->saveFile = [this](const QString& path, const QByteArray& bytes) {
+      const std::string chosen = QFile::encodeName(path).toStdString();
+      const std::string_view data(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+      Run([&](Session& s) { cmd::SaveChartFile(s, chosen, data); });
+    };
+    chart->copied = [this, chart](ChartCopy what) {
+      Run([&](Session& s) { cmd::NoteChartCopied(s, what, chart->caption()); });
+    };
+  }
   QObject::connect(window_.chartBars, &QCheckBox::clicked,
                    [this](bool ticked) { Run([ticked](Session& s) { cmd::ChooseChartStyle(s, ticked); }); });
   QObject::connect(window_.passScope, &QComboBox::activated,

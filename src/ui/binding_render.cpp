@@ -183,6 +183,7 @@ void Binding::RenderCounter() {
   }
   if (Moved(session_.view.frameSelector, seen_.frameSelector)) {
     RenderScrollBar(window_.frameSelector, session_.view.frameSelector);
+    window_.frameSelector->setPageStep(FramePageStep(session_.view.frameSelector.max()));
     touched_.push_back(window_.frameSelector);
   }
 }

@@ -3,12 +3,15 @@
 #include <QApplication>
 #include <QBuffer>
 #include <QClipboard>
+#include <QFile>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QRegularExpression>
 #include <QSvgGenerator>
 #include <filesystem>
 #include <string_view>
 
+#include "export/chart_file_name.h"
 #include "state/output_file.h"
 #include "ui/chart_view.h"
 #include "view/chart_csv.h"
@@ -26,23 +29,71 @@ void WriteWhole(QWidget* parent, const QString& path, const QByteArray& bytes) {
 
 }  // namespace
 
+const QString ChartView::kImageFilters = QStringLiteral("PNG image (*.png);;SVG image (*.svg)");
+const QString ChartView::kCsvFilters = QStringLiteral("CSV file (*.csv)");
+
+std::optional<std::pair<QString, QString>> ChartView::AskSaveFile(QWidget* parent, const QString& title,
+                                                                  const QString& filters, const QString& suggested) {
+  QFileDialog dialog(parent, title, suggested, filters);
+  dialog.setAcceptMode(QFileDialog::AcceptSave);
+  // A name typed without an extension gets that of the filter chosen.
+  auto suffixOf = [](const QString& filter) {
+    const QRegularExpressionMatch m = QRegularExpression(QStringLiteral(R"(\(\*\.(\w+))")).match(filter);
+    return m.hasMatch() ? m.captured(1) : QString();
+  };
+  dialog.setDefaultSuffix(suffixOf(filters));
+  QObject::connect(&dialog, &QFileDialog::filterSelected,
+                   [&](const QString& filter) { dialog.setDefaultSuffix(suffixOf(filter)); });
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+  return std::pair{dialog.selectedFiles().front(), dialog.selectedNameFilter()};
+}
+
+std::optional<QString> ChartView::ChooseFile(const QString& title, const QString& filters, const QString& extension) {
+  const QString suggested =
+      suggestFile ? suggestFile(extension)
+                  : QString::fromStdString(vantrel::ChartFileName({}, shown_.caption, extension.toStdString()));
+  const std::optional<std::pair<QString, QString>> chosen = saveDialog(title, filters, suggested);
+  if (!chosen || chosen->first.isEmpty()) return std::nullopt;
+  // "PNG image (*.png)": the filter's extension, added to a name typed without one.
+  const QRegularExpressionMatch named = QRegularExpression(QStringLiteral(R"(\(\*(\.\w+))")).match(chosen->second);
+  std::vector<std::string> known;
+  for (const QRegularExpressionMatch& m : QRegularExpression(QStringLiteral(R"(\*(\.\w+))")).globalMatch(filters))
+    known.push_back(m.captured(1).toStdString());
+  const std::vector<std::string_view> extensions(known.begin(), known.end());
+  const std::string path = vantrel::WithChosenExtension(
+      QFile::encodeName(chosen->first).toStdString(),
+      named.hasMatch() ? named.captured(1).toStdString() : extension.toStdString(), extensions);
+  return QFile::decodeName(path.c_str());
+}
+
+void ChartView::Save(const QString& path, const QByteArray& bytes) {
+  if (saveFile) return saveFile(path, bytes);
+  WriteWhole(this, path, bytes);
+}
+
 void ChartView::SaveImage() {
-  QString filter;
-  const QString path = QFileDialog::getSaveFileName(this, QStringLiteral("Save image as"), QString(),
-                                                    QStringLiteral("PNG image (*.png);;SVG image (*.svg)"), &filter);
-  if (path.isEmpty()) return;
-  const bool svg =
-      path.endsWith(QStringLiteral(".svg"), Qt::CaseInsensitive) ||
-      (!path.endsWith(QStringLiteral(".png"), Qt::CaseInsensitive) && filter.startsWith(QStringLiteral("SVG")));
+  const std::optional<QString> path =
+      ChooseFile(QStringLiteral("Save image as"), kImageFilters, QStringLiteral(".png"));
+  if (!path) return;
   QByteArray bytes;
-  if (svg) {
+  if (path->endsWith(QStringLiteral(".svg"), Qt::CaseInsensitive)) {
     bytes = SvgImage(width(), height());
   } else {
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
     Image().save(&buffer, "PNG");
   }
-  WriteWhole(this, path, bytes);
+  Save(*path, bytes);
+}
+
+void ChartView::CopyImage() {
+  QApplication::clipboard()->setImage(Image());
+  if (copied) copied(vantrel::ChartCopy::Image);
+}
+
+void ChartView::CopyData() {
+  QApplication::clipboard()->setText(QString::fromStdString(VisibleCsv()));
+  if (copied) copied(vantrel::ChartCopy::Rows);
 }
 
 template <class Draw>
@@ -93,10 +144,10 @@ QByteArray ChartView::SvgImage(int width, int height) {
 }
 
 void ChartView::SaveCsv() {
-  const QString path = QFileDialog::getSaveFileName(this, QStringLiteral("Save data as CSV"), QString(),
-                                                    QStringLiteral("CSV file (*.csv)"));
-  if (path.isEmpty()) return;
-  WriteWhole(this, path, QByteArray::fromStdString(VisibleCsv()));
+  const std::optional<QString> path =
+      ChooseFile(QStringLiteral("Save data as CSV"), kCsvFilters, QStringLiteral(".csv"));
+  if (!path) return;
+  Save(*path, QByteArray::fromStdString(VisibleCsv()));
 }
 
 std::string ChartView::VisibleCsv() const {

@@ -12,6 +12,7 @@
 #include <utility>
 
 #include "ui/chart_view.h"
+#include "view/chart_csv.h"
 #include "view/chart_time.h"
 
 namespace vantrel::ui {
@@ -48,21 +49,65 @@ QString ChartView::ReadoutAt(double x) const {
   // A row that only breaks lines: the nearer of its neighbours.
   if (vantrel::RowRecord(shown_, row) == 0) shownRow = row > 0 ? row - 1 : row + 1;
   if (shownRow >= rowCount_) return {};
-  const double key = KeyOf(shownRow);
-  QString text =
-      shown_.x.empty()
-          ? (shown_.sampleRows ? QStringLiteral("Sample %1") : QStringLiteral("Record %1"))
-                .arg(vantrel::RowRecord(shown_, shownRow))
-          : QString::fromStdString(vantrel::MomentLabel(static_cast<std::int64_t>(key), shown_.labelsWithDate)) +
-                QStringLiteral(" UTC");
-  for (int k = 0; k < static_cast<int>(shown_.series.size()); ++k) {
+  QString text;
+  if (shown_.x.empty()) {
+    // The row's number, and its moment where its record has one.
+    text = (shown_.sampleRows ? QStringLiteral("Sample %1") : QStringLiteral("Record %1"))
+               .arg(vantrel::RowRecord(shown_, shownRow));
+    const double moment = vantrel::RowMoment(shown_, shownRow);
+    if (!vantrel::IsNoValue(moment))
+      text += QStringLiteral(",  ") +
+              QString::fromStdString(vantrel::MomentLabel(static_cast<std::int64_t>(moment), momentsWithDate_)) +
+              QStringLiteral(" UTC");
+  } else {
+    text = QString::fromStdString(
+               vantrel::MomentLabel(static_cast<std::int64_t>(KeyOf(shownRow)), shown_.labelsWithDate)) +
+           QStringLiteral(" UTC");
+  }
+  const int n = static_cast<int>(shown_.series.size());
+  for (int k = 0; k < n; ++k) {
+    const vantrel::ChartSeries& series = shown_.series[static_cast<std::size_t>(k)];
     const double value = vantrel::SeriesValue(shown_, k, shownRow);
-    const QString name = QString::fromStdString(shown_.series[static_cast<std::size_t>(k)].legend);
+    // The caption names a chart's one channel; several are named line by line.
+    const QString name = QString::fromStdString(series.name.empty() ? series.legend : series.name);
     text += QLatin1Char('\n');
-    if (!name.isEmpty()) text += name + QStringLiteral(": ");
-    text += vantrel::IsNoValue(value) ? QStringLiteral("no value") : ValueText(k, value);
+    if (n > 1 && !name.isEmpty()) text += name + QStringLiteral(": ");
+    if (vantrel::IsNoValue(value)) {
+      text += QStringLiteral("no value");
+      continue;
+    }
+    text += ValueText(k, value);
+    if (!series.unit.empty()) text += QLatin1Char(' ') + QString::fromStdString(series.unit);
   }
   return text;
+}
+
+QString ChartView::shownReadout() const { return readout_->visible() ? readout_->text() : QString(); }
+
+void ChartView::ShowReadout(const QPoint& pos) {
+  pointerAt_ = pos;
+  const bool inside = rowCount_ > 0 && axisRect()->rect().contains(pos);
+  const QString text = inside ? ReadoutAt(xAxis->pixelToCoord(pos.x())) : QString();
+  if (text.isEmpty()) return HideReadout();
+  const double x = xAxis->pixelToCoord(pos.x());
+  cursor_->point1->setCoords(x, 0);
+  cursor_->point2->setCoords(x, 1);
+  readout_->setText(text);
+  // Beside the pointer, on the side with room.
+  const QRect plot = axisRect()->rect();
+  const bool left = pos.x() > plot.center().x();
+  readout_->setPositionAlignment((left ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignTop);
+  readout_->position->setCoords(pos.x() + (left ? -8 : 8), plot.top() + 4);
+  cursor_->setVisible(true);
+  readout_->setVisible(true);
+  layer(QStringLiteral("overlay"))->replot();
+}
+
+void ChartView::HideReadout() {
+  if (!cursor_->visible() && !readout_->visible()) return;
+  cursor_->setVisible(false);
+  readout_->setVisible(false);
+  layer(QStringLiteral("overlay"))->replot();
 }
 
 QString ChartView::ToolTipAt(const QPoint& pos) const {
@@ -116,36 +161,12 @@ void ChartView::mouseReleaseEvent(QMouseEvent* event) {
 
 void ChartView::mouseMoveEvent(QMouseEvent* event) {
   QCustomPlot::mouseMoveEvent(event);
-  const bool inside = rowCount_ > 0 && axisRect()->rect().contains(event->pos());
-  const QString text = inside ? ReadoutAt(xAxis->pixelToCoord(event->pos().x())) : QString();
-  if (text.isEmpty()) {
-    if (cursor_->visible()) {
-      cursor_->setVisible(false);
-      readout_->setVisible(false);
-      layer(QStringLiteral("overlay"))->replot();
-    }
-    return;
-  }
-  const double x = xAxis->pixelToCoord(event->pos().x());
-  cursor_->point1->setCoords(x, 0);
-  cursor_->point2->setCoords(x, 1);
-  readout_->setText(text);
-  // Beside the pointer, on the side with room.
-  const QRect plot = axisRect()->rect();
-  const bool left = event->pos().x() > plot.center().x();
-  readout_->setPositionAlignment((left ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignTop);
-  readout_->position->setCoords(event->pos().x() + (left ? -8 : 8), plot.top() + 4);
-  cursor_->setVisible(true);
-  readout_->setVisible(true);
-  layer(QStringLiteral("overlay"))->replot();
+  ShowReadout(event->pos());
 }
 
 void ChartView::leaveEvent(QEvent* event) {
   QCustomPlot::leaveEvent(event);
-  if (!cursor_->visible()) return;
-  cursor_->setVisible(false);
-  readout_->setVisible(false);
-  layer(QStringLiteral("overlay"))->replot();
+  HideReadout();
 }
 
 void ChartView::mouseDoubleClickEvent(QMouseEvent* event) {
@@ -155,16 +176,20 @@ void ChartView::mouseDoubleClickEvent(QMouseEvent* event) {
   pressedAt_ = event->pos();
   QCustomPlot::mouseDoubleClickEvent(event);
   ShowAllRows();
+  // The rows under the pointer are others now: the readout goes until the
+  // pointer moves again.
+  HideReadout();
   replot(rpQueuedReplot);
 }
 
 void ChartView::contextMenuEvent(QContextMenuEvent* event) {
   QMenu menu(this);
-  menu.addAction(QStringLiteral("Copy image"), this, [this] { QApplication::clipboard()->setImage(Image()); });
-  menu.addAction(QStringLiteral("Save image as..."), this, &ChartView::SaveImage);
-  menu.addAction(QStringLiteral("Save data as CSV..."), this, &ChartView::SaveCsv)->setEnabled(rowCount_ > 0);
+  menu.addAction(QStringLiteral("&Copy image"), this, &ChartView::CopyImage);
+  menu.addAction(QStringLiteral("Copy &data"), this, &ChartView::CopyData)->setEnabled(rowCount_ > 0);
+  menu.addAction(QStringLiteral("&Save image as..."), this, &ChartView::SaveImage);
+  menu.addAction(QStringLiteral("Save data as CS&V..."), this, &ChartView::SaveCsv)->setEnabled(rowCount_ > 0);
   menu.addSeparator();
-  menu.addAction(QStringLiteral("Show all"), this, [this] {
+  menu.addAction(QStringLiteral("Show &all"), this, [this] {
     ShowAllRows();
     replot(rpQueuedReplot);
   });

@@ -1,5 +1,11 @@
 #include "ui/chart_view.h"
 
+#include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QMenu>
+#include <QPainter>
+
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -29,6 +35,14 @@ class LegendRow : public QCPLayoutGrid {
     return size;
   }
 };
+
+// Whether the moments (NaN for none) lie on more than one date.
+bool MomentsSpanTwoDates(const std::vector<double>& moments) {
+  double first = std::numeric_limits<double>::infinity(), last = -first;
+  for (const double t : moments)
+    if (!vantrel::IsNoValue(t)) first = std::min(first, t), last = std::max(last, t);
+  return first < last && vantrel::SpansTwoDates(static_cast<std::int64_t>(first), static_cast<std::int64_t>(last));
+}
 
 // Pixels of a line of the chart's width 1 (thin) to 30 (bold): two or three,
 // bold enough to follow and thin enough to show every turn of the data.
@@ -82,8 +96,13 @@ ChartView::ChartView(QWidget* parent) : QCustomPlot(parent) {
   readout_->setBrush(QColor(255, 255, 225, 235));
   readout_->setPen(QPen(kCursorColour));
   readout_->setVisible(false);
+  readout_->setClipToAxisRect(false);  // eight channels' lines may reach over the legend
   setMouseTracking(true);
   layer(QStringLiteral("overlay"))->setMode(QCPLayer::lmBuffered);  // the readout redraws alone
+
+  saveDialog = [this](const QString& title, const QString& filters, const QString& suggested) {
+    return AskSaveFile(this, title, filters, suggested);
+  };
 
   clickTimer_ = new QTimer(this);
   clickTimer_->setSingleShot(true);
@@ -161,11 +180,13 @@ void ChartView::Render(const vantrel::Chart& chart) {
     xAxis->setTicker(timeTicker_);
   }
   ticker_->SetRows(rows, chart.autoSpacing ? 0 : chart.labelSpacing);
+  momentsWithDate_ = MomentsSpanTwoDates(chart.rowMoments);
   if (sameRows && sameAxis)
     KeepRangeWithinRows(xAxis->range());
   else
     ShowAllRows();
   UpdatePens();
+  if (readout_->visible()) ShowReadout(pointerAt_);
   replot(rpQueuedReplot);
 }
 
@@ -260,6 +281,7 @@ void ChartView::Grow(const vantrel::Chart& chart) {
                 values.end());
     graph(static_cast<int>(k))->data()->add(Points(static_cast<int>(k), from, rows), true);
   }
+  momentsWithDate_ = MomentsSpanTwoDates(shown_.rowMoments);
   SetValueRanges();
   ticker_->SetRows(rows, chart.autoSpacing ? 0 : chart.labelSpacing);
   if (whole)
@@ -267,6 +289,11 @@ void ChartView::Grow(const vantrel::Chart& chart) {
   else
     KeepRangeWithinRows(xAxis->range());
   UpdatePens();
+  replot(rpQueuedReplot);
+}
+
+void ChartView::KeepLegendClearOf(int pixels) {
+  legendRow_->setMargins(QMargins(0, 0, pixels, 4));
   replot(rpQueuedReplot);
 }
 
@@ -345,6 +372,7 @@ void ChartView::KeepRangeWithinRows(const QCPRange& range) {
     return;
   }
   UpdatePens();
+  if (readout_->visible()) ShowReadout(pointerAt_);  // another row may lie under the pointer now
   emit visibleKeysChanged(range.lower, range.upper);
 }
 
@@ -366,6 +394,64 @@ void ChartView::UpdatePens() {
     const QColor colour = colours_[static_cast<std::size_t>(k)];
     graph(k)->setPen(QPen(colour, penWidth_, Qt::SolidLine, bars ? Qt::FlatCap : Qt::RoundCap, Qt::RoundJoin));
   }
+}
+
+StatisticsLabel::StatisticsLabel(QWidget* parent) : QLabel(parent) {
+  setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+  setAlignment(Qt::AlignLeft | Qt::AlignTop);
+}
+
+QStringList StatisticsLabel::Lines() const {
+  return text().isEmpty() ? QStringList() : text().split(QLatin1Char('\n'));
+}
+
+int StatisticsLabel::ColumnsAt(int width) const {
+  const int lines = static_cast<int>(Lines().size());
+  return std::clamp(width / kStatisticsColumnWidth, 1, std::max(lines, 1));
+}
+
+int StatisticsLabel::RowsAt(int width) const {
+  const int lines = static_cast<int>(Lines().size());
+  const int columns = ColumnsAt(width);
+  return (lines + columns - 1) / columns;
+}
+
+int StatisticsLabel::heightForWidth(int width) const {
+  const QMargins m = contentsMargins();
+  return RowsAt(width - m.left() - m.right()) * fontMetrics().lineSpacing() + m.top() + m.bottom();
+}
+
+QSize StatisticsLabel::sizeHint() const {
+  const QMargins m = contentsMargins();
+  const int w = width() > 0 ? width() : kStatisticsColumnWidth + m.left() + m.right();
+  return {w, heightForWidth(w)};
+}
+
+QSize StatisticsLabel::minimumSizeHint() const { return {0, sizeHint().height()}; }
+
+void StatisticsLabel::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  painter.setPen(palette().color(QPalette::WindowText));
+  const QRect area = contentsRect();
+  const QStringList lines = Lines();
+  const int columns = ColumnsAt(area.width());
+  const int rows = RowsAt(area.width());
+  const int columnWidth = area.width() / columns;
+  const int gap = columns > 1 ? fontMetrics().averageCharWidth() * 2 : 0;
+  const int lineHeight = fontMetrics().lineSpacing();
+  for (int i = 0; i < lines.size(); ++i) {
+    const int column = i / rows, row = i % rows;
+    const QRect cell(area.left() + column * columnWidth, area.top() + row * lineHeight, columnWidth - gap, lineHeight);
+    painter.drawText(cell, Qt::AlignLeft | Qt::AlignVCenter,
+                     fontMetrics().elidedText(lines[i], Qt::ElideRight, cell.width()));
+  }
+}
+
+void StatisticsLabel::contextMenuEvent(QContextMenuEvent* event) {
+  QMenu menu(this);
+  menu.addAction(QStringLiteral("&Copy statistics"), this, [this] { QApplication::clipboard()->setText(text()); })
+      ->setEnabled(!text().isEmpty());
+  menu.exec(event->globalPos());
 }
 
 }  // namespace vantrel::ui

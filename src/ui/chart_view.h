@@ -15,13 +15,16 @@
 // wraps into as many rows as its entries need to show their names whole.
 //
 // Under the pointer a readout (a vertical line and a label) gives the row's
-// time or number and each series' value; a marker line shows the frame of
-// the frame view. A click (not a drag) reports the record nearest to it once
+// number and time (where its record has one) and each series' value with its
+// unit; it follows zoom and pan and goes with a double click. A marker line
+// shows the frame of the frame view. A click (not a drag) reports the record nearest to it once
 // the double-click interval has passed without a second click, so that the
 // first click of a double click does not count as a click of its own. The
 // context menu copies or saves the image (PNG, SVG) or the rows in view as
-// CSV, or shows all rows again. Images carry the chart's caption as their
-// title and none of the pointer's readout and line or the frame marker.
+// CSV, or shows all rows again; the save dialogs propose "caption -
+// input.ext" beside the loaded input, and the window's status line says what
+// was copied or written. Images carry the chart's caption as their title and
+// none of the pointer's readout and line or the frame marker.
 //
 // The drawing is in chart_view.cpp, what the pointer does in
 // chart_interaction.cpp, the images and the CSV in chart_export.cpp.
@@ -29,12 +32,16 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <QImage>
+#include <QLabel>
+#include <QStringList>
 #include <QTimer>
 #include <qcustomplot.h>
 
+#include "export/chart_file_name.h"
 #include "state/chart_state.h"
 #include "view/chart_csv.h"
 
@@ -54,6 +61,9 @@ class ChartView : public QCustomPlot {
   // revision shown (Chart::grownFromRevision) gets its new rows added: a
   // chart shown whole then shows all its rows, a zoomed one keeps its range.
   void Render(const vantrel::Chart& chart);
+  // Room kept free at the right of the legend's rows, for a control that
+  // stands in the chart's lower right corner.
+  void KeepLegendClearOf(int pixels);
   // Wheel zoom and drag pan of the category axis (on at first).
   void SetZoomable(bool zoomable);
   // The whole range of rows again.
@@ -75,8 +85,40 @@ class ChartView : public QCustomPlot {
   QByteArray SvgImage(int width, int height);
   // The rows in view as CSV text (see ChartCsvText).
   std::string VisibleCsv() const;
+  // The context menu's entries.
+  void CopyImage();
+  void CopyData();
+  void SaveImage();
+  void SaveCsv();
+  // The caption of the chart shown, as its images are titled.
+  const std::string& caption() const { return shown_.caption; }
+
+  // The save dialog of "Save image as..." and "Save data as CSV...": its
+  // title, the Qt filters ("PNG image (*.png);;SVG image (*.svg)") and the
+  // path to start with; the path chosen and the filter chosen, nothing when
+  // cancelled. Replaceable in tests; by default AskSaveFile.
+  using SaveDialog = std::function<std::optional<std::pair<QString, QString>>(
+      const QString& title, const QString& filters, const QString& suggested)>;
+  SaveDialog saveDialog;
+  // A QFileDialog that asks before an existing file is chosen and adds the
+  // extension of the filter chosen to a name typed without one.
+  static std::optional<std::pair<QString, QString>> AskSaveFile(QWidget* parent, const QString& title,
+                                                                const QString& filters, const QString& suggested);
+  static const QString kImageFilters;
+  static const QString kCsvFilters;
+  // Set by the window: the path a save dialog proposes for an extension
+  // (".png"), where a chosen file goes, and what a copy to the clipboard was,
+  // so that the status line says it. Without them
+  // the dialog proposes "caption.ext", the file is written whole here and a
+  // copy says nothing.
+  std::function<QString(const QString& extension)> suggestFile;
+  std::function<void(const QString& path, const QByteArray& bytes)> saveFile;
+  std::function<void(vantrel::ChartCopy what)> copied;
+
   // The readout's text at key x; empty outside the rows.
   QString ReadoutAt(double x) const;
+  // The readout standing on the chart; empty while it is hidden.
+  QString shownReadout() const;
   // The keys in view.
   QCPRange VisibleKeys() const { return xAxis->range(); }
 
@@ -123,14 +165,19 @@ class ChartView : public QCustomPlot {
   // The pointer (chart_interaction.cpp).
   // The row (0-based) whose key is nearest to x; -1 without rows.
   int NearestRow(double x) const;
+  // The readout at a point of the widget, or none outside the rows.
+  void ShowReadout(const QPoint& pos);
+  void HideReadout();
 
   // Images and data (chart_export.cpp).
   // Runs draw with the layout of an image (see Image), then puts the
   // widget's own back.
   template <class Draw>
   auto DrawnAsImage(const Draw& draw);
-  void SaveImage();
-  void SaveCsv();
+  // The file chosen in the save dialog, with the extension of the filter
+  // chosen where the name has none of the dialog's; nothing when cancelled.
+  std::optional<QString> ChooseFile(const QString& title, const QString& filters, const QString& extension);
+  void Save(const QString& path, const QByteArray& bytes);
 
   const vantrel::Chart* shownChart_ = nullptr;  // compared, never read
   std::uint64_t shownRevision_ = 0;
@@ -145,6 +192,8 @@ class ChartView : public QCustomPlot {
   QCPItemText* readout_ = nullptr;
   QCPItemStraightLine* marker_ = nullptr;
   QPoint pressedAt_;
+  QPoint pointerAt_;              // where the pointer last moved over the chart
+  bool momentsWithDate_ = false;  // the rows' moments lie on two dates: the readout adds the date
   // A click waits the double-click interval for a second click.
   QTimer* clickTimer_ = nullptr;
   int clickedRecord_ = 0;
@@ -154,6 +203,32 @@ class ChartView : public QCustomPlot {
   // The least and greatest value of the left and the right axis's series.
   double low_[2] = {0, 0};
   double high_[2] = {0, 0};
+};
+
+// The statistics under a chart, one line a channel, in as many columns as
+// the width gives lines of kStatisticsColumnWidth pixels, filled column by
+// column; a line longer than its column ends in "...", and the tool tip holds
+// them all. The context menu copies them.
+class StatisticsLabel : public QLabel {
+  Q_OBJECT
+
+ public:
+  static constexpr int kStatisticsColumnWidth = 600;
+  explicit StatisticsLabel(QWidget* parent = nullptr);
+  // The columns and rows the lines take at a width.
+  int ColumnsAt(int width) const;
+  int RowsAt(int width) const;
+  bool hasHeightForWidth() const override { return true; }
+  int heightForWidth(int width) const override;
+  QSize sizeHint() const override;
+  QSize minimumSizeHint() const override;
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void contextMenuEvent(QContextMenuEvent* event) override;
+
+ private:
+  QStringList Lines() const;
 };
 
 }  // namespace vantrel::ui

@@ -272,11 +272,12 @@ QWidget* MainWindow::BuildHistoryChart() {
   chartBars = new QCheckBox("B", historyChartCaption);
   chartBars->setObjectName("chartBars");
   chartBars->setChecked(true);
-  chartBars->setToolTip("bars (ticked) or lines");
+  chartBars->setToolTip("bars (ticked) or lines; overlaid channels are always lines");
   layout->addWidget(chartBars, 0, 0, Qt::AlignRight | Qt::AlignBottom);
   chartBars->raise();
-  chartStatistics = MakeLabel(historyChartCaption, "chartStatistics", Qt::AlignLeft | Qt::AlignVCenter);
-  chartStatistics->setTextInteractionFlags(Qt::TextSelectableByMouse);
+  historyChart->KeepLegendClearOf(chartBars->sizeHint().width() + kSpacing);
+  chartStatistics = new StatisticsLabel(historyChartCaption);
+  chartStatistics->setObjectName("chartStatistics");
   chartStatistics->setVisible(false);  // shown with the first chart that has rows
   layout->addWidget(chartStatistics, 1, 0);
   layout->setVerticalSpacing(0);
@@ -288,7 +289,8 @@ QWidget* MainWindow::BuildHistoryChart() {
 void MainWindow::ShowChartStatistics(const QString& text) {
   chartStatistics->setText(text);
   chartStatistics->setToolTip(
-      text.isEmpty() ? QString() : "minimum, maximum and mean of the chart's channels over the part in view");
+      text.isEmpty() ? QString()
+                     : "minimum, maximum and mean of the chart's channels over the part in view:\n\n" + text);
   FitChartStatistics();
 }
 
@@ -296,7 +298,8 @@ void MainWindow::FitChartStatistics() {
   // The frame's height is the splitter's choice; the label does not change it.
   const QMargins margins = historyChartCaption->contentsMargins();
   const int room = historyChartCaption->height() - margins.top() - margins.bottom() - kSpacing;
-  const bool fits = room - chartStatistics->sizeHint().height() >= kHistoryChartMinimumHeight;
+  // The lines take as many columns as the chart's width gives them.
+  const bool fits = room - chartStatistics->heightForWidth(historyChart->width()) >= kHistoryChartMinimumHeight;
   const bool show = !chartStatistics->text().isEmpty() && fits;
   if (show != chartStatistics->isVisible()) chartStatistics->setVisible(show);
 }
@@ -320,7 +323,7 @@ QLayout* MainWindow::BuildBottomRow() {
   QPalette status = statusLine->palette();
   status.setColor(QPalette::Text, QColor(128, 128, 128));
   statusLine->setPalette(status);
-  row->addWidget(statusLine, 1);
+  row->addWidget(statusLine, 3);
   dayList = new QComboBox(client);
   dayList->setObjectName("dayList");
   dayList->setEditable(true);
@@ -332,18 +335,25 @@ QLayout* MainWindow::BuildBottomRow() {
   frameGoTo = new QLineEdit(client);
   frameGoTo->setObjectName("frameGoTo");
   frameGoTo->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-  frameGoTo->setPlaceholderText("#");
-  frameGoTo->setToolTip("type a frame number and press Enter to show that frame");
-  frameGoTo->setFixedWidth(QFontMetrics(frameGoTo->font()).horizontalAdvance("50000") + 16);
+  frameGoTo->setPlaceholderText("# or time");
+  frameGoTo->setToolTip(
+      "type a frame number or a time (hh:mm:ss or YYYY-MM-DD hh:mm:ss, UTC) and press Enter to show that frame");
+  frameGoTo->setFixedWidth(QFontMetrics(frameGoTo->font()).horizontalAdvance("2026-03-14 23:30:00") + 16);
   row->addWidget(frameGoTo);
   frameCounter = MakeBorderlessBox(client, "frameCounter", Qt::AlignRight | Qt::AlignVCenter);
   frameCounter->setFixedWidth(QFontMetrics(frameCounter->font()).horizontalAdvance("#50000 / 50000") + 12);
   row->addWidget(frameCounter);
   frameSelector = MakeScrollBar(client, "frameSelector");
-  frameSelector->setFocusPolicy(Qt::StrongFocus);  // arrows, Page Up/Down, Home and End page through the frames
-  frameSelector->setPageStep(10);
-  frameSelector->setFixedWidth(kSelectorWidth);
-  row->addWidget(frameSelector);
+  // Arrows, Page Up/Down (a tenth of the frames), Home and End page through
+  // the frames; the selector takes a share of the room a wider window gives.
+  frameSelector->setFocusPolicy(Qt::StrongFocus);
+  frameSelector->setToolTip(
+      "the frame shown: drag, or click and use the arrows (one frame), Page Up/Down (a tenth "
+      "of the frames), Home and End");
+  frameSelector->setMinimumWidth(2 * kSelectorWidth);
+  frameSelector->setMaximumWidth(640);  // beyond, the status line takes the room
+  frameSelector->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+  row->addWidget(frameSelector, 2);
   newestButton = new QPushButton("newest", client);
   newestButton->setObjectName("newestButton");
   newestButton->setToolTip("show the newest record and sets again, and follow them (End)");

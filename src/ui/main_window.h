@@ -143,9 +143,9 @@ class MainWindow : public QMainWindow {
   QAction* shortcutsAction = nullptr;       // "Keyboard shortcuts...": the shortcuts of the menus
   QAction* helpAboutAction = nullptr;       // "About...": the about box, as "Info" shows it
 
-  // The statistics under the history chart, one line a channel. They are
-  // shown while the chart keeps its least height beside them (a window of
-  // laptop size gives the chart that room alone); empty text hides them.
+  // The statistics under the history chart, one line a channel, in columns
+  // as the width allows (a StatisticsLabel). They are shown while the chart
+  // keeps its least height beside them; empty text hides them.
   void ShowChartStatistics(const QString& text);
 
   // The kind's channel buttons and names are greyed while it holds no set.

@@ -174,6 +174,8 @@ void SetAxes(Chart& chart, const std::vector<int>& slots) {
   for (std::size_t c = 0; c < slots.size(); ++c) {
     ChartSeries& series = chart.series[c];
     series.column = ChannelColumn(slots[c]);
+    series.name = std::string(ChannelName(slots[c]));
+    series.unit = std::string(ChannelUnit(slots[c]));
     series.legend.clear();
     series.rightAxis = false;
     series.scaled = false;
@@ -275,6 +277,12 @@ void DrawChannelChart(Session& session, int slot) {
   if (chart.leftUnit.empty() && !scaled &&
       std::ranges::all_of(slots, [&session](int s) { return HoldsRawCounts(session, s); }))
     chart.leftUnit = std::string(kRawCountsAxis);
+  // Overlaid channels are lines: bars of several channels side by side in
+  // rows a few pixels wide would hide one another.
+  if (slots.size() > 1) {
+    chart.type = Chart::Type::Line;
+    chart.lineWidth = 1;
+  }
 }
 
 void GrowChannelChart(Session& session) {

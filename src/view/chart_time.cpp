@@ -98,4 +98,37 @@ std::optional<std::int64_t> ParseMoment(const std::string& text, std::int64_t st
   return Moment(day, text);
 }
 
+std::string NoFrameOrTimeText(std::string_view text) {
+  return std::string(text) + " is no frame number and no time (hh:mm:ss or YYYY-MM-DD hh:mm:ss)";
+}
+
+GoToTarget RecordAtTypedTime(const TelemetryStore& store, const std::string& text) {
+  // The first and the last record in time.
+  std::optional<std::int64_t> first, last;
+  int firstRecord = 0;
+  for (int n = 1; n <= store.frameCount(); ++n) {
+    const std::optional<std::int64_t> t = RecordSeconds(store.Record(n));
+    if (!t) continue;
+    if (!first || *t < *first) first = *t, firstRecord = n;
+    if (!last || *t > *last) last = *t;
+  }
+  if (!first) return {0, text + ": the loaded frames have no time; type a frame number"};
+  std::optional<std::int64_t> moment = ParseMoment(text, *first);
+  if (!moment) return {0, NoFrameOrTimeText(text)};
+  // A time of day that comes round again only after the last record, and a
+  // day earlier lies nearer before the first: the user looks before the
+  // recording, not a day later.
+  if (text.size() == 8 && *moment > *last && SpansTwoDates(*first, *moment) &&
+      *first - (*moment - kSecondsPerDay) < *moment - *last)
+    *moment -= kSecondsPerDay;
+  if (*moment < *first) {
+    const bool withDate = text.size() != 8 || SpansTwoDates(*moment, *first);
+    return {firstRecord, MomentLabel(*moment, withDate) + " lies before the first frame, frame " +
+                             std::to_string(firstRecord) + " at " + MomentLabel(*first, true) + ", which is shown"};
+  }
+  const std::optional<int> record = FirstRecordAtOrAfter(store, *moment);
+  if (!record) return {0, "no frame at or after " + MomentLabel(*moment, true)};
+  return {*record, {}};
+}
+
 }  // namespace vantrel

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "state/orbit_set_kind.h"
@@ -45,5 +46,21 @@ bool SpansTwoDates(std::int64_t first, std::int64_t last);
 // is that moment; "hh:mm:ss" is the first moment at or after start with that
 // time of day. Empty for any other text.
 std::optional<std::int64_t> ParseMoment(const std::string& text, std::int64_t start);
+
+// Where a time typed into the go-to box (frameGoTo) leads: to the first
+// record in time at or after the moment ParseMoment reads, "hh:mm:ss" counted
+// on from the first record in time. A time of day that comes round again
+// only after the last record, and a day earlier lies nearer before the first
+// record, means that earlier moment. record is 0 where the
+// time leads nowhere, and status says why; where the time lies before the
+// first record, record is that first one and status says so; else status is
+// empty.
+struct GoToTarget {
+  int record = 0;
+  std::string status;
+};
+GoToTarget RecordAtTypedTime(const TelemetryStore& store, const std::string& text);
+// The refusal of a text that is neither a frame number nor a time.
+std::string NoFrameOrTimeText(std::string_view text);
 
 }  // namespace vantrel

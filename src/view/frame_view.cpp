@@ -84,6 +84,8 @@ void ShowCurrentFrame(Session& session) {
   ShowFrame(session, session.view.frameSelector.value());
 }
 
+int FramePageStep(int frameCount) { return std::max(1, (frameCount + 5) / 10); }
+
 namespace {
 
 // Caption, highlights, chosen button and chart of the chart's channels.

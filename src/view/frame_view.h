@@ -23,6 +23,9 @@ bool ValidOnlyApplies(const Session& session);
 void ShowFrame(Session& session, int n);
 // Frame counter text, then ShowFrame at the position of frameSelector.
 void ShowCurrentFrame(Session& session);
+// The frame selector's page (Page Up/Down, a click beside its handle): a
+// tenth of the records, at least one.
+int FramePageStep(int frameCount);
 // Makes slot the chosen channel, alone on the chart: chart caption,
 // highlight, chart.
 void SelectChannel(Session& session, int slot);

@@ -115,13 +115,15 @@ TEST_F(BindingTest, PagingRewritesOnlyTheFrameView) {
   EXPECT_TRUE(binding.lastTouched().empty());
 }
 
+// Page Up and Page Down move by a tenth of the frames.
 TEST_F(BindingTest, FrameSelectorFollowsTheKeyboard) {
   LoadBinary(30);
+  EXPECT_EQ(window.frameSelector->pageStep(), 3);
   struct Case {
     Qt::Key key;
     int expected;
   };
-  const Case cases[] = {{Qt::Key_End, 30},      {Qt::Key_Left, 29}, {Qt::Key_PageUp, 19},
+  const Case cases[] = {{Qt::Key_End, 30},      {Qt::Key_Left, 29}, {Qt::Key_PageUp, 26},
                         {Qt::Key_PageDown, 29}, {Qt::Key_Home, 1},  {Qt::Key_Right, 2}};
   for (const Case& c : cases) {
     QKeyEvent press(QEvent::KeyPress, c.key, Qt::NoModifier);
@@ -143,7 +145,7 @@ TEST_F(BindingTest, GoToBoxMovesTheSelectorOrSaysWhyNot) {
       {" 30 ", 30, "before"},
       {"31", 30, "there is no frame 31; the loaded files hold 30 frames, numbered 1 to 30"},
       {"0", 30, "there is no frame 0; the loaded files hold 30 frames, numbered 1 to 30"},
-      {"1x", 30, "1x is no frame number"},
+      {"1x", 30, "1x is no frame number and no time (hh:mm:ss or YYYY-MM-DD hh:mm:ss)"},
       {"", 30, "before"},
       {"1", 1, "before"},
   };
@@ -610,7 +612,7 @@ TEST_F(BindingTest, StatusLineShortensFoldersToFit) {
   EXPECT_NE(line.text(), line.toolTip());
   EXPECT_TRUE(line.text().endsWith("/pass-vantrel.log could not be written"));
   EXPECT_LE(line.fontMetrics().horizontalAdvance(line.text()), line.textRoom());
-  window.resize(2600, 690);  // room enough: whole
+  window.resize(3200, 690);  // room enough beside the frame selector: whole
   QCoreApplication::processEvents();
   EXPECT_EQ(line.text(), line.toolTip());
 }

@@ -1,13 +1,16 @@
 // The history chart's overlays, readout, marker and click, with the window.
 #include <QAction>
 #include <QButtonGroup>
+#include <QClipboard>
 #include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QMouseEvent>
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QStyleHints>
+#include <deque>
 #include <functional>
+#include <utility>
 
 #include "state/slots.h"
 #include "ui/chart_view.h"
@@ -66,6 +69,11 @@ class ChartLinkTest : public WindowTest {
     QCoreApplication::sendEvent(widget, &second);
     QCoreApplication::sendEvent(widget, &release);
   }
+  void Move(QWidget* widget, QPoint at) {
+    QMouseEvent move(QEvent::MouseMove, QPointF(at), QPointF(widget->mapToGlobal(at)), Qt::NoButton, Qt::NoButton,
+                     Qt::NoModifier);
+    QCoreApplication::sendEvent(widget, &move);
+  }
   // The pixel of a key on the history chart's x axis, halfway up the plot.
   QPoint PixelOf(double key) {
     ChartView* chart = window.historyChart;
@@ -117,8 +125,8 @@ TEST_F(ChartLinkTest, TimeAxisReadoutMarkerAndClick) {
   const QString readout = chart->ReadoutAt(t10);
   EXPECT_TRUE(readout.startsWith(QString::fromStdString(MomentLabel(static_cast<std::int64_t>(t10), false))))
       << readout.toStdString();
-  EXPECT_TRUE(
-      readout.endsWith(QString::fromStdString(ChannelDisplayText(5, session.store.Record(10).values[5], false, "."))))
+  EXPECT_TRUE(readout.endsWith(
+      QString::fromStdString(ChannelDisplayText(5, session.store.Record(10).values[5], false, ".") + " mA")))
       << readout.toStdString();
 
   // The marker follows the frame selector.
@@ -186,13 +194,17 @@ TEST_F(ChartLinkTest, ARefusedChannelLeavesItsButtonClear) {
   EXPECT_EQ(window.channelButtons->checkedButton(), window.rows[4].channelButton);
 }
 
-// A double click shows all rows and is no click: the frame view stays.
+// A double click shows all rows and is no click: the frame view stays, and
+// the readout of the row that was under the pointer goes.
 TEST_F(ChartLinkTest, DoubleClickShowsAllRowsAndMovesNoFrame) {
   LoadLog(40);
   ChartView* chart = window.historyChart;
   chart->xAxis->setRange(20.5, 30.5);
   ASSERT_EQ(window.frameSelector->value(), 1);
+  Move(chart, PixelOf(25));
+  ASSERT_TRUE(chart->shownReadout().startsWith("Record 25,"));
   DoubleClick(chart, PixelOf(25));
+  EXPECT_EQ(chart->shownReadout(), QString());
   RunEvents(kInterval * 5);
   EXPECT_EQ(window.frameSelector->value(), 1);
   EXPECT_EQ(chart->VisibleKeys().lower, 0.5);
@@ -202,6 +214,104 @@ TEST_F(ChartLinkTest, DoubleClickShowsAllRowsAndMovesNoFrame) {
   EXPECT_EQ(window.frameSelector->value(), 1);
   RunEvents(5000, [this] { return window.frameSelector->value() == 12; });
   EXPECT_EQ(window.frameSelector->value(), 12);
+}
+
+// On the record axis the readout gives the record's time where it has one,
+// and every value with its unit; it follows a zoom under a still pointer.
+TEST_F(ChartLinkTest, ReadoutGivesTimeAndUnitOnTheRecordAxis) {
+  LoadLog(40);
+  ChartView* chart = window.historyChart;
+  ASSERT_TRUE(chart->xAxis->ticker() != nullptr);
+  const std::string time10 = MomentLabel(*RecordSeconds(session.store.Record(10)), false);
+  const std::string value10 = ChannelDisplayText(5, session.store.Record(10).values[5], false, ".");
+  EXPECT_EQ(chart->ReadoutAt(10).toStdString(), "Record 10,  " + time10 + " UTC\n" + value10 + " mA");
+
+  ClickButton(4);
+  ClickButton(5, Qt::ControlModifier);
+  const QStringList lines = chart->ReadoutAt(10).split('\n');
+  ASSERT_EQ(lines.size(), 3);
+  EXPECT_EQ(lines[1].toStdString(),
+            "Battery Voltage: " + ChannelDisplayText(4, session.store.Record(10).values[4], false, ".") + " mV");
+  EXPECT_EQ(lines[2].toStdString(), "Total system Curr: " + value10 + " mA");
+
+  // Zoomed under a still pointer, the readout names the record now under it.
+  const QPoint at = PixelOf(10);
+  Move(chart, at);
+  ASSERT_TRUE(chart->shownReadout().startsWith("Record 10,")) << chart->shownReadout().toStdString();
+  chart->xAxis->setRange(0.5, 10.5);
+  chart->replot(QCustomPlot::rpImmediateRefresh);
+  const long under = std::lround(chart->xAxis->pixelToCoord(at.x()));
+  ASSERT_NE(under, 10);
+  EXPECT_TRUE(chart->shownReadout().startsWith(QString("Record %1,").arg(under)))
+      << chart->shownReadout().toStdString();
+}
+
+// Overlaid channels are lines whatever the style box says, a single one the
+// style box's bars; at the smallest size, eight channels keep their
+// statistics in view beside the legend.
+TEST_F(ChartLinkTest, EightOverlaidChannelsAreLinesBesideTheirStatistics) {
+  LoadLog(40);
+  ASSERT_TRUE(window.chartBars->isChecked());
+  ClickButton(4);
+  for (const int slot : {0, 1, 2, 3, 5, 6, 7}) ClickButton(slot, Qt::ControlModifier);
+  ASSERT_EQ(session.chartChannels.size(), 8u);
+  ChartView* chart = window.historyChart;
+  for (int k = 0; k < chart->graphCount(); ++k) EXPECT_EQ(chart->graph(k)->lineStyle(), QCPGraph::lsLine) << k;
+  QCoreApplication::processEvents();
+  EXPECT_TRUE(window.chartStatistics->isVisible());
+  EXPECT_EQ(window.chartStatistics->text().count('\n'), 7);
+  const auto* statistics = static_cast<const StatisticsLabel*>(window.chartStatistics);
+  EXPECT_LE(statistics->RowsAt(statistics->width()), 4);  // two columns
+  chart->replot(QCustomPlot::rpImmediateRefresh);
+  EXPECT_GE(chart->axisRect()->height(), 100);
+  // The legend's entries leave the style box in the corner uncovered.
+  EXPECT_LT(chart->geometry().left() + chart->legend->outerRect().right(), window.chartBars->geometry().left());
+  ClickButton(5);
+  EXPECT_EQ(chart->graph(0)->lineStyle(), QCPGraph::lsImpulse);
+}
+
+// The save dialogs propose "caption - input.ext" beside the input and add
+// the extension of the filter chosen; the status line says what was copied
+// or where the file went.
+TEST_F(ChartLinkTest, CopiesAndSavesSayWhatWasDone) {
+  LoadLog(40);
+  ChartView* chart = window.historyChart;
+  QStringList suggested;
+  std::deque<std::pair<QString, QString>> chosen = {
+      {QString::fromStdString((dir / "image").string()), "SVG image (*.svg)"},
+      {QString::fromStdString((dir / "rows").string()), "CSV file (*.csv)"},
+      {QString(), QString()}};  // cancelled
+  chart->saveDialog = [&](const QString&, const QString&,
+                          const QString& start) -> std::optional<std::pair<QString, QString>> {
+    suggested << start;
+    const std::pair<QString, QString> answer = chosen.front();
+    chosen.pop_front();
+    if (answer.first.isEmpty()) return std::nullopt;
+    return answer;
+  };
+  chart->SaveImage();
+  ASSERT_EQ(suggested.size(), 1);
+  EXPECT_EQ(suggested[0].toStdString(), (dir / "Total system Curr (mA) - pass.png").string());
+  const std::filesystem::path svg = dir / "image.svg";
+  EXPECT_EQ(vantrel::test::ReadFile(svg).rfind("<?xml", 0), 0u);
+  EXPECT_EQ(window.statusLine->fullText().toStdString(), svg.string() + " has been written");
+
+  chart->SaveCsv();
+  EXPECT_EQ(suggested[1].toStdString(), (dir / "Total system Curr (mA) - pass.csv").string());
+  EXPECT_EQ(vantrel::test::ReadFile(dir / "rows.csv").rfind("Record;Time;Total system Curr (mA)\r\n", 0), 0u);
+  EXPECT_EQ(window.statusLine->fullText().toStdString(), (dir / "rows.csv").string() + " has been written");
+
+  session.view.statusLine = "before";
+  binding.Render();
+  chart->SaveImage();  // cancelled: nothing said
+  EXPECT_EQ(window.statusLine->fullText(), "before");
+
+  chart->CopyImage();
+  EXPECT_EQ(window.statusLine->fullText(), "the image of \"Total system Curr (mA)\" has been copied to the clipboard");
+  chart->CopyData();
+  EXPECT_EQ(window.statusLine->fullText(),
+            "the rows in view of \"Total system Curr (mA)\" have been copied to the clipboard as CSV");
+  EXPECT_TRUE(QGuiApplication::clipboard()->text().startsWith("Record;Time;Total system Curr (mA)"));
 }
 
 }  // namespace

@@ -341,6 +341,21 @@ TEST(MainWindowLayout, FitsALaptopAndGrowsTheCharts) {
   EXPECT_GT(plotHeights[1920], plotHeights[1340] + 300);
 }
 
+// The frame selector is a slider long enough to grab and drag at the
+// smallest size, and takes a share of the room a larger window gives.
+TEST(MainWindowLayout, FrameSelectorGrowsWithTheWindow) {
+  MainWindow window;
+  window.resize(1340, 690);
+  window.show();
+  QCoreApplication::processEvents();
+  const int small = window.frameSelector->width();
+  EXPECT_GE(small, 300);
+  window.resize(1920, 1050);
+  QCoreApplication::processEvents();
+  EXPECT_GT(window.frameSelector->width(), small + 150);
+  EXPECT_GT(window.statusLine->width(), window.frameSelector->width());  // the status line keeps the most room
+}
+
 // The window's background is one grey, on the tab pages and inside the
 // frames as well, so that the screenshot's transparent colour covers it all.
 TEST(MainWindowLayout, OneGreyBehindEveryControl) {

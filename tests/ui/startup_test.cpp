@@ -99,7 +99,7 @@ TEST_F(StartupTest, NoTextIsClipped) {
     }
   }
   EXPECT_LE(body.horizontalAdvance("#50000 / 50000"), TextRoom(window.frameCounter));
-  EXPECT_LE(body.horizontalAdvance("50000"), TextRoom(window.frameGoTo));
+  EXPECT_LE(body.horizontalAdvance("2026-03-14 23:30:00"), TextRoom(window.frameGoTo));  // a time to go to
   EXPECT_LE(QFontMetrics(window.validityText->font()).horizontalAdvance("telemetry invalid"),
             window.validityText->width());
   EXPECT_LE(QFontMetrics(window.wodSetPosition->font()).horizontalAdvance("50000/50000"),

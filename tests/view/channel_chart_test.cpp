@@ -186,6 +186,11 @@ TEST(ChannelChart, OverlaidChannelsShareOneRangeAndUpToEight) {
   EXPECT_EQ(chart.leftUnit, "mV");
   EXPECT_EQ(chart.rightUnit, "mA");
   EXPECT_EQ(fx.session.view.historyChartCaption.get(), "Battery Voltage, Solar voltage X, Total system Curr");
+  // Lines, whatever the style box says; the readout names each value's channel and unit.
+  ASSERT_TRUE(fx.session.view.chartBars.get());
+  EXPECT_EQ(chart.type, Chart::Type::Line);
+  EXPECT_EQ(chart.series[2].name, "Total system Curr");
+  EXPECT_EQ(chart.series[2].unit, "mA");
 
   // A third unit: every channel drawn scaled to its own range.
   ToggleChartChannel(fx.session, 11);
@@ -226,6 +231,8 @@ TEST(ChannelChart, AChannelAloneAfterAnOverlayKeepsNothingOfIt) {
     EXPECT_FALSE(series.scaled) << slot;
     EXPECT_FALSE(series.rightAxis) << slot;
     EXPECT_EQ(series.column, slot == 0 ? "Solar voltage X (mV)" : "MSE Temp BC") << slot;
+    EXPECT_EQ(series.unit, slot == 0 ? "mV" : "") << slot;
+    EXPECT_EQ(chart.type, Chart::Type::Bar) << slot;  // one channel: the style box's bars again
   }
   EXPECT_EQ(chart.series[0].values, (std::vector<double>{4001, 4002, 4003}));
 }

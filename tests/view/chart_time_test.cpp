@@ -96,6 +96,46 @@ TEST(GoToFrame, ATimeGoesToTheFirstRecordAtOrAfterIt) {
   EXPECT_EQ(fx.session.view.statusLine.get(), "12:00 is no frame number and no time (hh:mm:ss or YYYY-MM-DD hh:mm:ss)");
 }
 
+// A time before the first record shows the first record in time and says
+// so; a time of day that on the first record's date lies before it is such
+// a time, not the same time a day later. A text that is no time says that
+// times are taken too.
+TEST(GoToFrame, ATimeBeforeTheFirstRecordShowsItAndSaysSo) {
+  test::ReaderFixture fx("goto-before", SourceFormat::Log);
+  using test::LogLine;
+  ASSERT_EQ(fx.Load({fx.Write("p.log", test::LogText({LogLine("14.03.2026", "05 1204001 10:00:10").Text(),
+                                                      LogLine("14.03.2026", "05 1204002 10:00:00").Text(),
+                                                      LogLine("14.03.2026", "05 1204003 10:00:20").Text()}))}),
+            0);
+  struct Case {
+    const char* text;
+    int record;          // 0: leads nowhere
+    const char* status;  // the status line then
+  } cases[] = {
+      {"09:00:00", 2, "09:00:00 lies before the first frame, frame 2 at 2026-03-14 10:00:00, which is shown"},
+      {"2026-03-13 12:00:00", 2,
+       "2026-03-13 12:00:00 lies before the first frame, frame 2 at 2026-03-14 10:00:00, which is shown"},
+      {"10:00:00", 2, ""},
+      {"10:00:05", 1, ""},
+      {"10:00:21", 0, "no frame at or after 2026-03-14 10:00:21"},
+      {"22:00:00", 0, "no frame at or after 2026-03-14 22:00:00"},  // nearer after the last than a day before
+      {"2026-03-15 09:00:00", 0, "no frame at or after 2026-03-15 09:00:00"},
+      {"9:00:00", 0, "9:00:00 is no frame number and no time (hh:mm:ss or YYYY-MM-DD hh:mm:ss)"},
+  };
+  for (const Case& c : cases) {
+    const GoToTarget target = RecordAtTypedTime(fx.session.store, c.text);
+    EXPECT_EQ(target.record, c.record) << c.text;
+    EXPECT_EQ(target.status, c.status) << c.text;
+  }
+  cmd::ChooseFrame(fx.session, 3);
+  EXPECT_TRUE(cmd::GoToFrame(fx.session, "09:00:00"));
+  EXPECT_EQ(fx.session.view.frameSelector.value(), 2);
+  EXPECT_EQ(fx.session.view.statusLine.get(), cases[0].status);
+  EXPECT_FALSE(cmd::GoToFrame(fx.session, "x1"));
+  EXPECT_EQ(fx.session.view.statusLine.get(), NoFrameOrTimeText("x1"));
+  EXPECT_NE(NoFrameOrTimeText("x1").find("hh:mm:ss"), std::string::npos);
+}
+
 TEST(SampleSeconds, CountBackFromTheSetAcrossMidnight) {
   TelemetryStore store;
   WodSet& wod = store.AppendWodSet();

@@ -65,6 +65,13 @@ TEST(FrameView, LampTimeAndCounter) {
   EXPECT_EQ(fx.session.view.frameCounter, "#2 / 2");
 }
 
+// Page Up and Page Down on the frame selector move by a tenth of the
+// frames, rounded, at least one.
+TEST(FrameView, PageStepIsATenthOfTheFrames) {
+  const std::pair<int, int> cases[] = {{0, 1}, {1, 1}, {14, 1}, {15, 2}, {30, 3}, {240, 24}, {50000, 5000}};
+  for (const auto& [frames, step] : cases) EXPECT_EQ(FramePageStep(frames), step) << frames;
+}
+
 TEST(SelectChannel, CaptionHighlightAndSelector) {
   struct Case {
     int slot;
