@@ -11,19 +11,20 @@ std::string ChartFileSuggestion(const Session& session, std::string_view caption
   return ChartFileName(session.currentPath, caption, extension);
 }
 
-bool SaveChartFile(Session& session, const std::string& chosen, std::string_view bytes) {
+ExportResult SaveChartFile(Session& session, const std::string& chosen, std::string_view bytes) {
   // A chart's file has no first line of its own: only a name nobody holds
   // is taken in place of a loaded input.
   const ExportTarget target = ChosenExportTarget(chosen, "chart", {}, ExportInputs(session));
+  ExportResult result;
   if (target.path.empty()) {
-    const ChosenName name = SplitChosenName(chosen);
-    session.view.statusLine = chosen + " could not be written";
-    ShowWriteError(session.host, chosen, NoFreeNameText(name.stem, "chart", name.extension));
-    return false;
+    result = NoFreeNameRefusal(session, "chart", {}, chosen);
+  } else {
+    OutputFile file{std::filesystem::path(target.path)};
+    file.Write(bytes);
+    result = CommitExport(file, target, 0);
   }
-  OutputFile file{std::filesystem::path(target.path)};
-  file.Write(bytes);
-  return CommitExport(session, file, target);
+  ShowExportResult(session, result);
+  return result;
 }
 
 void NoteChartCopied(Session& session, ChartCopy what, std::string_view caption) {

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "export/chart_file_name.h"
+#include "export/export_result.h"
 #include "state/session.h"
 
 namespace vantrel::cmd {
@@ -20,8 +21,8 @@ std::string ChartFileSuggestion(const Session& session, std::string_view caption
 // input is kept, and the file takes a name of its own beside it, as the
 // "... to..." exports do. The status line says where it went ("<path> has
 // been written", and which input was kept), or that it could not be written,
-// with a message that says why. Returns whether it was written.
-bool SaveChartFile(Session& session, const std::string& chosen, std::string_view bytes);
+// with a message that says why. Returns what was done.
+ExportResult SaveChartFile(Session& session, const std::string& chosen, std::string_view bytes);
 
 // A chart copied to the clipboard: the status line says what of which chart
 // (ChartCopiedText).

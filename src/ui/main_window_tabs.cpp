@@ -228,7 +228,7 @@ void MainWindow::BuildMessagesTab(QWidget* page) {
 
   // Ctrl+F finds in the messages while they are shown, and follows a
   // recording on every other tab.
-  findMessageAction = new QAction("Find in messages", this);
+  findMessageAction = new QAction("Find in the fitter messages (their tab)", this);
   findMessageAction->setObjectName("findMessageAction");
   findMessageAction->setShortcut(QKeySequence::Find);
   findMessageAction->setEnabled(false);

@@ -113,6 +113,9 @@ TEST_F(UserGuideTest, ShortcutListIsReadFromTheMenus) {
       EXPECT_NE(std::find(rows.begin(), rows.end(), expected), rows.end()) << command.toStdString();
     }
   }
+  // Actions of the window outside its menus (finding in the fitter messages) are listed too.
+  for (QAction* action : window.actions())
+    if (!action->shortcut().isEmpty()) ++withShortcut;
   EXPECT_EQ(rows.size(), withShortcut);
   const std::pair<QString, QString> guide("F1", "Help > User guide...");
   EXPECT_NE(std::find(rows.begin(), rows.end(), guide), rows.end());
