@@ -22,7 +22,7 @@ void ReserveFitterMessages(Session& session, std::uint64_t fileSize) {
 
 bool LoadBinaryFile(Session& session, const std::string& path) {
   std::size_t blocks = 0, unknown = 0;
-  const bool read = ReadFileWith(session, path, std::string(FormatOf(SourceFormat::Binary).noTelemetryText), [&] {
+  const bool read = ReadFileWith(session, path, FormatOf(SourceFormat::Binary).noTelemetryText, [&] {
     DecodeContext& context = session.decode;
     FrameFile file(path);
     session.events().ReadingFile(path);
@@ -36,7 +36,7 @@ bool LoadBinaryFile(Session& session, const std::string& path) {
       DecodeFrame(session, progress);
     }
     if (file.leftOver() > 0) {
-      session.quality.NoteSkip(SkipReason::TrailingBytes, file.leftOver());
+      session.events().PassedOver(SkipReason::TrailingBytes, file.leftOver());
       session.events().BytesLeftOut(path, file.leftOver());
     }
   });

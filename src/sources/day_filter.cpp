@@ -21,7 +21,6 @@ namespace {
 // messages its lines complete; the event starts the controls afresh.
 void ClearForDay(Session& session, const std::string& day) {
   session.store.ClearAll();
-  session.quality.Clear();
   session.dayFiles.clear();
   ResetAllChunks(session.decode);
   session.events().StoreClearedForDay(day);
@@ -50,7 +49,7 @@ bool ApplyDayFilter(Session& session, const std::string& day) {
   if (!command) return false;
   const std::vector<std::string> files = session.batchLogPaths;
   if (files.empty()) {
-    session.view.statusLine = std::string(kNoLogFilesText);
+    session.events().Refused(Refusal::NoLogFiles, kNoLogFilesText);
     return false;
   }
   if (day == kAllDays) {
@@ -96,15 +95,15 @@ bool ApplyDayFilter(Session& session, const std::string& day) {
     }
     out.Write(buffer);
   } catch (const VantrelError& error) {
-    ShowOpenError(session, source, error);
+    session.events().OpenFailed(source, error);
     return false;  // out removes its temporary file
   }
   if (dayLines == 0) {
-    session.view.statusLine = NoDayLinesText(day);
+    session.events().Refused(Refusal::NoDayLines, NoDayLinesText(day));
     return false;  // out removes its temporary file; the store stays
   }
   if (!out.Commit()) {
-    ShowWriteError(session.host, target, out.error());
+    session.events().WriteFailed(target.string(), out.error());
     return false;
   }
 

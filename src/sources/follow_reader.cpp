@@ -160,7 +160,7 @@ bool FollowReader::DecodeWholeUnits() {
     if (units_++ > 0)
       logLines_->decoder.Decode(line);
     else
-      session_.quality.NoteSkip(SkipReason::HeaderLine);  // the first line is the header
+      session_.events().PassedOver(SkipReason::HeaderLine, 1);  // the first line is the header
   }
   if (start_ != lastLine) {  // a line was decoded: keep it with its line end
     const std::size_t kept = std::min(start_ - lastLine, kCheckedBytes);
@@ -170,8 +170,8 @@ bool FollowReader::DecodeWholeUnits() {
 }
 
 std::unique_ptr<FollowReader> StartFollowing(Session& session, const std::string& path, SourceFormat format) {
-  if (format == SourceFormat::Satnogs) {
-    session.host.ShowMessage(std::string(kSatnogsNotFollowedText), "Follow recording", MessageIcon::Information);
+  if (const std::string_view refusal = FormatOf(format).notFollowedText; !refusal.empty()) {
+    session.events().Refused(Refusal::NotFollowed, refusal);
     return nullptr;
   }
   if (session.loading()) {
@@ -182,7 +182,7 @@ std::unique_ptr<FollowReader> StartFollowing(Session& session, const std::string
   try {
     reader = std::make_unique<FollowReader>(session, path, format);
   } catch (const VantrelError& error) {
-    ShowOpenError(session, path, error);  // nothing changed
+    session.events().OpenFailed(path, error);  // nothing changed
     return nullptr;
   }
   LoadCommand command(session);
@@ -197,7 +197,7 @@ std::unique_ptr<FollowReader> StartFollowing(Session& session, const std::string
   events.FileQueued(path);
   if (format == SourceFormat::Log) events.LogFileStarting();
   SetReaderPath(session, path);
-  session.quality.BeginFile(path);
+  events.FileStarted(path);
   events.ReaderStarted();
   events.ReadingFile(path);
   reader->Step();
@@ -206,9 +206,9 @@ std::unique_ptr<FollowReader> StartFollowing(Session& session, const std::string
   // A log line of a frame always makes a record; whole binary frames of the
   // second satellite alone make none.
   if (session.store.frameCount() == 0 && format == SourceFormat::Binary && reader->framesOrLinesRead() > 0)
-    session.host.ShowMessage(std::string(recording.noTelemetryText), "Confirm", MessageIcon::Information);
-  session.view.recentMenu.Add({format, {path}});
-  session.view.following = reader->end() == FollowEnd::None;
+    events.NothingDecoded(recording.noTelemetryText);
+  events.BatchRead(format, {path});
+  events.FollowingStarted(reader->end() == FollowEnd::None);
   return reader;
 }
 

@@ -14,6 +14,7 @@
 #include <string>
 #include <string_view>
 
+#include "sources/recording_formats.h"
 #include "state/session.h"
 #include "state/source_format.h"
 
@@ -25,11 +26,6 @@ namespace vantrel {
 // longer being where they were read.
 enum class FollowEnd { None, Stopped, Truncated, Rewritten, Replaced, Removed, StoreFull, ReadFailed };
 
-// SatNOGS exports are read from their last line up: a line appended at their
-// end would not be the newest record.
-inline constexpr std::string_view kSatnogsNotFollowedText =
-    "SatNOGS files are exports of finished passes, read oldest line (the file's last) first: a line appended at "
-    "their end would not be the newest record, so they cannot be followed.";
 
 class FollowReader {
  public:

@@ -19,11 +19,6 @@ VantrelError FileError(int err, bool opening) {
   return VantrelError(kErrDeviceIo, std::string("Device I/O error (") + std::strerror(err) + ")");
 }
 
-std::string OpenErrorText(const std::string& path, const VantrelError& error) {
-  return "The following error with " + path + " occured: \r\nError # " + std::to_string(error.number()) + "\r\n" +
-         error.what();
-}
-
 InputFile::InputFile(const std::string& path) {
   if (path.empty()) throw FileError(ENOENT, true);
   // Opened without blocking, so that a FIFO cannot hang the open; only a

@@ -57,8 +57,5 @@ class FrameFile {
 
 // The numbered error for an errno value of a failed open or read.
 VantrelError FileError(int err, bool opening);
-// "The following error with PATH occured: ..." of the binary and raw readers.
-// The misspelling stays: users' scripts and notes match this text.
-std::string OpenErrorText(const std::string& path, const VantrelError& error);
 
 }  // namespace vantrel

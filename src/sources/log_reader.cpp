@@ -187,8 +187,7 @@ void ReadFrameLine(Session& session, std::string_view line, LineScratch& scratch
   TelemetryStore& store = session.store;
   DecodeContext& context = session.decode;
   LoadEvents& events = session.events();
-  QualityCollector& quality = session.quality;
-  quality.NoteLogLine(line);
+  events.LogLineRead(line);
 
   // A full store refuses the record: the line's time and values are not
   // stored, its payload still goes to the assembly.
@@ -223,7 +222,7 @@ void ReadFrameLine(Session& session, std::string_view line, LineScratch& scratch
       const std::string_view field = fields[f];
       record->values[channel] = ReadField(field, badNumber);
     }
-    if (badNumber) quality.NoteSkip(SkipReason::BadNumber);
+    if (badNumber) events.PassedOver(SkipReason::BadNumber, 1);
   }
 
   if (count > kTimeField) ReadFrameType(context, fields[kTimeField]);
@@ -234,16 +233,16 @@ void ReadFrameLine(Session& session, std::string_view line, LineScratch& scratch
   else
     context.bitBuffer.clear();
   if (count <= kPayloadField)
-    quality.NoteSkip(SkipReason::LineWithoutPayload);
+    events.PassedOver(SkipReason::LineWithoutPayload, 1);
   else if (!ReadPayloadField(context, fields[kPayloadField], scratch))
-    quality.NoteSkip(SkipReason::BadHex);
+    events.PassedOver(SkipReason::BadHex, 1);
 
   try {
     AssemblePayloadKeepingRecords(session);
   } catch (const VantrelError&) {
     // Any other failure of the assembly skips this line's payload only.
   }
-  quality.NoteLogDecoded(context.frameType, record ? store.frameCount() : 0);
+  events.LogLineDecoded(context.frameType, record ? store.frameCount() : 0);
   // Window events may run once the line's record is complete.
   events.FrameDone(store.frameCount());
 }
@@ -270,7 +269,7 @@ void LogLineDecoder::Decode(std::string_view line) {
   if (line.find(kFrameMarker) != std::string_view::npos)
     ReadFrameLine(session_, line, *scratch_);
   else
-    session_.quality.NoteSkip(PassedOverReason(line));
+    session_.events().PassedOver(PassedOverReason(line), 1);
 }
 
 std::string ReplaceLogWords(std::string_view field) {
@@ -298,19 +297,19 @@ bool DayOfLogLine(std::string_view line, std::string_view& day) {
 
 bool LoadLogFile(Session& session, const std::string& path) {
   session.events().LogFileStarting();
-  return ReadFileWith(session, path, std::string(FormatOf(SourceFormat::Log).noTelemetryText), [&] {
+  return ReadFileWith(session, path, FormatOf(SourceFormat::Log).noTelemetryText, [&] {
     TextLines lines(path);
     session.events().ReadingFile(path);
     ExpectMessagesOf(session, path);
     std::string_view line;
     if (!lines.Next(line)) return;  // the first line is a header, never a frame
-    session.quality.NoteSkip(SkipReason::HeaderLine);
+    session.events().PassedOver(SkipReason::HeaderLine, 1);
     LineScratch scratch;
     while (lines.Next(line))
       if (line.find(kFrameMarker) != std::string_view::npos)
         ReadFrameLine(session, line, scratch);
       else
-        session.quality.NoteSkip(PassedOverReason(line));
+        session.events().PassedOver(PassedOverReason(line), 1);
   });
 }
 

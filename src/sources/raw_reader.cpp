@@ -16,12 +16,9 @@ namespace {
 
 // Why the last load has no frames to read raw values from; empty when it has.
 std::string NoRawValuesText(const Session& session) {
-  if (session.currentPath.empty())
-    return "Nothing is loaded: raw values are read from the frames of the last file loaded.";
-  if (ReaderOf(session.batchFormat, session.currentPath) == SourceFormat::Log)
-    return std::filesystem::path(session.currentPath).filename().string() +
-           " is a decoder log: it holds decoded values, not frames, so it has no raw values. They are read from "
-           "binary and SatNOGS files.";
+  if (session.currentPath.empty()) return std::string(kNothingLoadedText);
+  const std::string_view why = FormatOf(ReaderOf(session.batchFormat, session.currentPath)).noRawValuesText;
+  if (!why.empty()) return std::filesystem::path(session.currentPath).filename().string() + std::string(why);
   return {};
 }
 
@@ -46,7 +43,7 @@ void ForEachFrame(Session& session, SourceFormat format, const std::string& path
 
 bool LoadRawFrames(Session& session) {
   if (const std::string refusal = NoRawValuesText(session); !refusal.empty()) {
-    session.host.ShowMessage(refusal, "Confirm", MessageIcon::Information);
+    session.events().Refused(Refusal::NoRawValues, refusal);
     return false;
   }
   LoadCommand command(session);
@@ -69,12 +66,12 @@ bool LoadRawFrames(Session& session) {
       DecodeRawRealtimeBlock(context, store.AppendRecord());
     });
   } catch (const VantrelError& error) {
-    ShowOpenError(session, path, error);
+    session.events().OpenFailed(path, error);
     ReportRefusedRecords(session);
     return false;
   }
   session.events().FramesCounted(store.frameCount());
-  FinishLoad(session, "no Vantrel-2 telemetry found");
+  FinishLoad(session, kNoRawTelemetryText);
   return true;
 }
 

@@ -32,7 +32,7 @@ bool ReadSatnogsFrame(std::string_view line, std::array<std::uint8_t, kFrameByte
 }
 
 bool LoadSatnogsFile(Session& session, const std::string& path) {
-  return ReadFileWith(session, path, std::string(FormatOf(SourceFormat::Satnogs).noTelemetryText), [&] {
+  return ReadFileWith(session, path, FormatOf(SourceFormat::Satnogs).noTelemetryText, [&] {
     const TelemetryStore& store = session.store;
     DecodeContext& context = session.decode;
     LoadEvents& events = session.events();
@@ -52,8 +52,8 @@ bool LoadSatnogsFile(Session& session, const std::string& path) {
       // frame, here for a line passed over.
       bool allHex = true;
       if (!ReadSatnogsFrame(line, context.frameBytes, allHex)) {
-        session.quality.NoteSkip(line.find_first_not_of(" \t") == std::string_view::npos ? SkipReason::EmptyLine
-                                                                                         : SkipReason::ShortLine);
+        events.PassedOver(
+            line.find_first_not_of(" \t") == std::string_view::npos ? SkipReason::EmptyLine : SkipReason::ShortLine, 1);
         events.LinePassedOver();
         continue;
       }
@@ -64,7 +64,7 @@ bool LoadSatnogsFile(Session& session, const std::string& path) {
         // the rest of this frame; the next lines are still read.
         if (error.number() == kErrStoreFull) NoteRecordRefused(session);
       }
-      if (!allHex) session.quality.NoteSkip(SkipReason::BadHex);
+      if (!allHex) events.PassedOver(SkipReason::BadHex, 1);
     }
     events.FirstLineRead();
   });
