@@ -7,6 +7,7 @@
 #include "sources/log_reader.h"
 #include "sources/reader_steps.h"
 #include "sources/recording_formats.h"
+#include "sources/recording_input.h"
 #include "sources/text_file.h"
 #include "state/errors.h"
 #include "state/orbit_sets.h"
@@ -76,22 +77,33 @@ bool ApplyDayFilter(Session& session, const std::string& day) {
   std::string source;
   try {
     std::string buffer;
+    const auto keep = [&](std::string_view line) {
+      buffer.append(line).append("\r\n");
+      if (buffer.size() >= (1 << 20)) {
+        out.Write(buffer);
+        buffer.clear();
+      }
+    };
     for (std::size_t f = 0; f < files.size() && out.ok(); ++f) {
       source = files[f];
-      TextLines lines(source);
-      std::string_view line;
-      std::string_view lineDay;
-      for (bool first = true; lines.Next(line) && out.ok(); first = false) {
-        const bool header = first && f == 0;
-        if (!header && !(!first && DayOfLogLine(line, lineDay) && lineDay == day)) continue;
-        dayLines += !header;
-        if (!header && (dayFiles.empty() || dayFiles.back() != source)) dayFiles.push_back(source);
-        buffer.append(line).append("\r\n");
-        if (buffer.size() >= (1 << 20)) {
-          out.Write(buffer);
-          buffer.clear();
-        }
-      }
+      RecordingInput input(source, kTextBlockBytes);
+      std::uint64_t lines = 0;
+      const auto take = [&](std::string_view text) {
+        TakeLogLine(
+            lines, text,
+            [&](std::string_view header) {
+              if (f == 0) keep(header);
+            },
+            [&](std::string_view line) {
+              std::string_view lineDay;
+              if (!DayOfLogLine(line, lineDay) || lineDay != day) return;
+              ++dayLines;
+              if (dayFiles.empty() || dayFiles.back() != source) dayFiles.push_back(source);
+              keep(line);
+            });
+      };
+      input.ReadLines(input.size(), [&] { return out.ok(); }, take);
+      if (out.ok()) input.TakeLastLine(take);
     }
     out.Write(buffer);
   } catch (const VantrelError& error) {

@@ -54,25 +54,4 @@ std::size_t InputFile::Read(void* data, std::size_t size) {
   }
 }
 
-FrameFile::FrameFile(const std::string& path) : file_(path), buffer_(kBufferBytes) {}
-
-FrameFile::~FrameFile() = default;
-
-bool FrameFile::Fill() {
-  if (pos_ > 0) {
-    std::memmove(buffer_.data(), buffer_.data() + pos_, end_ - pos_);
-    end_ -= pos_;
-    pos_ = 0;
-  }
-  while (!file_.atEnd() && end_ < buffer_.size()) end_ += file_.Read(buffer_.data() + end_, buffer_.size() - end_);
-  return end_ - pos_ >= static_cast<std::size_t>(kFrameBytes);
-}
-
-bool FrameFile::Next(std::array<std::uint8_t, kFrameBytes>& frame) {
-  if (end_ - pos_ < static_cast<std::size_t>(kFrameBytes) && !Fill()) return false;
-  std::memcpy(frame.data(), buffer_.data() + pos_, kFrameBytes);
-  pos_ += kFrameBytes;
-  return true;
-}
-
 }  // namespace vantrel

@@ -250,12 +250,34 @@ void ReadFrameLine(Session& session, std::string_view line, LineScratch& scratch
 // Room for the fitter messages of the file at once, as the binary reader
 // makes: a message is at most half of its line, whose payload field has two
 // characters per byte; up to as many messages as the store holds records.
-void ExpectMessagesOf(Session& session, const std::string& path) {
-  constexpr std::uintmax_t kMessageChars = 5 + (kFrameBytes - kPayloadOffset) + 4;  // "FMn: ", payload, two line ends
-  std::error_code ec;
-  const std::uintmax_t size = std::filesystem::file_size(path, ec);
-  if (!ec) session.events().MessagesExpected(std::min<std::uintmax_t>(size / 2, kMaxRecords * kMessageChars));
+void ExpectMessages(Session& session, std::uint64_t fileSize) {
+  constexpr std::uint64_t kMessageChars = 5 + (kFrameBytes - kPayloadOffset) + 4;  // "FMn: ", payload, two line ends
+  session.events().MessagesExpected(std::min<std::uint64_t>(fileSize / 2, kMaxRecords * kMessageChars));
 }
+
+class LogSource final : public IncrementalSource {
+ public:
+  LogSource(Session& session, const std::string& path, bool following)
+      : IncrementalSource(session, path, kTextBlockBytes, following), decoder_(session) {}
+
+  std::size_t ReadOn(std::uint64_t knownSize) override {
+    return input_.ReadLines(knownSize, [this] { return More(); }, [this](std::string_view line) { Take(line); });
+  }
+  void Finish() override {
+    input_.TakeLastLine([this](std::string_view line) { Take(line); });
+  }
+  // A frame line always makes a record.
+  bool FramesWithoutRecord() const override { return false; }
+
+ private:
+  void Take(std::string_view line) {
+    TakeLogLine(
+        units_, line, [this](std::string_view) { session_.events().PassedOver(SkipReason::HeaderLine, 1); },
+        [this](std::string_view text) { decoder_.Decode(text); });
+  }
+
+  LogLineDecoder decoder_;
+};
 
 }  // namespace
 
@@ -295,21 +317,18 @@ bool DayOfLogLine(std::string_view line, std::string_view& day) {
   return true;
 }
 
+std::unique_ptr<IncrementalSource> OpenLogSource(Session& session, const std::string& path, bool following) {
+  return std::make_unique<LogSource>(session, path, following);
+}
+
 bool LoadLogFile(Session& session, const std::string& path) {
   session.events().LogFileStarting();
   return ReadFileWith(session, path, FormatOf(SourceFormat::Log).noTelemetryText, [&] {
-    TextLines lines(path);
+    LogSource source(session, path, false);
     session.events().ReadingFile(path);
-    ExpectMessagesOf(session, path);
-    std::string_view line;
-    if (!lines.Next(line)) return;  // the first line is a header, never a frame
-    session.events().PassedOver(SkipReason::HeaderLine, 1);
-    LineScratch scratch;
-    while (lines.Next(line))
-      if (line.find(kFrameMarker) != std::string_view::npos)
-        ReadFrameLine(session, line, scratch);
-      else
-        session.events().PassedOver(PassedOverReason(line), 1);
+    ExpectMessages(session, source.input().size());
+    source.ReadOn(source.input().size());
+    source.Finish();
   });
 }
 

@@ -5,11 +5,8 @@
 
 #include "decode/frame_decoder.h"
 #include "decode/raw_decoder.h"
-#include "sources/frame_file.h"
 #include "sources/reader_steps.h"
 #include "sources/recording_formats.h"
-#include "sources/satnogs_reader.h"
-#include "sources/text_file.h"
 
 namespace vantrel {
 namespace {
@@ -20,23 +17,6 @@ std::string NoRawValuesText(const Session& session) {
   const std::string_view why = FormatOf(ReaderOf(session.batchFormat, session.currentPath)).noRawValuesText;
   if (!why.empty()) return std::filesystem::path(session.currentPath).filename().string() + std::string(why);
   return {};
-}
-
-// Puts each frame of the file into frameBytes and runs step, in the order the
-// format's reader takes them: a SatNOGS file from its last line to its first.
-template <class Step>
-void ForEachFrame(Session& session, SourceFormat format, const std::string& path, const Step& step) {
-  std::array<std::uint8_t, kFrameBytes>& frame = session.decode.frameBytes;
-  if (format == SourceFormat::Satnogs) {
-    ReverseTextLines lines(path);
-    std::string_view line;
-    while (lines.Previous(line))
-      if (ReadSatnogsFrame(line, frame)) step();
-    return;
-  }
-  FrameFile file(path);
-  while (file.Next(frame)) step();
-  if (file.leftOver() > 0) session.events().BytesLeftOut(path, file.leftOver());
 }
 
 }  // namespace
@@ -58,7 +38,7 @@ bool LoadRawFrames(Session& session) {
   ClearForLoad(session);  // the chunks and fitter messages stay
 
   try {
-    ForEachFrame(session, ReaderOf(session.batchFormat, path), path, [&] {
+    FormatOf(ReaderOf(session.batchFormat, path)).readFrames(session, path, [&] {
       const std::uint8_t header = context.frameBytes[0];
       context.frameType = HeaderFrameType(header);
       if (!IsSecondSatelliteHeader(header)) return;

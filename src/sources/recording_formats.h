@@ -3,6 +3,8 @@
 // each, the extensions that pick it, the open dialog's filter, its reader,
 // whether it can be followed or read for raw values, and what a file without
 // telemetry and the refusals of what the format cannot do say.
+#include <functional>
+#include <memory>
 #include <optional>
 #include <span>
 #include <string>
@@ -13,6 +15,8 @@
 #include "state/source_format.h"
 
 namespace vantrel {
+
+class IncrementalSource;
 
 // SatNOGS exports are read from their last line up: a line appended at their
 // end would not be the newest record.
@@ -38,9 +42,16 @@ struct RecordingFormat {
   std::string_view noTelemetryText;              // shown when a file holds no record
   bool resetsStore;                              // a batch of this format starts from an empty store
   bool hasDays;                                  // the day filter picks days of its lines
-  std::string_view notFollowedText;              // empty: a file of the format can be followed
-  std::string_view noRawValuesText;              // after the file's name; empty: it holds frames to read raw
-  std::string_view addsInRawModeText;            // a batch that adds to the store while raw values are shown
+  // Its reading as it grows, for following; none: it cannot be followed, and
+  // notFollowedText says why.
+  std::unique_ptr<IncrementalSource> (*openSource)(Session&, const std::string& path, bool following);
+  std::string_view notFollowedText;
+  // Its frames in frameBytes, in the order its load reads them, for raw
+  // values; none: it holds no frames, and the file's name followed by
+  // noRawValuesText says so.
+  void (*readFrames)(Session&, const std::string& path, const std::function<void()>& step);
+  std::string_view noRawValuesText;
+  std::string_view addsInRawModeText;  // a batch that adds to the store while raw values are shown
 };
 
 std::span<const RecordingFormat> RecordingFormats();

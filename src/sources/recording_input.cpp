@@ -5,8 +5,8 @@
 
 namespace vantrel {
 
-RecordingInput::RecordingInput(const std::string& path, std::size_t blockBytes)
-    : file_(path), buffer_(blockBytes) {}
+RecordingInput::RecordingInput(const std::string& path, std::size_t blockBytes, bool keepLastUnit)
+    : file_(path), buffer_(blockBytes), keepLastUnit_(keepLastUnit) {}
 
 std::size_t RecordingInput::Fill(std::uint64_t knownSize, bool& atEnd) {
   if (atEnd) return 0;

@@ -41,21 +41,17 @@ bool LoadSatnogsFile(Session& session, const std::string& path) {
       events.FrameDone(store.frameCount());
       events.FrameTimeRead(store.Record(store.frameCount()).time);
     };
-    ReverseTextLines lines(path);
-    std::size_t number = lines.count();
-    std::string_view line;
-    while (lines.Previous(line)) {
-      events.LineReached(--number);
+    ReadSatnogsLines(path, context.frameBytes, [&](std::size_t number, std::string_view line, bool hasFrame, bool allHex) {
+      events.LineReached(number);
       context.frameTimeText.assign(line.substr(0, kTimeChars));
       context.frameDay = DayOfIsoDate(context.frameTimeText);
       // Window events run once a line: in the progress step of a decoded
       // frame, here for a line passed over.
-      bool allHex = true;
-      if (!ReadSatnogsFrame(line, context.frameBytes, allHex)) {
+      if (!hasFrame) {
         events.PassedOver(
             line.find_first_not_of(" \t") == std::string_view::npos ? SkipReason::EmptyLine : SkipReason::ShortLine, 1);
         events.LinePassedOver();
-        continue;
+        return;
       }
       try {
         if (!DecodeFrame(session, progress)) events.LinePassedOver();
@@ -65,8 +61,14 @@ bool LoadSatnogsFile(Session& session, const std::string& path) {
         if (error.number() == kErrStoreFull) NoteRecordRefused(session);
       }
       if (!allHex) events.PassedOver(SkipReason::BadHex, 1);
-    }
+    });
     events.FirstLineRead();
+  });
+}
+
+void ReadSatnogsFrames(Session& session, const std::string& path, const std::function<void()>& step) {
+  ReadSatnogsLines(path, session.decode.frameBytes, [&](std::size_t, std::string_view, bool hasFrame, bool) {
+    if (hasFrame) step();
   });
 }
 
