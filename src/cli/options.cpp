@@ -185,7 +185,8 @@ ParseResult ParseOptions(int argc, char** argv) {
                         std::ranges::any_of(options.sets, [](const auto& n) { return n.has_value(); });
     if (others) return {std::nullopt, "--follow goes with --format, --json and --follow-idle only"};
     if (options.files.size() != 1) return {std::nullopt, "--follow follows one file"};
-    const std::string_view notFollowed = FormatOf(options.format.value_or(FormatOfPath(options.files[0]))).notFollowedText;
+    const std::string_view notFollowed =
+        FormatOf(options.format.value_or(FormatOfPath(options.files[0]))).notFollowedText;
     if (!notFollowed.empty()) return {std::nullopt, "--follow: " + std::string(notFollowed)};
   }
   // Files of mixed kinds stay without a format: each is read with the reader

@@ -81,7 +81,8 @@ bool LoadBinaryFile(Session& session, const std::string& path) {
 
 void ReadBinaryFrames(Session& session, const std::string& path, const std::function<void()>& step) {
   RecordingInput input(path, kLoadBlockBytes);
-  input.ReadFrames(input.size(), session.decode.frameBytes.data(), [] { return true; }, step);
+  input.ReadFrames(
+      input.size(), session.decode.frameBytes.data(), [] { return true; }, step);
   if (!input.pending().empty()) session.events().BytesLeftOut(path, input.pending().size());
 }
 

@@ -102,7 +102,8 @@ bool ApplyDayFilter(Session& session, const std::string& day) {
               keep(line);
             });
       };
-      input.ReadLines(input.size(), [&] { return out.ok(); }, take);
+      input.ReadLines(
+          input.size(), [&] { return out.ok(); }, take);
       if (out.ok()) input.TakeLastLine(take);
     }
     out.Write(buffer);

@@ -132,8 +132,7 @@ std::unique_ptr<FollowReader> StartFollowing(Session& session, const std::string
   events.ReaderStopped();
   events.FileFinished();
   // A file without whole frames is a pass that has not started.
-  if (reader->framesWithoutRecord())
-    events.NothingDecoded(recording.noTelemetryText);
+  if (reader->framesWithoutRecord()) events.NothingDecoded(recording.noTelemetryText);
   events.BatchRead(format, {path});
   events.FollowingStarted(reader->end() == FollowEnd::None);
   return reader;

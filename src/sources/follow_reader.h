@@ -27,7 +27,6 @@ namespace vantrel {
 // longer being where they were read.
 enum class FollowEnd { None, Stopped, Truncated, Rewritten, Replaced, Removed, StoreFull, ReadFailed };
 
-
 class FollowReader {
  public:
   using Clock = std::chrono::system_clock;

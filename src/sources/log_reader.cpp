@@ -261,7 +261,8 @@ class LogSource final : public IncrementalSource {
       : IncrementalSource(session, path, kTextBlockBytes, following), decoder_(session) {}
 
   std::size_t ReadOn(std::uint64_t knownSize) override {
-    return input_.ReadLines(knownSize, [this] { return More(); }, [this](std::string_view line) { Take(line); });
+    return input_.ReadLines(
+        knownSize, [this] { return More(); }, [this](std::string_view line) { Take(line); });
   }
   void Finish() override {
     input_.TakeLastLine([this](std::string_view line) { Take(line); });

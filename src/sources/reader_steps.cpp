@@ -1,6 +1,5 @@
 #include "sources/reader_steps.h"
 
-
 namespace vantrel {
 
 void ClearForLoad(Session& session) {

@@ -2,6 +2,7 @@
 // Steps that every reader shares.
 #include <functional>
 #include <string>
+#include <string_view>
 
 #include "state/errors.h"
 #include "state/session.h"

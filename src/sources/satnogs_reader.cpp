@@ -41,27 +41,29 @@ bool LoadSatnogsFile(Session& session, const std::string& path) {
       events.FrameDone(store.frameCount());
       events.FrameTimeRead(store.Record(store.frameCount()).time);
     };
-    ReadSatnogsLines(path, context.frameBytes, [&](std::size_t number, std::string_view line, bool hasFrame, bool allHex) {
-      events.LineReached(number);
-      context.frameTimeText.assign(line.substr(0, kTimeChars));
-      context.frameDay = DayOfIsoDate(context.frameTimeText);
-      // Window events run once a line: in the progress step of a decoded
-      // frame, here for a line passed over.
-      if (!hasFrame) {
-        events.PassedOver(
-            line.find_first_not_of(" \t") == std::string_view::npos ? SkipReason::EmptyLine : SkipReason::ShortLine, 1);
-        events.LinePassedOver();
-        return;
-      }
-      try {
-        if (!DecodeFrame(session, progress)) events.LinePassedOver();
-      } catch (const VantrelError& error) {
-        // A failed step, such as a record refused by the full store, skips
-        // the rest of this frame; the next lines are still read.
-        if (error.number() == kErrStoreFull) NoteRecordRefused(session);
-      }
-      if (!allHex) events.PassedOver(SkipReason::BadHex, 1);
-    });
+    ReadSatnogsLines(
+        path, context.frameBytes, [&](std::size_t number, std::string_view line, bool hasFrame, bool allHex) {
+          events.LineReached(number);
+          context.frameTimeText.assign(line.substr(0, kTimeChars));
+          context.frameDay = DayOfIsoDate(context.frameTimeText);
+          // Window events run once a line: in the progress step of a decoded
+          // frame, here for a line passed over.
+          if (!hasFrame) {
+            events.PassedOver(
+                line.find_first_not_of(" \t") == std::string_view::npos ? SkipReason::EmptyLine : SkipReason::ShortLine,
+                1);
+            events.LinePassedOver();
+            return;
+          }
+          try {
+            if (!DecodeFrame(session, progress)) events.LinePassedOver();
+          } catch (const VantrelError& error) {
+            // A failed step, such as a record refused by the full store, skips
+            // the rest of this frame; the next lines are still read.
+            if (error.number() == kErrStoreFull) NoteRecordRefused(session);
+          }
+          if (!allHex) events.PassedOver(SkipReason::BadHex, 1);
+        });
     events.FirstLineRead();
   });
 }

@@ -13,7 +13,6 @@
 namespace vantrel {
 namespace {
 
-
 // Line feeds of a block, found with memchr: a loop of our own over every
 // byte costs many times more in the fuzzing build, where each comparison is
 // traced.

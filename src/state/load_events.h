@@ -53,9 +53,9 @@ class LoadEvents {
   // A batch starts: the day filter applies to its files when they are logs.
   virtual void BatchStarted(bool /*logFiles*/) {}
   // A load command's resets, before its first file.
-  virtual void StoreCleared() {}                                    // records and sets emptied for a new load
-  virtual void MessagesCleared() {}                                 // the fitter messages emptied as well
-  virtual void StoreClearedForDay(const std::string& /*day*/) {}    // the day filter's fresh start
+  virtual void StoreCleared() {}                                  // records and sets emptied for a new load
+  virtual void MessagesCleared() {}                               // the fitter messages emptied as well
+  virtual void StoreClearedForDay(const std::string& /*day*/) {}  // the day filter's fresh start
 
   // The start of a file.
   virtual void FileQueued(const std::string& /*path*/) {}   // the batch turns to this file

@@ -200,8 +200,8 @@ void LoadPresenter::RecordsRefused(const std::string& path) {
 }
 
 void LoadPresenter::SetsRefused(const std::string& path) {
-  session_.view.statusLine = "The store holds no more WOD or HRD sets (" + std::to_string(session_.store.setCapacity()) +
-                             " of each). Sets completed in " + path +
+  session_.view.statusLine = "The store holds no more WOD or HRD sets (" +
+                             std::to_string(session_.store.setCapacity()) + " of each). Sets completed in " + path +
                              " and later were not kept; the real-time frames were decoded.";
 }
 

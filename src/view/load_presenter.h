@@ -18,8 +18,7 @@ class LoadPresenter final : public LoadEvents {
  public:
   // Without keepMessages the fitter messages stay empty (a streamed load hands
   // them on instead of letting them grow with the recording).
-  explicit LoadPresenter(Session& session, bool keepMessages = true)
-      : session_(session), keepMessages_(keepMessages) {}
+  explicit LoadPresenter(Session& session, bool keepMessages = true) : session_(session), keepMessages_(keepMessages) {}
 
   // The load commands greyed, the notes of the last load gone, following off.
   void LoadCommandStarted() override;

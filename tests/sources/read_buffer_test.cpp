@@ -16,7 +16,8 @@ namespace {
 std::vector<std::string> AllLines(RecordingInput& input) {
   std::vector<std::string> lines;
   const auto take = [&](std::string_view line) { lines.emplace_back(line); };
-  input.ReadLines(input.size(), [] { return true; }, take);
+  input.ReadLines(
+      input.size(), [] { return true; }, take);
   input.TakeLastLine(take);
   return lines;
 }
@@ -31,7 +32,8 @@ TEST(ReadBuffers, ReadersAliveAtOnceKeepTheirOwnBytes) {
 
   RecordingInput first(a, kTextBlockBytes);
   std::vector<std::string> firstLines;
-  first.ReadLines(first.size(), [] { return true; }, [&](std::string_view line) { firstLines.emplace_back(line); });
+  first.ReadLines(
+      first.size(), [] { return true; }, [&](std::string_view line) { firstLines.emplace_back(line); });
   EXPECT_EQ(firstLines, (std::vector<std::string>{"a1", "a2"}));
   EXPECT_EQ(first.pending(), "a3 waits");
   {
@@ -42,7 +44,8 @@ TEST(ReadBuffers, ReadersAliveAtOnceKeepTheirOwnBytes) {
     std::vector<int> headers;
     ASSERT_TRUE(backwards.Previous(line));
     EXPECT_EQ(line, "b3");
-    frames.ReadFrames(frames.size(), frame.data(), [] { return true; }, [&] { headers.push_back(frame[0]); });
+    frames.ReadFrames(
+        frames.size(), frame.data(), [] { return true; }, [&] { headers.push_back(frame[0]); });
     EXPECT_EQ(headers, (std::vector<int>{1, 2}));
     RecordingInput large(big, kTextBlockBytes);
     EXPECT_EQ(AllLines(large), (std::vector<std::string>{longLine, "end"}));
