@@ -70,8 +70,7 @@ bool LoadBinaryFile(Session& session, const std::string& path) {
     BinarySource source(session, path, false);
     session.events().ReadingFile(path);
     ReserveFitterMessages(session, source.input().size());
-    source.ReadOn(source.input().size());
-    source.Finish();
+    source.ReadWhole();
     blocks = source.units();
     unknown = source.unknown();
   });

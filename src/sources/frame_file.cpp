@@ -7,11 +7,6 @@
 #include <unistd.h>
 
 namespace vantrel {
-namespace {
-
-constexpr std::size_t kBufferBytes = 1 << 16;
-
-}  // namespace
 
 VantrelError FileError(int err, bool opening) {
   if (opening && err == ENOENT) return VantrelError(kErrFileNotFound, "File not found");

@@ -30,6 +30,11 @@ class IncrementalSource {
   virtual std::size_t ReadOn(std::uint64_t knownSize) = 0;
   // The end of a whole load: what waits after the last whole frame or line.
   virtual void Finish() = 0;
+  // A whole load: on to the size the file had when it was opened, then its end.
+  void ReadWhole() {
+    ReadOn(input_.size());
+    Finish();
+  }
   // Whether whole frames were read of which none became a record.
   virtual bool FramesWithoutRecord() const = 0;
 

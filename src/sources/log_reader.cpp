@@ -328,8 +328,7 @@ bool LoadLogFile(Session& session, const std::string& path) {
     LogSource source(session, path, false);
     session.events().ReadingFile(path);
     ExpectMessages(session, source.input().size());
-    source.ReadOn(source.input().size());
-    source.Finish();
+    source.ReadWhole();
   });
 }
 
