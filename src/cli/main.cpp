@@ -90,7 +90,7 @@ int main(int argc, char** argv) {
       notes.push_back(note);
     }
   };
-  // --stream plugs its sink in before the load and writes while it runs.
+  // --stream plugs its listener in before the load and writes while it runs.
   std::optional<cli::StreamOutput> stream;
   if (options.stream) stream.emplace(session, options, stdout);
   int failed = cmd::OpenFiles(session, options.format, options.files);

@@ -185,8 +185,9 @@ ParseResult ParseOptions(int argc, char** argv) {
                         std::ranges::any_of(options.sets, [](const auto& n) { return n.has_value(); });
     if (others) return {std::nullopt, "--follow goes with --format, --json and --follow-idle only"};
     if (options.files.size() != 1) return {std::nullopt, "--follow follows one file"};
-    if (options.format.value_or(FormatOfPath(options.files[0])) == SourceFormat::Satnogs)
-      return {std::nullopt, "--follow: " + std::string(kSatnogsNotFollowedText)};
+    const std::string_view notFollowed =
+        FormatOf(options.format.value_or(FormatOfPath(options.files[0]))).notFollowedText;
+    if (!notFollowed.empty()) return {std::nullopt, "--follow: " + std::string(notFollowed)};
   }
   // Files of mixed kinds stay without a format: each is read with the reader
   // of its extension.

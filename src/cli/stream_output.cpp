@@ -49,17 +49,15 @@ class StreamOutput::QualityStream final : public StreamedLoadConsumer {
 };
 
 StreamOutput::StreamOutput(Session& session, const Options& options, std::FILE* out)
-    : session_(session), out_(out), jsonForm_(options.json) {
-  auto events = std::make_unique<DrainingLoadEvents>(session, std::make_unique<LoadPresenter>(session),
-                                                     /*keepQualityNotes=*/options.quality);
-  events_ = events.get();
-  session.SetEvents(std::move(events));
+    : session_(session), out_(out), load_(session, /*keepQualityNotes=*/options.quality), jsonForm_(options.json) {
+  // The consumers take the fitter messages; the presenter keeps none.
+  session.SetPresenter(std::make_unique<LoadPresenter>(session, /*keepMessages=*/false));
   if (options.quality) {
     quality_ = std::make_unique<QualityStream>();
-    events_->AddConsumer(*quality_);
+    load_.AddConsumer(*quality_);
   } else if (options.json) {
     json_ = std::make_unique<JsonStream>(out);
-    events_->AddConsumer(*json_);
+    load_.AddConsumer(*json_);
   }
   if (options.csv) {
     // The file goes where the export after a load puts it: beside the last
@@ -67,7 +65,7 @@ StreamOutput::StreamOutput(Session& session, const Options& options, std::FILE* 
     session.view.batchPaths = SortBatchPaths(options.files);
     session.currentPath = session.view.batchPaths.back();
     csv_ = std::make_unique<CsvStream>(session);
-    events_->AddConsumer(*csv_);
+    load_.AddConsumer(*csv_);
   }
 }
 
@@ -83,7 +81,7 @@ int StreamOutput::Finish() {
   if (quality_)
     WriteQuality(out_, quality_->Report(session_), jsonForm_);
   else if (!json_)
-    std::fprintf(out_, "%s\n", LoadSummaryText(events_->records(), events_->sets()).c_str());
+    std::fprintf(out_, "%s\n", LoadSummaryText(load_.records(), load_.sets()).c_str());
   return failed;
 }
 

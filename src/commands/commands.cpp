@@ -90,7 +90,7 @@ void OpenLogFiles(Session& session) { OpenWithDialog(session, SourceFormat::Log)
 void OpenSatnogsFiles(Session& session) { OpenWithDialog(session, SourceFormat::Satnogs); }
 
 void PresentLoads(Session& session) {
-  if (!session.hasEvents()) session.SetEvents(std::make_unique<LoadPresenter>(session));
+  if (!session.hasPresenter()) session.SetPresenter(std::make_unique<LoadPresenter>(session));
 }
 
 int OpenFiles(Session& session, std::optional<SourceFormat> format, std::vector<std::string> paths) {

@@ -24,8 +24,8 @@ namespace vantrel::cmd {
 // labels from the catalogue, imagePath (the program's folder), then conf.ini.
 void StartUp(Session& session);
 
-// Plugs the presenter (view/load_presenter.h) into the session as the sink of
-// its load events, unless it has one. Every command that loads does this
+// Plugs the presenter (view/load_presenter.h) into the session as the
+// listener of its load events that shows them, unless it has one. Every command that loads does this
 // first; tests and tools that run a reader or the assembly without a command
 // call it themselves.
 void PresentLoads(Session& session);

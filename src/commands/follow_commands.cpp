@@ -14,9 +14,6 @@ namespace vantrel::cmd {
 
 namespace {
 
-constexpr std::string_view kFollowDialogFilter =
-    "Recordings (*.vantrelbin *.log)|*.vantrelbin;*.log|Bin Files (*.vantrelbin)|*.vantrelbin|Log Files "
-    "(*.log)|*.log|All Files (*.*)|*.*";
 constexpr const char* kFollowTitle = "Follow recording";
 
 std::string FileNameOf(const std::string& path) { return std::filesystem::path(path).filename().string(); }

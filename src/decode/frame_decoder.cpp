@@ -116,7 +116,7 @@ void DecodeRealtimeBlock(DecodeContext& context, RealtimeRecord& record) {
 bool DecodeFrame(Session& session, const ProgressStep& progress) {
   DecodeContext& context = session.decode;
   const std::uint8_t header = context.frameBytes[0];
-  session.quality.NoteFrame(context.frameBytes, ClassOfHeader(header), HeaderFrameType(header));
+  session.events().FrameRead(context.frameBytes, ClassOfHeader(header), HeaderFrameType(header));
   if (!IsFirstSatelliteHeader(header)) return false;
   context.frameType = HeaderFrameType(header);
   if (IsMessageFrameType(context.frameType)) {
@@ -128,7 +128,7 @@ bool DecodeFrame(Session& session, const ProgressStep& progress) {
   }
   AssemblePayloadKeepingRecords(session);
   RealtimeRecord& record = session.store.AppendRecord();
-  session.quality.NoteRecord(session.store.frameCount());
+  session.events().RecordAdded(session.store.frameCount());
   record.time = context.frameTimeText;
   record.day = context.frameDay;
   DecodeRealtimeBlock(context, record);

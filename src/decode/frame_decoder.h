@@ -25,7 +25,7 @@ constexpr FrameClass ClassOfHeader(std::uint8_t header) {
 void PreparePayload(DecodeContext& context);
 // bitBuffer := the 440 real-time bits; values 0..57 of the record by the table.
 void DecodeRealtimeBlock(DecodeContext& context, RealtimeRecord& record);
-// Decodes frameBytes, noting every frame in the quality collector. Frames
+// Decodes frameBytes, reporting every frame (FrameRead) and its record. Frames
 // that are not of the first satellite change nothing else. The payload of a
 // message frame is prepared whole; that of any other type only as bits, with
 // fitterText left empty. A set refused by the full store skips only the

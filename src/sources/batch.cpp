@@ -50,7 +50,7 @@ int LoadPaths(Session& session, std::optional<SourceFormat> format, std::vector<
     session.events().FileQueued(path);
     if (!FormatOf(ReaderOf(format, path)).load(session, path)) ++failed;
   }
-  if (failed < static_cast<int>(list.size())) session.view.recentMenu.Add({format, list});
+  if (failed < static_cast<int>(list.size())) session.events().BatchRead(format, list);
   return failed;
 }
 
@@ -102,10 +102,8 @@ bool RefusedInRawMode(Session& session, SourceFormat format) {
 
 bool RefusedInRawMode(Session& session, std::optional<SourceFormat> format, const std::vector<std::string>& paths) {
   if (!session.rawMode || BatchResetsStore(format, paths)) return false;
-  session.host.ShowMessage(
-      "Raw values are shown: the frames of SatNOGS files are added to decoded frames only. Open a binary or log "
-      "file first; nothing changed.",
-      "Confirm", MessageIcon::Information);
+  // Every file of the batch adds to the store: the first one's format says why.
+  session.events().Refused(Refusal::AddsToRawValues, FormatOf(ReaderOf(format, paths.front())).addsInRawModeText);
   return true;
 }
 
@@ -127,7 +125,7 @@ int LoadFileBatch(Session& session, SourceFormat format, const FileDialogResult&
     length = DialogNameTextLength(paths);
   }
   if (length > kNameBufferSize) {
-    session.host.ShowMessage(std::string(kTooManyFilesText), std::string(kProgramTitle), MessageIcon::None);
+    session.events().Refused(Refusal::TooManyFiles, kTooManyFilesText);
     return 0;
   }
   if (paths.empty()) return 0;  // nothing chosen: as a cancel

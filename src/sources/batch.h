@@ -12,7 +12,6 @@
 
 namespace vantrel {
 
-inline constexpr std::string_view kProgramTitle = "VANTrel-1 Telemetry Decoder";
 // The file dialog's buffer for the returned names, in characters.
 inline constexpr std::size_t kNameBufferSize = 2048;
 // The one German text of the program, kept as users know and match it.
@@ -61,7 +60,7 @@ int LoadChosenFiles(Session& session, std::optional<SourceFormat> format, std::v
 bool BatchResetsStore(std::optional<SourceFormat> format, const std::vector<std::string>& paths);
 
 // Files of a format that adds to the store (SatNOGS) are refused while raw
-// values are shown, with a message: true then, and nothing changes. A batch
+// values are shown, with the refusal's event: true then, and nothing changes. A batch
 // that empties the store first is not refused.
 bool RefusedInRawMode(Session& session, SourceFormat format);
 bool RefusedInRawMode(Session& session, std::optional<SourceFormat> format, const std::vector<std::string>& paths);

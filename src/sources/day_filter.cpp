@@ -7,6 +7,7 @@
 #include "sources/log_reader.h"
 #include "sources/reader_steps.h"
 #include "sources/recording_formats.h"
+#include "sources/recording_input.h"
 #include "sources/text_file.h"
 #include "state/errors.h"
 #include "state/orbit_sets.h"
@@ -21,7 +22,6 @@ namespace {
 // messages its lines complete; the event starts the controls afresh.
 void ClearForDay(Session& session, const std::string& day) {
   session.store.ClearAll();
-  session.quality.Clear();
   session.dayFiles.clear();
   ResetAllChunks(session.decode);
   session.events().StoreClearedForDay(day);
@@ -50,7 +50,7 @@ bool ApplyDayFilter(Session& session, const std::string& day) {
   if (!command) return false;
   const std::vector<std::string> files = session.batchLogPaths;
   if (files.empty()) {
-    session.view.statusLine = std::string(kNoLogFilesText);
+    session.events().Refused(Refusal::NoLogFiles, kNoLogFilesText);
     return false;
   }
   if (day == kAllDays) {
@@ -77,34 +77,46 @@ bool ApplyDayFilter(Session& session, const std::string& day) {
   std::string source;
   try {
     std::string buffer;
+    const auto keep = [&](std::string_view line) {
+      buffer.append(line).append("\r\n");
+      if (buffer.size() >= (1 << 20)) {
+        out.Write(buffer);
+        buffer.clear();
+      }
+    };
     for (std::size_t f = 0; f < files.size() && out.ok(); ++f) {
       source = files[f];
-      TextLines lines(source);
-      std::string_view line;
-      std::string_view lineDay;
-      for (bool first = true; lines.Next(line) && out.ok(); first = false) {
-        const bool header = first && f == 0;
-        if (!header && !(!first && DayOfLogLine(line, lineDay) && lineDay == day)) continue;
-        dayLines += !header;
-        if (!header && (dayFiles.empty() || dayFiles.back() != source)) dayFiles.push_back(source);
-        buffer.append(line).append("\r\n");
-        if (buffer.size() >= (1 << 20)) {
-          out.Write(buffer);
-          buffer.clear();
-        }
-      }
+      RecordingInput input(source, kTextBlockBytes);
+      std::uint64_t lines = 0;
+      const auto take = [&](std::string_view text) {
+        TakeLogLine(
+            lines, text,
+            [&](std::string_view header) {
+              if (f == 0) keep(header);
+            },
+            [&](std::string_view line) {
+              std::string_view lineDay;
+              if (!DayOfLogLine(line, lineDay) || lineDay != day) return;
+              ++dayLines;
+              if (dayFiles.empty() || dayFiles.back() != source) dayFiles.push_back(source);
+              keep(line);
+            });
+      };
+      input.ReadLines(
+          input.size(), [&] { return out.ok(); }, take);
+      if (out.ok()) input.TakeLastLine(take);
     }
     out.Write(buffer);
   } catch (const VantrelError& error) {
-    ShowOpenError(session, source, error);
+    session.events().OpenFailed(source, error);
     return false;  // out removes its temporary file
   }
   if (dayLines == 0) {
-    session.view.statusLine = NoDayLinesText(day);
+    session.events().Refused(Refusal::NoDayLines, NoDayLinesText(day));
     return false;  // out removes its temporary file; the store stays
   }
   if (!out.Commit()) {
-    ShowWriteError(session.host, target, out.error());
+    session.events().WriteFailed(target.string(), out.error());
     return false;
   }
 

@@ -1,12 +1,12 @@
 #pragma once
-// Following a recording while the receiving software writes it: the
-// incremental form of the binary and log readers. Each step reads what was
-// appended since the last one and decodes every whole frame (256 bytes) or
-// whole line through the same per-frame code and load events as a full load,
-// so that the store always equals a full load of the bytes up to the last
-// whole frame or line; a partial frame or line at the end waits for the rest.
-// Between steps the file may only grow: each step first checks that the
-// bytes last read are still there. The file is only ever read.
+// Following a recording while the receiving software writes it: the reading
+// of a whole load of the format (its IncrementalSource), resumed at each step
+// where the last one stopped. Each step reads what was appended since the
+// last one and decodes every whole frame (256 bytes) or whole line, so that
+// the store always equals a full load of the bytes up to the last whole frame
+// or line; a partial frame or line at the end waits for the rest. Between
+// steps the file may only grow: each step first checks that the bytes last
+// read are still there. The file is only ever read.
 #include <chrono>
 #include <cstdint>
 #include <memory>
@@ -14,6 +14,8 @@
 #include <string>
 #include <string_view>
 
+#include "sources/incremental_source.h"
+#include "sources/recording_formats.h"
 #include "state/session.h"
 #include "state/source_format.h"
 
@@ -25,21 +27,16 @@ namespace vantrel {
 // longer being where they were read.
 enum class FollowEnd { None, Stopped, Truncated, Rewritten, Replaced, Removed, StoreFull, ReadFailed };
 
-// SatNOGS exports are read from their last line up: a line appended at their
-// end would not be the newest record.
-inline constexpr std::string_view kSatnogsNotFollowedText =
-    "SatNOGS files are exports of finished passes, read oldest line (the file's last) first: a line appended at "
-    "their end would not be the newest record, so they cannot be followed.";
-
 class FollowReader {
  public:
   using Clock = std::chrono::system_clock;
   // The most bytes before the end of what was read that each step compares
   // with the file: a log line is a few hundred bytes, a frame 256.
-  static constexpr std::size_t kCheckedBytes = 4096;
+  static constexpr std::size_t kCheckedBytes = RecordingInput::kLastUnitBytes;
 
   // Opens path (raising the numbered open errors of the readers) and notes
-  // the file's identity; reads nothing yet. format is Binary or Log.
+  // the file's identity; reads nothing yet. format is one that can be
+  // followed (its openSource).
   FollowReader(Session& session, std::string path, SourceFormat format);
   ~FollowReader();
   FollowReader(const FollowReader&) = delete;
@@ -63,10 +60,12 @@ class FollowReader {
   const std::string& error() const { return error_; }
   // Bytes read from the file, of which pendingBytes() wait for the rest of
   // their frame or line.
-  std::uint64_t bytesRead() const { return offset_; }
-  std::size_t pendingBytes() const { return dataEnd_ - start_; }
+  std::uint64_t bytesRead() const;
+  std::size_t pendingBytes() const;
   // Whole frames or lines decoded (the log's header line counts).
-  std::uint64_t framesOrLinesRead() const { return units_; }
+  std::uint64_t framesOrLinesRead() const;
+  // Whether whole frames were read of which none became a record.
+  bool framesWithoutRecord() const;
   // When the newest record arrived; empty before the first.
   std::optional<Clock::time_point> lastArrival() const { return lastArrival_; }
 
@@ -75,24 +74,13 @@ class FollowReader {
   FollowEnd CheckFile(std::uint64_t& size);
   // Whether the file still holds the bytes last read where they were read.
   FollowEnd CheckBytesRead();
-  // Decodes the whole frames or lines read; false when the store is full.
-  bool DecodeWholeUnits();
 
   Session& session_;
   std::string path_;
   SourceFormat format_;
-  struct Input;
-  std::unique_ptr<Input> input_;  // the open file and what was read of it
+  std::unique_ptr<IncrementalSource> source_;  // the open file and what was read of it
   std::uint64_t device_ = 0, inode_ = 0;
-  std::uint64_t offset_ = 0;  // bytes read from the file
-  std::uint64_t units_ = 0;
-  // Read but not yet decoded: the input buffer from start_ to dataEnd_.
-  std::size_t start_ = 0, dataEnd_ = 0;
-  struct LogLines;
-  std::unique_ptr<LogLines> logLines_;
-  // The last whole frame or line decoded (its last kCheckedBytes at most),
-  // which ends right before the pending bytes; and room to read it again.
-  std::string lastUnit_, check_;
+  std::string check_;  // room to read the last whole frame or line again
   FollowEnd end_ = FollowEnd::None;
   std::string error_;
   std::optional<Clock::time_point> lastArrival_;

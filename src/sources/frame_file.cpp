@@ -7,21 +7,11 @@
 #include <unistd.h>
 
 namespace vantrel {
-namespace {
-
-constexpr std::size_t kBufferBytes = 1 << 16;
-
-}  // namespace
 
 VantrelError FileError(int err, bool opening) {
   if (opening && err == ENOENT) return VantrelError(kErrFileNotFound, "File not found");
   if (opening) return VantrelError(kErrFileAccess, std::string("Path/File access error (") + std::strerror(err) + ")");
   return VantrelError(kErrDeviceIo, std::string("Device I/O error (") + std::strerror(err) + ")");
-}
-
-std::string OpenErrorText(const std::string& path, const VantrelError& error) {
-  return "The following error with " + path + " occured: \r\nError # " + std::to_string(error.number()) + "\r\n" +
-         error.what();
 }
 
 InputFile::InputFile(const std::string& path) {
@@ -57,27 +47,6 @@ std::size_t InputFile::Read(void* data, std::size_t size) {
     atEnd_ = n == 0 || (size_ > 0 && static_cast<std::size_t>(n) < size && read_ >= size_);
     return static_cast<std::size_t>(n);
   }
-}
-
-FrameFile::FrameFile(const std::string& path) : file_(path), buffer_(kBufferBytes) {}
-
-FrameFile::~FrameFile() = default;
-
-bool FrameFile::Fill() {
-  if (pos_ > 0) {
-    std::memmove(buffer_.data(), buffer_.data() + pos_, end_ - pos_);
-    end_ -= pos_;
-    pos_ = 0;
-  }
-  while (!file_.atEnd() && end_ < buffer_.size()) end_ += file_.Read(buffer_.data() + end_, buffer_.size() - end_);
-  return end_ - pos_ >= static_cast<std::size_t>(kFrameBytes);
-}
-
-bool FrameFile::Next(std::array<std::uint8_t, kFrameBytes>& frame) {
-  if (end_ - pos_ < static_cast<std::size_t>(kFrameBytes) && !Fill()) return false;
-  std::memcpy(frame.data(), buffer_.data() + pos_, kFrameBytes);
-  pos_ += kFrameBytes;
-  return true;
 }
 
 }  // namespace vantrel

@@ -1,6 +1,6 @@
 #pragma once
-// Sequential reading of 256-byte frames from a file, with the failures of
-// opening and reading raised as numbered errors.
+// Recording files open for reading, with the failures of opening and reading
+// raised as numbered errors.
 #include <array>
 #include <cstdint>
 #include <string>
@@ -34,31 +34,7 @@ class InputFile {
   bool atEnd_ = false;
 };
 
-class FrameFile {
- public:
-  explicit FrameFile(const std::string& path);  // raises on open failure
-  ~FrameFile();
-  FrameFile(const FrameFile&) = delete;
-  FrameFile& operator=(const FrameFile&) = delete;
-
-  // Reads the next whole frame; false at the end (a shorter remainder is
-  // not a frame). Raises on a read failure.
-  bool Next(std::array<std::uint8_t, kFrameBytes>& frame);
-  // Once Next gave false: the bytes of the file after its last whole frame.
-  std::size_t leftOver() const { return file_.atEnd() ? end_ - pos_ : 0; }
-  std::uint64_t size() const { return file_.size(); }  // when it was opened
-
- private:
-  bool Fill();
-  InputFile file_;
-  ReadBuffer buffer_;
-  std::size_t pos_ = 0, end_ = 0;
-};
-
 // The numbered error for an errno value of a failed open or read.
 VantrelError FileError(int err, bool opening);
-// "The following error with PATH occured: ..." of the binary and raw readers.
-// The misspelling stays: users' scripts and notes match this text.
-std::string OpenErrorText(const std::string& path, const VantrelError& error);
 
 }  // namespace vantrel

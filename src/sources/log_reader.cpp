@@ -187,8 +187,7 @@ void ReadFrameLine(Session& session, std::string_view line, LineScratch& scratch
   TelemetryStore& store = session.store;
   DecodeContext& context = session.decode;
   LoadEvents& events = session.events();
-  QualityCollector& quality = session.quality;
-  quality.NoteLogLine(line);
+  events.LogLineRead(line);
 
   // A full store refuses the record: the line's time and values are not
   // stored, its payload still goes to the assembly.
@@ -223,7 +222,7 @@ void ReadFrameLine(Session& session, std::string_view line, LineScratch& scratch
       const std::string_view field = fields[f];
       record->values[channel] = ReadField(field, badNumber);
     }
-    if (badNumber) quality.NoteSkip(SkipReason::BadNumber);
+    if (badNumber) events.PassedOver(SkipReason::BadNumber, 1);
   }
 
   if (count > kTimeField) ReadFrameType(context, fields[kTimeField]);
@@ -234,16 +233,16 @@ void ReadFrameLine(Session& session, std::string_view line, LineScratch& scratch
   else
     context.bitBuffer.clear();
   if (count <= kPayloadField)
-    quality.NoteSkip(SkipReason::LineWithoutPayload);
+    events.PassedOver(SkipReason::LineWithoutPayload, 1);
   else if (!ReadPayloadField(context, fields[kPayloadField], scratch))
-    quality.NoteSkip(SkipReason::BadHex);
+    events.PassedOver(SkipReason::BadHex, 1);
 
   try {
     AssemblePayloadKeepingRecords(session);
   } catch (const VantrelError&) {
     // Any other failure of the assembly skips this line's payload only.
   }
-  quality.NoteLogDecoded(context.frameType, record ? store.frameCount() : 0);
+  events.LogLineDecoded(context.frameType, record ? store.frameCount() : 0);
   // Window events may run once the line's record is complete.
   events.FrameDone(store.frameCount());
 }
@@ -251,12 +250,35 @@ void ReadFrameLine(Session& session, std::string_view line, LineScratch& scratch
 // Room for the fitter messages of the file at once, as the binary reader
 // makes: a message is at most half of its line, whose payload field has two
 // characters per byte; up to as many messages as the store holds records.
-void ExpectMessagesOf(Session& session, const std::string& path) {
-  constexpr std::uintmax_t kMessageChars = 5 + (kFrameBytes - kPayloadOffset) + 4;  // "FMn: ", payload, two line ends
-  std::error_code ec;
-  const std::uintmax_t size = std::filesystem::file_size(path, ec);
-  if (!ec) session.events().MessagesExpected(std::min<std::uintmax_t>(size / 2, kMaxRecords * kMessageChars));
+void ExpectMessages(Session& session, std::uint64_t fileSize) {
+  constexpr std::uint64_t kMessageChars = 5 + (kFrameBytes - kPayloadOffset) + 4;  // "FMn: ", payload, two line ends
+  session.events().MessagesExpected(std::min<std::uint64_t>(fileSize / 2, kMaxRecords * kMessageChars));
 }
+
+class LogSource final : public IncrementalSource {
+ public:
+  LogSource(Session& session, const std::string& path, bool following)
+      : IncrementalSource(session, path, kTextBlockBytes, following), decoder_(session) {}
+
+  std::size_t ReadOn(std::uint64_t knownSize) override {
+    return input_.ReadLines(
+        knownSize, [this] { return More(); }, [this](std::string_view line) { Take(line); });
+  }
+  void Finish() override {
+    input_.TakeLastLine([this](std::string_view line) { Take(line); });
+  }
+  // A frame line always makes a record.
+  bool FramesWithoutRecord() const override { return false; }
+
+ private:
+  void Take(std::string_view line) {
+    TakeLogLine(
+        units_, line, [this](std::string_view) { session_.events().PassedOver(SkipReason::HeaderLine, 1); },
+        [this](std::string_view text) { decoder_.Decode(text); });
+  }
+
+  LogLineDecoder decoder_;
+};
 
 }  // namespace
 
@@ -270,7 +292,7 @@ void LogLineDecoder::Decode(std::string_view line) {
   if (line.find(kFrameMarker) != std::string_view::npos)
     ReadFrameLine(session_, line, *scratch_);
   else
-    session_.quality.NoteSkip(PassedOverReason(line));
+    session_.events().PassedOver(PassedOverReason(line), 1);
 }
 
 std::string ReplaceLogWords(std::string_view field) {
@@ -296,21 +318,17 @@ bool DayOfLogLine(std::string_view line, std::string_view& day) {
   return true;
 }
 
+std::unique_ptr<IncrementalSource> OpenLogSource(Session& session, const std::string& path, bool following) {
+  return std::make_unique<LogSource>(session, path, following);
+}
+
 bool LoadLogFile(Session& session, const std::string& path) {
   session.events().LogFileStarting();
-  return ReadFileWith(session, path, std::string(FormatOf(SourceFormat::Log).noTelemetryText), [&] {
-    TextLines lines(path);
+  return ReadFileWith(session, path, FormatOf(SourceFormat::Log).noTelemetryText, [&] {
+    LogSource source(session, path, false);
     session.events().ReadingFile(path);
-    ExpectMessagesOf(session, path);
-    std::string_view line;
-    if (!lines.Next(line)) return;  // the first line is a header, never a frame
-    session.quality.NoteSkip(SkipReason::HeaderLine);
-    LineScratch scratch;
-    while (lines.Next(line))
-      if (line.find(kFrameMarker) != std::string_view::npos)
-        ReadFrameLine(session, line, scratch);
-      else
-        session.quality.NoteSkip(PassedOverReason(line));
+    ExpectMessages(session, source.input().size());
+    source.ReadWhole();
   });
 }
 

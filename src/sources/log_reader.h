@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "sources/incremental_source.h"
 #include "sources/log_number.h"
 #include "state/session.h"
 
@@ -13,14 +14,28 @@ namespace vantrel {
 
 // Reads a log file: every line after the first that contains "VANtrel-1"
 // becomes a record, its payload goes to the payload assembly, and its day
-// joins dayList's list. The lines passed over and the lines read in part
-// are noted in the quality collector. A file that cannot be read shows
-// "Open Error" and gives false; what was read before stays.
+// is reported (DayRead). The lines passed over and the lines read in part
+// are reported with their reasons. A file that cannot be read reports
+// OpenFailed and gives false; what was read before stays.
 bool LoadLogFile(Session& session, const std::string& path);
 
-// The lines after a log file's header, decoded one at a time as LoadLogFile
-// decodes them: a line that contains "VANtrel-1" becomes a record. For a
-// reader that gets the file in pieces (following a recording being written).
+// The incremental reading of a decoder log (see IncrementalSource).
+std::unique_ptr<IncrementalSource> OpenLogSource(Session& session, const std::string& path, bool following);
+
+// The header rule of a decoder log: its first line is a header, never a
+// frame. Each line in turn, counted in lines: header(text) for the first,
+// line(text) for the others.
+template <class Header, class Line>
+void TakeLogLine(std::uint64_t& lines, std::string_view text, const Header& header, const Line& line) {
+  if (lines++ == 0)
+    header(text);
+  else
+    line(text);
+}
+
+// The lines after a log file's header, decoded one at a time: a line that
+// contains "VANtrel-1" becomes a record, any other is passed over with its
+// reason.
 class LogLineDecoder {
  public:
   explicit LogLineDecoder(Session& session);

@@ -5,48 +5,25 @@
 
 #include "decode/frame_decoder.h"
 #include "decode/raw_decoder.h"
-#include "sources/frame_file.h"
 #include "sources/reader_steps.h"
 #include "sources/recording_formats.h"
-#include "sources/satnogs_reader.h"
-#include "sources/text_file.h"
 
 namespace vantrel {
 namespace {
 
 // Why the last load has no frames to read raw values from; empty when it has.
 std::string NoRawValuesText(const Session& session) {
-  if (session.currentPath.empty())
-    return "Nothing is loaded: raw values are read from the frames of the last file loaded.";
-  if (ReaderOf(session.batchFormat, session.currentPath) == SourceFormat::Log)
-    return std::filesystem::path(session.currentPath).filename().string() +
-           " is a decoder log: it holds decoded values, not frames, so it has no raw values. They are read from "
-           "binary and SatNOGS files.";
+  if (session.currentPath.empty()) return std::string(kNothingLoadedText);
+  const std::string_view why = FormatOf(ReaderOf(session.batchFormat, session.currentPath)).noRawValuesText;
+  if (!why.empty()) return std::filesystem::path(session.currentPath).filename().string() + std::string(why);
   return {};
-}
-
-// Puts each frame of the file into frameBytes and runs step, in the order the
-// format's reader takes them: a SatNOGS file from its last line to its first.
-template <class Step>
-void ForEachFrame(Session& session, SourceFormat format, const std::string& path, const Step& step) {
-  std::array<std::uint8_t, kFrameBytes>& frame = session.decode.frameBytes;
-  if (format == SourceFormat::Satnogs) {
-    ReverseTextLines lines(path);
-    std::string_view line;
-    while (lines.Previous(line))
-      if (ReadSatnogsFrame(line, frame)) step();
-    return;
-  }
-  FrameFile file(path);
-  while (file.Next(frame)) step();
-  if (file.leftOver() > 0) session.events().BytesLeftOut(path, file.leftOver());
 }
 
 }  // namespace
 
 bool LoadRawFrames(Session& session) {
   if (const std::string refusal = NoRawValuesText(session); !refusal.empty()) {
-    session.host.ShowMessage(refusal, "Confirm", MessageIcon::Information);
+    session.events().Refused(Refusal::NoRawValues, refusal);
     return false;
   }
   LoadCommand command(session);
@@ -61,7 +38,7 @@ bool LoadRawFrames(Session& session) {
   ClearForLoad(session);  // the chunks and fitter messages stay
 
   try {
-    ForEachFrame(session, ReaderOf(session.batchFormat, path), path, [&] {
+    FormatOf(ReaderOf(session.batchFormat, path)).readFrames(session, path, [&] {
       const std::uint8_t header = context.frameBytes[0];
       context.frameType = HeaderFrameType(header);
       if (!IsSecondSatelliteHeader(header)) return;
@@ -69,12 +46,12 @@ bool LoadRawFrames(Session& session) {
       DecodeRawRealtimeBlock(context, store.AppendRecord());
     });
   } catch (const VantrelError& error) {
-    ShowOpenError(session, path, error);
+    session.events().OpenFailed(path, error);
     ReportRefusedRecords(session);
     return false;
   }
   session.events().FramesCounted(store.frameCount());
-  FinishLoad(session, "no Vantrel-2 telemetry found");
+  FinishLoad(session, kNoRawTelemetryText);
   return true;
 }
 

@@ -1,7 +1,10 @@
 #pragma once
 // The recording formats the program reads, in one table: what the CLI calls
-// each, the extensions that pick it, the open dialog's filter, its reader and
-// what a file without telemetry says.
+// each, the extensions that pick it, the open dialog's filter, its reader,
+// whether it can be followed or read for raw values, and what a file without
+// telemetry and the refusals of what the format cannot do say.
+#include <functional>
+#include <memory>
 #include <optional>
 #include <span>
 #include <string>
@@ -13,6 +16,23 @@
 
 namespace vantrel {
 
+class IncrementalSource;
+
+// SatNOGS exports are read from their last line up: a line appended at their
+// end would not be the newest record.
+inline constexpr std::string_view kSatnogsNotFollowedText =
+    "SatNOGS files are exports of finished passes, read oldest line (the file's last) first: a line appended at "
+    "their end would not be the newest record, so they cannot be followed.";
+// The file dialog's filter of "Follow recording": the formats that can be followed.
+inline constexpr std::string_view kFollowDialogFilter =
+    "Recordings (*.vantrelbin *.log)|*.vantrelbin;*.log|Bin Files (*.vantrelbin)|*.vantrelbin|Log Files "
+    "(*.log)|*.log|All Files (*.*)|*.*";
+// What raw values of a file without second-satellite frames say.
+inline constexpr std::string_view kNoRawTelemetryText = "no Vantrel-2 telemetry found";
+// Why raw values are refused when nothing is loaded.
+inline constexpr std::string_view kNothingLoadedText =
+    "Nothing is loaded: raw values are read from the frames of the last file loaded.";
+
 struct RecordingFormat {
   SourceFormat format;
   std::string_view name;                         // "binary", "log", "satnogs" (the CLI's --format)
@@ -22,6 +42,16 @@ struct RecordingFormat {
   std::string_view noTelemetryText;              // shown when a file holds no record
   bool resetsStore;                              // a batch of this format starts from an empty store
   bool hasDays;                                  // the day filter picks days of its lines
+  // Its reading as it grows, for following; none: it cannot be followed, and
+  // notFollowedText says why.
+  std::unique_ptr<IncrementalSource> (*openSource)(Session&, const std::string& path, bool following);
+  std::string_view notFollowedText;
+  // Its frames in frameBytes, in the order its load reads them, for raw
+  // values; none: it holds no frames, and the file's name followed by
+  // noRawValuesText says so.
+  void (*readFrames)(Session&, const std::string& path, const std::function<void()>& step);
+  std::string_view noRawValuesText;
+  std::string_view addsInRawModeText;  // a batch that adds to the store while raw values are shown
 };
 
 std::span<const RecordingFormat> RecordingFormats();

@@ -32,7 +32,7 @@ bool ReadSatnogsFrame(std::string_view line, std::array<std::uint8_t, kFrameByte
 }
 
 bool LoadSatnogsFile(Session& session, const std::string& path) {
-  return ReadFileWith(session, path, std::string(FormatOf(SourceFormat::Satnogs).noTelemetryText), [&] {
+  return ReadFileWith(session, path, FormatOf(SourceFormat::Satnogs).noTelemetryText, [&] {
     const TelemetryStore& store = session.store;
     DecodeContext& context = session.decode;
     LoadEvents& events = session.events();
@@ -41,32 +41,36 @@ bool LoadSatnogsFile(Session& session, const std::string& path) {
       events.FrameDone(store.frameCount());
       events.FrameTimeRead(store.Record(store.frameCount()).time);
     };
-    ReverseTextLines lines(path);
-    std::size_t number = lines.count();
-    std::string_view line;
-    while (lines.Previous(line)) {
-      events.LineReached(--number);
-      context.frameTimeText.assign(line.substr(0, kTimeChars));
-      context.frameDay = DayOfIsoDate(context.frameTimeText);
-      // Window events run once a line: in the progress step of a decoded
-      // frame, here for a line passed over.
-      bool allHex = true;
-      if (!ReadSatnogsFrame(line, context.frameBytes, allHex)) {
-        session.quality.NoteSkip(line.find_first_not_of(" \t") == std::string_view::npos ? SkipReason::EmptyLine
-                                                                                         : SkipReason::ShortLine);
-        events.LinePassedOver();
-        continue;
-      }
-      try {
-        if (!DecodeFrame(session, progress)) events.LinePassedOver();
-      } catch (const VantrelError& error) {
-        // A failed step, such as a record refused by the full store, skips
-        // the rest of this frame; the next lines are still read.
-        if (error.number() == kErrStoreFull) NoteRecordRefused(session);
-      }
-      if (!allHex) session.quality.NoteSkip(SkipReason::BadHex);
-    }
+    ReadSatnogsLines(
+        path, context.frameBytes, [&](std::size_t number, std::string_view line, bool hasFrame, bool allHex) {
+          events.LineReached(number);
+          context.frameTimeText.assign(line.substr(0, kTimeChars));
+          context.frameDay = DayOfIsoDate(context.frameTimeText);
+          // Window events run once a line: in the progress step of a decoded
+          // frame, here for a line passed over.
+          if (!hasFrame) {
+            events.PassedOver(
+                line.find_first_not_of(" \t") == std::string_view::npos ? SkipReason::EmptyLine : SkipReason::ShortLine,
+                1);
+            events.LinePassedOver();
+            return;
+          }
+          try {
+            if (!DecodeFrame(session, progress)) events.LinePassedOver();
+          } catch (const VantrelError& error) {
+            // A failed step, such as a record refused by the full store, skips
+            // the rest of this frame; the next lines are still read.
+            if (error.number() == kErrStoreFull) NoteRecordRefused(session);
+          }
+          if (!allHex) events.PassedOver(SkipReason::BadHex, 1);
+        });
     events.FirstLineRead();
+  });
+}
+
+void ReadSatnogsFrames(Session& session, const std::string& path, const std::function<void()>& step) {
+  ReadSatnogsLines(path, session.decode.frameBytes, [&](std::size_t, std::string_view, bool hasFrame, bool) {
+    if (hasFrame) step();
   });
 }
 

@@ -8,14 +8,10 @@
 #include <unistd.h>
 
 #include "sources/frame_file.h"
+#include "sources/recording_input.h"
 
 namespace vantrel {
 namespace {
-
-std::string_view WithoutCr(std::string_view line) {
-  if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-  return line;
-}
 
 // Line feeds of a block, found with memchr: a loop of our own over every
 // byte costs many times more in the fuzzing build, where each comparison is
@@ -29,45 +25,6 @@ std::size_t CountLineFeeds(const char* data, std::size_t size) {
 }
 
 }  // namespace
-
-TextLines::TextLines(const std::string& path) : file_(path), buffer_(kTextBlockBytes) {}
-
-TextLines::~TextLines() = default;
-
-bool TextLines::Fill() {
-  if (file_.atEnd()) return false;
-  if (pos_ > 0) {
-    std::memmove(buffer_.data(), buffer_.data() + pos_, end_ - pos_);
-    end_ -= pos_;
-    pos_ = 0;
-  }
-  if (end_ == buffer_.size()) buffer_.Resize(buffer_.size() * 2, end_);  // a line longer than a block
-  const std::size_t n = file_.Read(buffer_.data() + end_, buffer_.size() - end_);
-  end_ += n;
-  return n > 0;
-}
-
-bool TextLines::Next(std::string_view& line) {
-  std::size_t searched = pos_;
-  for (;;) {
-    const char* start = buffer_.data() + pos_;
-    const void* lf = std::memchr(buffer_.data() + searched, '\n', end_ - searched);
-    if (lf) {
-      const char* end = static_cast<const char*>(lf);
-      line = WithoutCr(std::string_view(start, static_cast<std::size_t>(end - start)));
-      pos_ = static_cast<std::size_t>(end - buffer_.data()) + 1;
-      return true;
-    }
-    const std::size_t scanned = end_ - pos_;
-    if (!Fill()) {
-      if (pos_ == end_) return false;
-      line = WithoutCr(std::string_view(buffer_.data() + pos_, end_ - pos_));
-      pos_ = end_;
-      return true;
-    }
-    searched = pos_ + scanned;  // Fill moved the pending bytes to the front
-  }
-}
 
 ReverseTextLines::ReverseTextLines(const std::string& path) : file_(path), buffer_(kTextBlockBytes) {
   // A first pass counts the lines and finds the end of the file.

@@ -1,7 +1,7 @@
 #pragma once
-// Reading text recordings: lines handed out without copying, from large
-// blocks, and whole files. Open and read failures raise the numbered errors
-// of FileError, as the frame files do.
+// Reading text recordings backwards: lines handed out without copying, from
+// large blocks. Open and read failures raise the numbered errors of
+// FileError, as the frame files do.
 #include <string>
 #include <string_view>
 
@@ -13,27 +13,10 @@ namespace vantrel {
 // The text readers read their files in blocks of this many bytes.
 inline constexpr std::size_t kTextBlockBytes = std::size_t{1} << 20;
 
-class TextLines {
- public:
-  explicit TextLines(const std::string& path);  // raises on open failure
-  ~TextLines();
-  TextLines(const TextLines&) = delete;
-  TextLines& operator=(const TextLines&) = delete;
-
-  // The next line without its line end (LF, or CR LF); a last line without a
-  // line end counts. False at the end. The view lives until the next call.
-  // Raises on a read failure.
-  bool Next(std::string_view& line);
-
- private:
-  bool Fill();
-  InputFile file_;
-  ReadBuffer buffer_;
-  std::size_t pos_ = 0, end_ = 0;
-};
-
 // The lines of a file from the last to the first, read backwards in large
-// blocks. Lines are cut as TextLines cuts them.
+// blocks: the reading of SatNOGS exports, oldest line (the file's last)
+// first. Lines are cut as RecordingInput cuts them, at LF, without a CR
+// before it.
 class ReverseTextLines {
  public:
   explicit ReverseTextLines(const std::string& path);  // raises on open or read failure

@@ -21,4 +21,11 @@ class VantrelError : public std::runtime_error {
   int number_;
 };
 
+// "The following error with PATH occured: ..." of the readers' open errors.
+// The misspelling stays: users' scripts and notes match this text.
+inline std::string OpenErrorText(const std::string& path, const VantrelError& error) {
+  return "The following error with " + path + " occured: \r\nError # " + std::to_string(error.number()) + "\r\n" +
+         error.what();
+}
+
 }  // namespace vantrel

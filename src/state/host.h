@@ -8,6 +8,9 @@
 
 namespace vantrel {
 
+// The title of the program's window and of its messages about the program itself.
+inline constexpr std::string_view kProgramTitle = "VANTrel-1 Telemetry Decoder";
+
 enum class MessageIcon { None, Information, Critical };
 
 class Host {

@@ -3,8 +3,8 @@
 // report (view/pass_quality.h): a hash and the class of every frame or frame
 // line read and the record it became, and per file the lines, frames and
 // bytes that the readers passed over or read only in part, counted by reason.
-// The readers and the frame decoder note here as they go; the collector is
-// emptied wherever the store's records are, so it always describes the store.
+// It listens to the load events of the readers and the frame decoder; it is
+// emptied with the store's records, so it always describes the store.
 #include <array>
 #include <cstdint>
 #include <span>
@@ -12,32 +12,11 @@
 #include <string_view>
 #include <vector>
 
+#include "state/frame_class.h"
 #include "state/large_block_allocator.h"
+#include "state/load_events.h"
 
 namespace vantrel {
-
-// Whose frame it is, by the two satellite bits of its header.
-enum class FrameClass : std::uint8_t { FirstSatellite, SecondSatellite, OtherHeader };
-
-// Why a reader passed over a line, a frame or bytes, or read a line in part.
-enum class SkipReason : std::uint8_t {
-  // Passed over: nothing of them is in the store.
-  HeaderLine,            // a decoder log's first line
-  StatusLine,            // a log line whose satellite field says STATUS
-  EmptyLine,             // a line of blanks only
-  OtherLine,             // a log line of another satellite, or of no frame
-  ShortLine,             // a SatNOGS line too short for a frame
-  SecondSatelliteFrame,  // a frame of the second satellite (decoded only as raw values)
-  OtherHeaderFrame,      // a frame with neither satellite's header
-  TrailingBytes,         // the end of a binary file shorter than a frame, counted in bytes
-  StoreFull,             // a frame whose record the full store refused
-  // Read in part: the record is stored, some of its values or its payload are not.
-  LineWithoutPayload,  // a log line that ends before its payload field
-  BadNumber,           // a log value field that is neither a number nor one of the log's words
-  BadHex,              // characters other than hexadecimal digits in a frame's or payload's text
-};
-inline constexpr int kSkipReasonCount = static_cast<int>(SkipReason::BadHex) + 1;  // BadHex is the last
-constexpr bool IsReadInPart(SkipReason reason) { return reason >= SkipReason::LineWithoutPayload; }
 
 // One frame, or one frame line of a log, as read.
 struct FrameFact {
@@ -63,7 +42,9 @@ struct FileFacts {
   std::array<SkipTally, kSkipReasonCount> skips{};
 };
 
-class QualityCollector {
+// A listener of the session's load events: it notes what the readers meet
+// and empties itself with the store.
+class QualityCollector final : public LoadEvents {
  public:
   QualityCollector();
   // Nothing read: the store was emptied.
@@ -84,6 +65,17 @@ class QualityCollector {
   void NoteLogDecoded(int frameType, int record);
   // A line, frame or bytes passed over, or a defect of the line noted last.
   void NoteSkip(SkipReason reason, std::uint64_t count = 1);
+
+  void StoreCleared() override { Clear(); }
+  void StoreClearedForDay(const std::string&) override { Clear(); }
+  void FileStarted(const std::string& path) override { BeginFile(path); }
+  void FrameRead(const std::array<std::uint8_t, kFrameBytes>& bytes, FrameClass frameClass, int type) override {
+    NoteFrame(bytes, frameClass, type);
+  }
+  void RecordAdded(int record) override { NoteRecord(record); }
+  void LogLineRead(std::string_view line) override { NoteLogLine(line); }
+  void LogLineDecoded(int frameType, int record) override { NoteLogDecoded(frameType, record); }
+  void PassedOver(SkipReason reason, std::uint64_t count) override { NoteSkip(reason, count); }
 
   std::span<const FrameFact> facts() const { return facts_; }
   const std::vector<FileFacts>& files() const { return files_; }

@@ -7,48 +7,63 @@
 namespace vantrel {
 
 LoadEvents& Session::events() {
-  if (!events_) throw std::logic_error("no presenter for the load events: cmd::PresentLoads plugs it in");
-  return *events_;
+  if (!presenter_ && listeners_.empty())
+    throw std::logic_error("no presenter for the load events: cmd::PresentLoads plugs it in");
+  return events_;
+}
+
+void Session::SetPresenter(std::unique_ptr<LoadEvents> presenter) {
+  presenter_ = std::move(presenter);
+  ListenersChanged();
+}
+
+void Session::AddLoadListener(LoadEvents& listener) {
+  listeners_.push_back(&listener);
+  ListenersChanged();
+}
+
+void Session::RemoveLoadListener(LoadEvents& listener) {
+  std::erase(listeners_, &listener);
+  ListenersChanged();
+}
+
+void Session::ListenersChanged() {
+  std::vector<LoadEvents*> all{&quality};
+  if (presenter_) all.push_back(presenter_.get());
+  all.insert(all.end(), listeners_.begin(), listeners_.end());
+  events_.Set(std::move(all));
 }
 
 void ResetStore(Session& session) {
   session.store.ClearAll();
-  if (session.rawMode) {
-    session.view.validityLamp = kLampSilver;
-    session.view.validityText = std::string();
-  }
   SetRawMode(session, false);
   ResetAllChunks(session.decode);
 }
 
 void SetRawMode(Session& session, bool raw) {
+  const bool wasRaw = session.rawMode;
   session.rawMode = raw;
-  session.view.showRawChecked = raw;
+  session.listeners().RawModeSet(raw, wasRaw);
 }
 
 bool BeginLoadCommand(Session& session) {
+  LoadEvents& events = session.events();  // raises before anything changes when no one listens
   if (session.loading_) {
-    session.host.ShowMessage("A file is still being loaded. Please wait until it is finished.", "Confirm",
-                             MessageIcon::Information);
+    events.Refused(Refusal::LoadRunning, "A file is still being loaded. Please wait until it is finished.");
     return false;
   }
   session.loading_ = true;
-  session.view.following = false;
-  session.view.loadCommandsEnabled = false;
   session.setsRefusedPath_.clear();
   session.recordsRefusedPath_.clear();
   session.recordsRefusedReported_ = false;
-  session.view.loadNotes.clear();
+  events.LoadCommandStarted();
   return true;
 }
 
 void EndLoadCommand(Session& session) {
-  if (!session.setsRefusedPath_.empty())
-    session.view.statusLine = "The store holds no more WOD or HRD sets (" +
-                              std::to_string(session.store.setCapacity()) + " of each). Sets completed in " +
-                              session.setsRefusedPath_ + " and later were not kept; the real-time frames were decoded.";
+  if (!session.setsRefusedPath_.empty()) session.events().SetsRefused(session.setsRefusedPath_);
   session.loading_ = false;
-  session.view.loadCommandsEnabled = true;
+  session.events().LoadCommandEnded();
 }
 
 bool BeginFollowStep(Session& session) {
@@ -66,7 +81,7 @@ void NoteSetRefused(Session& session) {
 }
 
 void NoteRecordRefused(Session& session) {
-  session.quality.NoteSkip(SkipReason::StoreFull);
+  session.events().PassedOver(SkipReason::StoreFull, 1);
   if (!session.recordsRefusedReported_ && session.recordsRefusedPath_.empty())
     session.recordsRefusedPath_ = session.readerPath_;
 }
@@ -74,9 +89,7 @@ void NoteRecordRefused(Session& session) {
 void ReportRefusedRecords(Session& session) {
   if (session.recordsRefusedReported_ || session.recordsRefusedPath_.empty()) return;
   session.recordsRefusedReported_ = true;
-  session.host.ShowMessage("The store holds no more frames (" + std::to_string(kMaxRecords) + "). Frames read from " +
-                               session.recordsRefusedPath_ + " on were not kept.",
-                           "Confirm", MessageIcon::Information);
+  session.events().RecordsRefused(session.recordsRefusedPath_);
 }
 
 }  // namespace vantrel

@@ -23,7 +23,7 @@ namespace vantrel {
 class Session {
  public:
   // setCapacity: the WOD and the HRD sets the store holds (tests give a few).
-  explicit Session(Host& h, int setCapacity = kMaxSets) : store(setCapacity), host(h) {}
+  explicit Session(Host& h, int setCapacity = kMaxSets) : store(setCapacity), host(h) { ListenersChanged(); }
   Session(const Session&) = delete;
   Session& operator=(const Session&) = delete;
 
@@ -49,12 +49,21 @@ class Session {
   // Whether a load command runs (its pumps let window events run).
   bool loading() const { return loading_; }
 
-  // Where the readers and the payload assembly report what they do. The
-  // command layer plugs in the presenter (cmd::PresentLoads) before a load;
-  // without it nothing can be decoded, and events() raises std::logic_error.
+  // Where the readers, the payload assembly and the load commands report
+  // what they do: the session's listeners, each event to each in turn (the
+  // quality collector first, then the presenter, then the others in the
+  // order they were added). The command layer plugs in the presenter
+  // (cmd::PresentLoads) before a load; with neither a presenter nor another
+  // listener nothing can be decoded, and events() raises std::logic_error.
   LoadEvents& events();
-  bool hasEvents() const { return events_ != nullptr; }
-  void SetEvents(std::unique_ptr<LoadEvents> events) { events_ = std::move(events); }
+  // The same for the session's own changes outside a load (raw mode), which
+  // may happen with no listener at all.
+  LoadEvents& listeners() { return events_; }
+  bool hasPresenter() const { return presenter_ != nullptr; }
+  void SetPresenter(std::unique_ptr<LoadEvents> presenter);
+  // A listener the session does not own: it stays until it is removed.
+  void AddLoadListener(LoadEvents& listener);
+  void RemoveLoadListener(LoadEvents& listener);
 
  private:
   friend bool BeginLoadCommand(Session&);
@@ -74,23 +83,25 @@ class Session {
   std::string setsRefusedPath_;     // first file where a set was refused
   std::string recordsRefusedPath_;  // the same for records, until reported
   bool recordsRefusedReported_ = false;
-  std::unique_ptr<LoadEvents> events_;
+  void ListenersChanged();
+  std::unique_ptr<LoadEvents> presenter_;
+  std::vector<LoadEvents*> listeners_;  // besides the presenter
+  LoadListeners events_;
 };
 
-// Counters 0, record and set slots emptied, raw mode left (the lamp then
-// shows nothing), chunk slots refilled; the other working fields and the
-// session's settings stay.
+// Counters 0, record and set slots emptied, raw mode left, chunk slots
+// refilled; the other working fields and the session's settings stay.
 void ResetStore(Session& session);
-// rawMode, and the check mark that shows it (view.showRawChecked).
+// rawMode, with its event (the presenter ticks view.showRawChecked).
 void SetRawMode(Session& session, bool raw);
 
-// Starts a load command: clears the once-per-command notices and the notes
-// of the last load, and ends the following of a recording (another load
-// replaces what it shows). Returns false (and changes nothing but a message)
-// when another load is running.
+// Starts a load command: clears the once-per-command notices, and its event
+// clears the notes of the last load and ends the following of a recording
+// (another load replaces what it shows). Returns false (and changes nothing
+// but the refusal's event) when another load is running.
 bool BeginLoadCommand(Session& session);
-// Ends it: the note of refused sets, if any, goes to the status line, where
-// no later file of the command can replace it.
+// Ends it: the note of refused sets, if any, is reported last, so that no
+// later file of the command can replace it.
 void EndLoadCommand(Session& session);
 
 // A piece appended to a followed recording is decoded: while it is, loads
@@ -131,8 +142,8 @@ void NoteSetRefused(Session& session);
 // reader that goes on with the payloads of the later frames; the quality
 // collector counts it.
 void NoteRecordRefused(Session& session);
-// Shows the note of refused records once per load command, in a message at
-// the end of the file where it happened.
+// Reports the refused records once per load command, at the end of the file
+// where it happened.
 void ReportRefusedRecords(Session& session);
 
 }  // namespace vantrel

@@ -5,10 +5,41 @@
 #include "state/channel_catalogue.h"
 #include "state/orbit_sets.h"
 #include "view/chart_time.h"
+#include "state/output_file.h"
 #include "view/frame_view.h"
 #include "view/orbit_charts.h"
 
 namespace vantrel {
+
+void LoadPresenter::LoadCommandStarted() {
+  ViewState& view = session_.view;
+  view.following = false;
+  view.loadCommandsEnabled = false;
+  view.loadNotes.clear();
+}
+
+void LoadPresenter::LoadCommandEnded() { session_.view.loadCommandsEnabled = true; }
+
+void LoadPresenter::Refused(Refusal reason, std::string_view text) {
+  if (reason >= Refusal::Status) {
+    session_.view.statusLine = std::string(text);
+    return;
+  }
+  const std::string title = reason == Refusal::TooManyFiles  ? std::string(kProgramTitle)
+                            : reason == Refusal::NotFollowed ? "Follow recording"
+                                                             : "Confirm";
+  session_.host.ShowMessage(std::string(text), title,
+                            reason == Refusal::TooManyFiles ? MessageIcon::None : MessageIcon::Information);
+}
+
+void LoadPresenter::RawModeSet(bool raw, bool wasRaw) {
+  ViewState& view = session_.view;
+  if (wasRaw && !raw) {
+    view.validityLamp = kLampSilver;
+    view.validityText = std::string();
+  }
+  view.showRawChecked = raw;
+}
 
 void LoadPresenter::BatchStarted(bool logFiles) {
   ComboBox& dayList = session_.view.dayList;
@@ -96,6 +127,7 @@ void LoadPresenter::ReadingFile(const std::string& path) {
 }
 
 void LoadPresenter::MessagesExpected(std::size_t chars) {
+  if (!keepMessages_) return;
   AppendOnlyText& messages = session_.view.fitterMessages;
   messages.Reserve(messages.text().size() + chars);
 }
@@ -122,14 +154,8 @@ void LoadPresenter::SetCompleted(const OrbitSetKind& kind, int number, bool raw)
   if (selector.value() == number) ShowSetNoteAndTime(session_, kind);
 }
 
-std::string FitterMessageText(std::string_view prefix, std::string_view text) {
-  std::string message;
-  message.reserve(prefix.size() + text.size() + 4);
-  message.append(prefix).append(text).append("\r\n\r\n");
-  return message;
-}
-
 void LoadPresenter::MessageAdded(std::string_view prefix, std::string_view text) {
+  if (!keepMessages_) return;
   ViewState& view = session_.view;
   view.fitterMessages.Append(FitterMessageText(prefix, text));
   // The frame's moment, as its record will have it.
@@ -164,6 +190,36 @@ void LoadPresenter::BytesLeftOut(const std::string& path, std::size_t bytes) {
 void LoadPresenter::FirstLineRead() { session_.view.frameSelector.SetEnabled(true); }
 
 void LoadPresenter::FileFinished() { ShowLoadResult(session_); }
+
+void LoadPresenter::NothingDecoded(std::string_view text) {
+  session_.host.ShowMessage(std::string(text), "Confirm", MessageIcon::Information);
+}
+
+void LoadPresenter::OpenFailed(const std::string& path, const VantrelError& error) {
+  session_.host.ShowMessage(OpenErrorText(path, error), "Open Error", MessageIcon::Critical);
+}
+
+void LoadPresenter::WriteFailed(const std::string& path, const std::string& error) {
+  ShowWriteError(session_.host, path, error);
+}
+
+void LoadPresenter::RecordsRefused(const std::string& path) {
+  session_.host.ShowMessage("The store holds no more frames (" + std::to_string(kMaxRecords) + "). Frames read from " +
+                                path + " on were not kept.",
+                            "Confirm", MessageIcon::Information);
+}
+
+void LoadPresenter::SetsRefused(const std::string& path) {
+  session_.view.statusLine = "The store holds no more WOD or HRD sets (" +
+                             std::to_string(session_.store.setCapacity()) + " of each). Sets completed in " + path +
+                             " and later were not kept; the real-time frames were decoded.";
+}
+
+void LoadPresenter::BatchRead(std::optional<SourceFormat> format, const std::vector<std::string>& paths) {
+  session_.view.recentMenu.Add({format, paths});
+}
+
+void LoadPresenter::FollowingStarted(bool following) { session_.view.following = following; }
 
 void LoadPresenter::UnknownHeaders(const std::string& path, std::size_t unknown, std::size_t blocks) {
   session_.host.ShowMessage(NotARecordingText(path, unknown, blocks), "Confirm", MessageIcon::Information);

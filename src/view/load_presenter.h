@@ -1,6 +1,7 @@
 #pragma once
-// The sink of a session's load events: writes the controls the events
-// change and lets window events run where the store is consistent.
+// The presenter of a session's load events: the one listener that writes the
+// controls the events change, asks the host for the messages they call for,
+// and lets window events run where the store is consistent.
 #include <string>
 #include <string_view>
 
@@ -13,12 +14,19 @@ namespace vantrel {
 std::string BytesLeftOutNote(std::string_view path, std::size_t bytes);
 // "NAME does not look like a Vantrel recording: U of B blocks have no known header"
 std::string NotARecordingText(std::string_view path, std::size_t unknown, std::size_t blocks);
-// A fitter message as the fitter messages show it: prefix, text, two line ends.
-std::string FitterMessageText(std::string_view prefix, std::string_view text);
-
 class LoadPresenter final : public LoadEvents {
  public:
-  explicit LoadPresenter(Session& session) : session_(session) {}
+  // Without keepMessages the fitter messages stay empty (a streamed load hands
+  // them on instead of letting them grow with the recording).
+  explicit LoadPresenter(Session& session, bool keepMessages = true) : session_(session), keepMessages_(keepMessages) {}
+
+  // The load commands greyed, the notes of the last load gone, following off.
+  void LoadCommandStarted() override;
+  void LoadCommandEnded() override;
+  // In a message, or for the day filter's reasons in the status line.
+  void Refused(Refusal reason, std::string_view text) override;
+  // The raw values check mark; leaving raw values empties the lamp.
+  void RawModeSet(bool raw, bool wasRaw) override;
 
   // Channel labels from the catalogue, value boxes emptied.
   void BatchStarted(bool logFiles) override;
@@ -62,8 +70,19 @@ class LoadPresenter final : public LoadEvents {
   void FirstLineRead() override;
   // The end of every load: channel 5 chosen, current frame shown.
   void FileFinished() override;
+  // The text in a message.
+  void NothingDecoded(std::string_view text) override;
   // NotARecordingText in a message, over the loaded file.
   void UnknownHeaders(const std::string& path, std::size_t unknown, std::size_t blocks) override;
+  // "Open Error" naming the file, with the error's number and description.
+  void OpenFailed(const std::string& path, const VantrelError& error) override;
+  void WriteFailed(const std::string& path, const std::string& error) override;
+  // The note of refused records in a message; that of refused sets in the status line.
+  void RecordsRefused(const std::string& path) override;
+  void SetsRefused(const std::string& path) override;
+  // The batch goes to the top of the recent files.
+  void BatchRead(std::optional<SourceFormat> format, const std::vector<std::string>& paths) override;
+  void FollowingStarted(bool following) override;
 
  private:
   void ShowBusy(bool busy);
@@ -72,6 +91,7 @@ class LoadPresenter final : public LoadEvents {
   void ShowStatusWithNotes();
 
   Session& session_;
+  bool keepMessages_;
   std::string statusText_;  // the status line without the load's notes
   bool labelsSet_ = false;  // the channel labels are the catalogue's
   int lastDay_ = -1;        // index in dayList's list of the day read last

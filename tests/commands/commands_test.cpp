@@ -330,7 +330,7 @@ TEST(Commands, EveryLoadCommandPlugsInThePresenter) {
     Session bare(f.host);  // no start-up: the command itself plugs the presenter in
     bare.currentPath = f.Path("pass-vantrel.log");
     c.run(f, bare);
-    EXPECT_TRUE(bare.hasEvents()) << c.name;
+    EXPECT_TRUE(bare.hasPresenter()) << c.name;
     EXPECT_FALSE(bare.loading()) << c.name;
     if (bare.store.frameCount() > 0) {
       EXPECT_EQ(bare.view.chosenButton, 5) << c.name;  // the load's end was shown

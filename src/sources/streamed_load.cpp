@@ -1,69 +1,61 @@
-#include "cli/record_drain.h"
+#include "sources/streamed_load.h"
 
 #include <algorithm>
 
-#include "view/load_presenter.h"
+namespace vantrel {
 
-namespace vantrel::cli {
+StreamedLoad::StreamedLoad(Session& session, bool keepQualityNotes)
+    : session_(session), keepQualityNotes_(keepQualityNotes) {
+  session.AddLoadListener(*this);
+}
 
-DrainingLoadEvents::DrainingLoadEvents(Session& session, std::unique_ptr<LoadEvents> presenter, bool keepQualityNotes)
-    : session_(session), presenter_(std::move(presenter)), keepQualityNotes_(keepQualityNotes) {}
+StreamedLoad::~StreamedLoad() { session_.RemoveLoadListener(*this); }
 
-void DrainingLoadEvents::NumberOnFrom(std::int64_t recordsBefore) {
+void StreamedLoad::NumberOnFrom(std::int64_t recordsBefore) {
   recordsBefore_ = recordsBefore;
   // The quality notes name records by the numbers they are handed on with.
   session_.quality.SetRecordBase(recordsBefore);
 }
 
-void DrainingLoadEvents::StoreCleared() {
+void StreamedLoad::StoreCleared() {
   NumberOnFrom(recordsBefore_ + handedOn_);
   handedOn_ = 0;
-  presenter_->StoreCleared();
 }
 
-void DrainingLoadEvents::StoreClearedForDay(const std::string& day) {
+void StreamedLoad::StoreClearedForDay(const std::string&) {
   NumberOnFrom(recordsBefore_ + handedOn_);
   handedOn_ = 0;
-  presenter_->StoreClearedForDay(day);
 }
 
-void DrainingLoadEvents::SetCompleted(const OrbitSetKind& kind, int number, bool raw) {
+void StreamedLoad::SetCompleted(const OrbitSetKind& kind, int number, bool) {
   const std::int64_t total = ++sets_[KindIndex(kind)];
   const OrbitSetView<const double> set = SetOf(session_.store, kind, number);
   for (StreamedLoadConsumer* consumer : consumers_) consumer->Set(kind, total, set);
-  presenter_->SetCompleted(kind, number, raw);
 }
 
-void DrainingLoadEvents::MessageAdded(std::string_view prefix, std::string_view text) {
+void StreamedLoad::MessageAdded(std::string_view prefix, std::string_view text) {
   const std::string message = FitterMessageText(prefix, text);
   ++messages_;
   for (StreamedLoadConsumer* consumer : consumers_) consumer->Message(messages_, message);
 }
 
-void DrainingLoadEvents::FrameDone(int frameCount) {
+void StreamedLoad::FrameDone(int) {
   HandOnRecords();
-  presenter_->FrameDone(frameCount);
   DrainWhenFull();
 }
 
-void DrainingLoadEvents::FramesCounted(int frameCount) {
-  HandOnRecords();
-  presenter_->FramesCounted(frameCount);
-}
+void StreamedLoad::FramesCounted(int) { HandOnRecords(); }
 
-void DrainingLoadEvents::FileFinished() {
-  HandOnRecords();
-  presenter_->FileFinished();
-}
+void StreamedLoad::FileFinished() { HandOnRecords(); }
 
-void DrainingLoadEvents::HandOnRecords() {
+void StreamedLoad::HandOnRecords() {
   const TelemetryStore& store = session_.store;
   for (int n = handedOn_ + 1; n <= store.frameCount(); ++n)
     for (StreamedLoadConsumer* consumer : consumers_) consumer->Record(recordsBefore_ + n, store.Record(n));
   handedOn_ = store.frameCount();
 }
 
-void DrainingLoadEvents::DrainWhenFull() {
+void StreamedLoad::DrainWhenFull() {
   TelemetryStore& store = session_.store;
   const int count = store.frameCount();
   const bool setsFull = std::ranges::any_of(
@@ -80,4 +72,4 @@ void DrainingLoadEvents::DrainWhenFull() {
   handedOn_ = 1;
 }
 
-}  // namespace vantrel::cli
+}  // namespace vantrel

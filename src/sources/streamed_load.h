@@ -1,13 +1,12 @@
 #pragma once
 // A load that hands on what it decodes instead of keeping it: any number of
 // frames in constant memory. The readers and the payload assembly run as
-// ever and fill the store; the sink below hands each record, set and fitter
-// message on as soon as it is whole and empties the store in blocks, while
-// the decode context (the chunks of sets under assembly) lives on from frame
-// to frame and from file to file.
+// ever and fill the store; the listener below hands each record, set and
+// fitter message on as soon as it is whole and empties the store in blocks,
+// while the decode context (the chunks of sets under assembly) lives on from
+// frame to frame and from file to file.
 #include <array>
 #include <cstdint>
-#include <memory>
 #include <string_view>
 #include <vector>
 
@@ -15,7 +14,7 @@
 #include "state/orbit_sets.h"
 #include "state/session.h"
 
-namespace vantrel::cli {
+namespace vantrel {
 
 // Takes what a streamed load decodes, each once and in the order of the
 // load, numbered on through the whole batch from 1: records, the sets of
@@ -29,22 +28,27 @@ class StreamedLoadConsumer {
   virtual void Message(std::int64_t /*number*/, std::string_view /*text*/) {}
 };
 
-// The load events of a streamed load. Every event goes on to the presenter
-// but the fitter messages (MessagesExpected, MessageAdded), which would grow
-// with the recording; they go to the consumers instead. A record goes to the
+// A listener of a streamed load's events, added to the session for the load
+// (and removed when it goes); the session's presenter then keeps no fitter
+// messages, which would grow with the recording. A record goes to the
 // consumers at its FrameDone (or at the end of its file), a set at its
-// SetCompleted. Once the store holds kRecordsHeld records or kSetsHeld sets
-// of a kind, at a FrameDone, its sets are emptied and its records but the
-// newest: a reader may still look at the record of the frame just done, and
-// a file's end asks whether the store holds any record.
-class DrainingLoadEvents final : public LoadEvents {
+// SetCompleted, a message at its MessageAdded. Once the store holds
+// kRecordsHeld records or kSetsHeld sets of a kind, at a FrameDone, its sets
+// are emptied and its records but the newest: a reader may still look at the
+// record of the frame just done, and a file's end asks whether the store
+// holds any record.
+class StreamedLoad final : public LoadEvents {
  public:
   static constexpr int kRecordsHeld = 2048;
   static constexpr int kSetsHeld = 128;
 
   // With keepQualityNotes, the notes of the pass quality report stay when
   // the store is emptied (they take 16 bytes a frame); else they go with it.
-  DrainingLoadEvents(Session& session, std::unique_ptr<LoadEvents> presenter, bool keepQualityNotes = false);
+  StreamedLoad(Session& session, bool keepQualityNotes = false);
+  ~StreamedLoad() override;
+  StreamedLoad(const StreamedLoad&) = delete;
+  StreamedLoad& operator=(const StreamedLoad&) = delete;
+
   void AddConsumer(StreamedLoadConsumer& consumer) { consumers_.push_back(&consumer); }
 
   // What has been handed on so far.
@@ -52,30 +56,13 @@ class DrainingLoadEvents final : public LoadEvents {
   // The sets of each kind, by KindIndex.
   const std::array<std::int64_t, kOrbitSetKindCount>& sets() const { return sets_; }
 
-  void BatchStarted(bool logFiles) override { presenter_->BatchStarted(logFiles); }
   void StoreCleared() override;
-  void MessagesCleared() override { presenter_->MessagesCleared(); }
   void StoreClearedForDay(const std::string& day) override;
-  void FileQueued(const std::string& path) override { presenter_->FileQueued(path); }
-  void LogFileStarting() override { presenter_->LogFileStarting(); }
-  void ReaderStarted() override { presenter_->ReaderStarted(); }
-  void ReadingFile(const std::string& path) override { presenter_->ReadingFile(path); }
-  void MessagesExpected(std::size_t) override {}
-  void LineReached(std::size_t number) override { presenter_->LineReached(number); }
-  void DayRead(std::string_view day) override { presenter_->DayRead(day); }
-  void FrameTimeRead(const std::string& time) override { presenter_->FrameTimeRead(time); }
   void SetCompleted(const OrbitSetKind& kind, int number, bool raw) override;
   void MessageAdded(std::string_view prefix, std::string_view text) override;
   void FrameDone(int frameCount) override;
-  void LinePassedOver() override { presenter_->LinePassedOver(); }
   void FramesCounted(int frameCount) override;
-  void BytesLeftOut(const std::string& path, std::size_t bytes) override { presenter_->BytesLeftOut(path, bytes); }
-  void FirstLineRead() override { presenter_->FirstLineRead(); }
-  void ReaderStopped() override { presenter_->ReaderStopped(); }
   void FileFinished() override;
-  void UnknownHeaders(const std::string& path, std::size_t unknown, std::size_t blocks) override {
-    presenter_->UnknownHeaders(path, unknown, blocks);
-  }
 
  private:
   // The records of the store not yet handed on.
@@ -86,7 +73,6 @@ class DrainingLoadEvents final : public LoadEvents {
   void NumberOnFrom(std::int64_t recordsBefore);
 
   Session& session_;
-  std::unique_ptr<LoadEvents> presenter_;
   std::vector<StreamedLoadConsumer*> consumers_;
   bool keepQualityNotes_;
   std::int64_t recordsBefore_ = 0;  // records handed on and dropped from the store
@@ -95,4 +81,4 @@ class DrainingLoadEvents final : public LoadEvents {
   std::int64_t messages_ = 0;
 };
 
-}  // namespace vantrel::cli
+}  // namespace vantrel
