@@ -111,8 +111,8 @@ class RecentBatches {
 // Where a fitter message came from: the record its frame became and the
 // frame's moment.
 struct MessageMark {
-  int record = 0;           // 0: the store no longer holds it (emptied since)
   std::int64_t moment = 0;  // UTC seconds, where timed
+  int record = 0;           // 0: the store no longer holds it (emptied since)
   bool timed = false;       // the frame's time could be read
   bool operator==(const MessageMark&) const = default;
 };
@@ -130,6 +130,9 @@ class MessageMarks {
   void Settle(int record);
   // The store was emptied while the messages stay: their records are gone.
   void ForgetRecords();
+  // Room for this many more marks: a load reserves them with the text, so
+  // that the marks are not copied again and again as they grow.
+  void Reserve(std::size_t more) { marks_.reserve(marks_.size() + more); }
   // The marks of text's messages; none when they belong to an earlier text.
   std::span<const MessageMark> Of(const AppendOnlyText& text) const;
   std::uint64_t revision() const { return revision_; }

@@ -7,7 +7,6 @@
 #include "view/channel_chart.h"
 
 namespace vantrel {
-namespace {
 
 std::optional<std::int64_t> Moment(std::int32_t day, std::string_view timeText) {
   if (day == kNoDay) return std::nullopt;
@@ -15,6 +14,8 @@ std::optional<std::int64_t> Moment(std::int32_t day, std::string_view timeText) 
   if (!timeOfDay) return std::nullopt;
   return std::int64_t{day} * kSecondsPerDay + *timeOfDay;
 }
+
+namespace {
 
 // The day number of a moment (days since 1970, rounded down).
 std::int64_t DayOfMoment(std::int64_t t) {

@@ -18,6 +18,8 @@ namespace vantrel {
 // time of day at characters 12..19 of its time text. Empty when either is
 // missing or malformed.
 std::optional<std::int64_t> RecordSeconds(const RealtimeRecord& record);
+// The same of a day number and a time text (hh:mm:ss, at most followed by more).
+std::optional<std::int64_t> Moment(std::int32_t day, std::string_view timeText);
 // Sample s (1..samples) of a set: the set's moment counted back by the kind's
 // step a sample, the last sample at the set's time. Empty without a moment.
 std::optional<std::int64_t> SampleSeconds(const OrbitSetView<const double>& set, const OrbitSetKind& kind, int sample);

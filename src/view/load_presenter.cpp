@@ -130,6 +130,10 @@ void LoadPresenter::MessagesExpected(std::size_t chars) {
   if (!keepMessages_) return;
   AppendOnlyText& messages = session_.view.fitterMessages;
   messages.Reserve(messages.text().size() + chars);
+  // A message takes at least its "FMn: " and two line ends; most are a
+  // frame's payload long.
+  constexpr std::size_t kTypicalMessageChars = 64;
+  session_.view.fitterMessageMarks.Reserve(chars / kTypicalMessageChars);
 }
 
 void LoadPresenter::LineReached(std::size_t number) { session_.view.frameCounter = std::to_string(number); }
@@ -159,10 +163,8 @@ void LoadPresenter::MessageAdded(std::string_view prefix, std::string_view text)
   ViewState& view = session_.view;
   view.fitterMessages.Append(FitterMessageText(prefix, text));
   // The frame's moment, as its record will have it.
-  RealtimeRecord frame;
-  frame.time = session_.decode.frameTimeText;
-  frame.day = session_.decode.frameDay;
-  view.fitterMessageMarks.Add(view.fitterMessages, session_.store.frameCount(), RecordSeconds(frame));
+  view.fitterMessageMarks.Add(view.fitterMessages, session_.store.frameCount(),
+                              Moment(session_.decode.frameDay, session_.decode.frameTimeText));
 }
 
 void LoadPresenter::FrameDone(int frameCount) {
