@@ -134,7 +134,7 @@ void MessageMarks::Add(const AppendOnlyText& text, int frameCount, std::optional
     unsettled_ = marks_.size();
     unsettledCount_ = frameCount;
   }
-  marks_.push_back({frameCount + 1, moment.value_or(0), moment.has_value()});
+  marks_.push_back({.record = frameCount + 1, .moment = moment.value_or(0), .timed = moment.has_value()});
   ++revision_;
 }
 

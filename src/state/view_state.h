@@ -111,8 +111,8 @@ class RecentBatches {
 // Where a fitter message came from: the record its frame became and the
 // frame's moment.
 struct MessageMark {
-  std::int64_t moment = 0;  // UTC seconds, where timed
   int record = 0;           // 0: the store no longer holds it (emptied since)
+  std::int64_t moment = 0;  // UTC seconds, where timed
   bool timed = false;       // the frame's time could be read
   bool operator==(const MessageMark&) const = default;
 };

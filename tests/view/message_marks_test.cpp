@@ -90,7 +90,7 @@ TEST(MessageMarks, SettledByTheFrameItsOwn) {
   const std::uint64_t revision = marks.revision();
   marks.ForgetRecords();
   EXPECT_GT(marks.revision(), revision);
-  EXPECT_EQ(marks.Of(text)[1], (MessageMark{.moment = 100, .record = 0, .timed = true}));
+  EXPECT_EQ(marks.Of(text)[1], (MessageMark{0, 100, true}));
   text.Clear();
   EXPECT_TRUE(marks.Of(text).empty());
   text.Append("FM1: e\r\n\r\n");
