@@ -264,16 +264,15 @@ auto ViewMembers(View& v) {
   auto& [valueBox, valueBoxBackground, channelLabel, unitLabel, chosenButton, frameCounter, fitterMessages,
          fitterMessageMarks, statusLine, validityLamp, validityText, wodSetPosition, wodChartCaption, hrdChartCaption,
          hrdSetPosition, wodSetNote, hrdSetNote, wodSetTime, hrdSetTime, wodChannelsEnabled, hrdChannelsEnabled,
-         timeLabel, chosenDay, historyChartCaption, frameSelector, wodSetSelector, hrdSetSelector, dayList, batchPaths,
-         loadNotes, validOnly, showRawChecked, chartBars, timeAxis, timeAxisAvailable, screenshotButton,
-         loadCommandsEnabled, recentMenu, following, busy, passQuality, passScope] = v;
+         timeLabel, chosenDay, historyChartCaption, frameSelector, wodSetSelector, hrdSetSelector, dayList, loadNotes,
+         validOnly, showRawChecked, chartBars, timeAxis, timeAxisAvailable, screenshotButton, loadCommandsEnabled,
+         recentMenu, following, busy, passQuality, passScope] = v;
   return std::tie(valueBox, valueBoxBackground, channelLabel, unitLabel, chosenButton, frameCounter, fitterMessages,
                   fitterMessageMarks, statusLine, validityLamp, validityText, wodSetPosition, wodChartCaption,
                   hrdChartCaption, hrdSetPosition, wodSetNote, hrdSetNote, wodSetTime, hrdSetTime, wodChannelsEnabled,
                   hrdChannelsEnabled, timeLabel, chosenDay, historyChartCaption, frameSelector, wodSetSelector,
-                  hrdSetSelector, dayList, batchPaths, loadNotes, validOnly, showRawChecked, chartBars, timeAxis,
-                  timeAxisAvailable, screenshotButton, loadCommandsEnabled, recentMenu, following, busy, passQuality,
-                  passScope);
+                  hrdSetSelector, dayList, loadNotes, validOnly, showRawChecked, chartBars, timeAxis, timeAxisAvailable,
+                  screenshotButton, loadCommandsEnabled, recentMenu, following, busy, passQuality, passScope);
 }
 
 // The same for the decoding fields.
@@ -325,6 +324,7 @@ inline void RenewSession(HostedSession& h, const FreshState& fresh) {
   s.charts = fresh.charts;  // empty vectors: assigning keeps their room
   if (s.programFolder != fresh.programFolder) s.programFolder = fresh.programFolder;
   s.currentPath.clear();
+  s.batchPaths.clear();
   s.batchFormat.reset();
   s.batchLogPaths.clear();
   s.dayFiles.clear();
@@ -501,10 +501,10 @@ inline bool SameShown(const HeadlessHost& ha, const Session& a, const HeadlessHo
         x.chosenDay == y.chosenDay && x.historyChartCaption == y.historyChartCaption &&
         sameBar(x.frameSelector, y.frameSelector) && sameBar(x.wodSetSelector, y.wodSetSelector) &&
         sameBar(x.hrdSetSelector, y.hrdSetSelector) && x.dayList.text() == y.dayList.text() &&
-        x.batchPaths == y.batchPaths && x.loadNotes == y.loadNotes && x.validOnly == y.validOnly &&
-        x.showRawChecked == y.showRawChecked && x.chartBars == y.chartBars &&
-        x.screenshotButton == y.screenshotButton && x.loadCommandsEnabled == y.loadCommandsEnabled &&
-        x.busy == y.busy && x.passQuality == y.passQuality && x.passScope == y.passScope))
+        x.loadNotes == y.loadNotes && x.validOnly == y.validOnly && x.showRawChecked == y.showRawChecked &&
+        x.chartBars == y.chartBars && x.screenshotButton == y.screenshotButton &&
+        x.loadCommandsEnabled == y.loadCommandsEnabled && x.busy == y.busy && x.passQuality == y.passQuality &&
+        x.passScope == y.passScope))
     return false;
   if (!SameChart(a.charts.historyChart, b.charts.historyChart) || !SameChart(a.charts.wodChart, b.charts.wodChart) ||
       !SameChart(a.charts.hrdChart, b.charts.hrdChart))
@@ -515,9 +515,10 @@ inline bool SameShown(const HeadlessHost& ha, const Session& a, const HeadlessHo
       c.fitterText != d.fitterText || c.wodChunks != d.wodChunks || c.hrdChunks != d.hrdChunks ||
       c.chunksReceived != d.chunksReceived)
     return false;
-  if (a.currentPath != b.currentPath || a.batchFormat != b.batchFormat || a.batchLogPaths != b.batchLogPaths ||
-      a.dayFiles != b.dayFiles || a.rawMode != b.rawMode || a.selectedChannel != b.selectedChannel ||
-      a.imagePath != b.imagePath || ha.messages.size() != hb.messages.size() || ha.busyCalls != hb.busyCalls)
+  if (a.currentPath != b.currentPath || a.batchPaths != b.batchPaths || a.batchFormat != b.batchFormat ||
+      a.batchLogPaths != b.batchLogPaths || a.dayFiles != b.dayFiles || a.rawMode != b.rawMode ||
+      a.selectedChannel != b.selectedChannel || a.imagePath != b.imagePath ||
+      ha.messages.size() != hb.messages.size() || ha.busyCalls != hb.busyCalls)
     return false;
   for (std::size_t i = 0; i < ha.messages.size(); ++i)
     if (ha.messages[i].text != hb.messages[i].text || ha.messages[i].title != hb.messages[i].title ||

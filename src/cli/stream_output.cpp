@@ -62,8 +62,8 @@ StreamOutput::StreamOutput(Session& session, const Options& options, std::FILE* 
   if (options.csv) {
     // The file goes where the export after a load puts it: beside the last
     // input of the batch, passing over the batch's files.
-    session.view.batchPaths = SortBatchPaths(options.files);
-    session.currentPath = session.view.batchPaths.back();
+    session.batchPaths = SortBatchPaths(options.files);
+    session.currentPath = session.batchPaths.back();
     csv_ = std::make_unique<CsvStream>(session);
     load_.AddConsumer(*csv_);
   }

@@ -6,18 +6,13 @@
 #include <string>
 #include <string_view>
 
+#include "sources/day_filter.h"
+
 namespace vantrel::cmd {
 
+using vantrel::DayPick;
+
 // A day picked in the day filter (ChooseDay).
-enum class DayPick : std::uint8_t {
-  Shown,        // the day's lines (or with "all days" the whole batch) were read
-  NotWhole,     // read, but a file of it failed (its message said why)
-  Following,    // refused while a recording is followed
-  LoadRunning,  // refused while a load runs (a message said so)
-  NoLogFiles,   // the last batch holds no decoder log
-  NoDayLines,   // no line of the day in the batch's log files
-  ReadFailed,   // a file could not be read or temp.txt written (a message said why); nothing changed
-};
 struct DayChoice {
   DayPick pick = DayPick::Shown;
   std::string day;

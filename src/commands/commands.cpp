@@ -105,8 +105,8 @@ namespace {
 // of the batch is gone, a message names it and adds the consequence.
 bool ReadBatchAgain(Session& session, bool raw, const std::string& consequence) {
   PresentLoads(session);
-  if (RefusedWhileLoading(session) || session.view.batchPaths.empty()) return false;
-  if (!AllThere(session, session.view.batchPaths, consequence)) return false;
+  if (RefusedWhileLoading(session) || session.batchPaths.empty()) return false;
+  if (!AllThere(session, session.batchPaths, consequence)) return false;
   // The reload starts the day list and raw mode afresh.
   const std::string day = session.view.dayList.text();
   const int failed = ReloadBatch(session);
@@ -140,7 +140,7 @@ bool CloseBatch(Session& session) {
   if (!command) return false;
   session.events().BatchStarted(false);
   ResetForBatch(session);
-  session.view.batchPaths.clear();
+  session.batchPaths.clear();
   session.batchFormat.reset();
   session.batchLogPaths.clear();
   session.dayFiles.clear();
@@ -439,20 +439,7 @@ DayChoice ChooseDay(Session& session, const std::string& day) {
     session.view.statusLine = DayChoiceText(choice);
     return choice;
   }
-  const bool loadRunning = session.loading(), logFiles = !session.batchLogPaths.empty();
-  const std::uint64_t status = session.view.statusLine.revision(), quality = session.quality.revision();
-  if (ApplyDayFilter(session, day)) return choice;
-  // The filter clears the store (and the quality collector with it) before
-  // it reads; a refusal leaves both, and only "no line of the day" (or no
-  // log files) writes the status line.
-  if (loadRunning)
-    choice.pick = DayPick::LoadRunning;
-  else if (!logFiles)
-    choice.pick = DayPick::NoLogFiles;
-  else if (session.quality.revision() != quality)
-    choice.pick = DayPick::NotWhole;
-  else
-    choice.pick = session.view.statusLine.revision() != status ? DayPick::NoDayLines : DayPick::ReadFailed;
+  choice.pick = ApplyDayFilter(session, day);
   return choice;
 }
 

@@ -10,7 +10,7 @@ std::optional<ExportResult> NoInputRefusal(const Session& session) {
 }
 
 std::vector<std::string> ExportInputs(const Session& session) {
-  std::vector<std::string> inputs = session.view.batchPaths;
+  std::vector<std::string> inputs = session.batchPaths;
   if (!session.currentPath.empty()) inputs.push_back(session.currentPath);
   return inputs;
 }

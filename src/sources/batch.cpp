@@ -40,7 +40,7 @@ int LoadPaths(Session& session, std::optional<SourceFormat> format, std::vector<
     if (FormatOf(ReaderOf(format, path)).hasDays) logFiles.push_back(path);
   session.events().BatchStarted(!logFiles.empty());
   if (resetStore || BatchResetsStore(format, list)) ResetForBatch(session);
-  session.view.batchPaths = list;
+  session.batchPaths = list;
   session.batchFormat = format;
   session.batchLogPaths = std::move(logFiles);
   session.dayFiles.clear();
@@ -140,10 +140,10 @@ int LoadChosenFiles(Session& session, std::optional<SourceFormat> format, std::v
 }
 
 int ReloadBatch(Session& session) {
-  if (session.view.batchPaths.empty()) return 0;
+  if (session.batchPaths.empty()) return 0;
   LoadCommand command(session);
   if (!command) return -1;
-  return LoadPaths(session, session.batchFormat, session.view.batchPaths, true);
+  return LoadPaths(session, session.batchFormat, session.batchPaths, true);
 }
 
 }  // namespace vantrel

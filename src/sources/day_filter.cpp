@@ -45,26 +45,26 @@ std::string NoDayLinesText(const std::string& day) {
   return "no line of the day " + day + " in the loaded log files; nothing changed";
 }
 
-bool ApplyDayFilter(Session& session, const std::string& day) {
+DayPick ApplyDayFilter(Session& session, const std::string& day) {
   LoadCommand command(session);
-  if (!command) return false;
+  if (!command) return DayPick::LoadRunning;
   const std::vector<std::string> files = session.batchLogPaths;
   if (files.empty()) {
     session.events().Refused(Refusal::NoLogFiles, kNoLogFilesText);
-    return false;
+    return DayPick::NoLogFiles;
   }
   if (day == kAllDays) {
     // The batch in full again, each file with its reader, as it was first
     // read: its log files, and the other files of a batch of mixed kinds.
     ClearForDay(session, day);
     bool read = true;
-    const std::vector<std::string> batch = session.view.batchPaths;
+    const std::vector<std::string> batch = session.batchPaths;
     for (const std::string& file : batch) {
       session.currentPath = file;
       session.events().FileQueued(file);
       read = FormatOf(ReaderOf(session.batchFormat, file)).load(session, file) && read;
     }
-    return read;
+    return read ? DayPick::Shown : DayPick::NotWhole;
   }
   const std::filesystem::path target = DayFilterPath(session);
 
@@ -109,20 +109,20 @@ bool ApplyDayFilter(Session& session, const std::string& day) {
     out.Write(buffer);
   } catch (const VantrelError& error) {
     session.events().OpenFailed(source, error);
-    return false;  // out removes its temporary file
+    return DayPick::ReadFailed;  // out removes its temporary file
   }
   if (dayLines == 0) {
     session.events().Refused(Refusal::NoDayLines, NoDayLinesText(day));
-    return false;  // out removes its temporary file; the store stays
+    return DayPick::NoDayLines;  // out removes its temporary file; the store stays
   }
   if (!out.Commit()) {
     session.events().WriteFailed(target.string(), out.error());
-    return false;
+    return DayPick::ReadFailed;
   }
 
   ClearForDay(session, day);
   session.dayFiles = std::move(dayFiles);
-  return LoadLogFile(session, target.string());
+  return LoadLogFile(session, target.string()) ? DayPick::Shown : DayPick::NotWhole;
 }
 
 }  // namespace vantrel

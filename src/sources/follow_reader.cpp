@@ -118,9 +118,9 @@ std::unique_ptr<FollowReader> StartFollowing(Session& session, const std::string
   LoadEvents& events = session.events();
   events.BatchStarted(recording.hasDays);
   ResetForBatch(session);
-  session.view.batchPaths = {path};
+  session.batchPaths = {path};
   session.batchFormat = format;
-  session.batchLogPaths = recording.hasDays ? session.view.batchPaths : std::vector<std::string>();
+  session.batchLogPaths = recording.hasDays ? session.batchPaths : std::vector<std::string>();
   session.currentPath = path;
   events.FileQueued(path);
   if (recording.hasDays) events.LogFileStarting();

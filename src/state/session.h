@@ -36,6 +36,7 @@ class Session {
 
   std::filesystem::path programFolder;      // holds conf.ini
   std::string currentPath;                  // file being loaded or last loaded
+  std::vector<std::string> batchPaths;      // sorted paths of the last batch
   std::optional<SourceFormat> batchFormat;  // the reader of the last batch; empty before the first, and when each
                                             // file's extension picked its own (a batch of mixed kinds)
   std::vector<std::string> batchLogPaths;   // the log files of the last batch, for the day filter

@@ -203,7 +203,6 @@ struct ViewState {
   ScrollBar wodSetSelector;                                    // the WOD set shown, 1..WOD sets held
   ScrollBar hrdSetSelector;                                    // the HRD set shown, 1..HRD sets held
   ComboBox dayList{kAllDays};                                  // day filter
-  std::vector<std::string> batchPaths;                         // sorted paths of the last batch (never shown)
   std::vector<std::string> loadNotes;                          // the last load's notes on its files, in statusLine
   Tracked<bool> validOnly = true;                              // valid-only filter's check mark
   Tracked<bool> showRawChecked = false;      // "Show Raw Values" check mark, showing Session::rawMode: validOnly greyed

@@ -63,7 +63,7 @@ QString FileName(const std::string& path) { return QFile::decodeName(std::filesy
 QString BatchTitle(const Session& session) {
   QString title = FileName(session.currentPath);
   if (session.rawMode) title += " (Vantrel-2 raw values)";
-  const std::vector<std::string>& batch = session.view.batchPaths;
+  const std::vector<std::string>& batch = session.batchPaths;
   if (batch.size() > 1) title += QString(" +%1").arg(batch.size() - 1);
   if (!session.batchFormat && !FormatOfPaths(batch)) title += " (" + Text(KindsText(session.batchFormat, batch)) + ")";
   return title;

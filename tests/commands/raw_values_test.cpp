@@ -174,7 +174,7 @@ TEST(ToggleRawValues, TicksRawValuesAndClearsThemByReadingTheBatchAgain) {
   EXPECT_FALSE(f.session.rawMode);
   EXPECT_FALSE(f.session.view.showRawChecked);
   EXPECT_EQ(f.Slot(1), calibrated);
-  EXPECT_EQ(f.session.view.batchPaths, batch);
+  EXPECT_EQ(f.session.batchPaths, batch);
   EXPECT_NE(f.session.view.validityText, "raw values");
   EXPECT_TRUE(f.host.messages.empty());
 

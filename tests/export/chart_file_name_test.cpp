@@ -74,7 +74,7 @@ TEST(ChartFileName, SavingWritesWholeKeepsInputsAndSaysWhere) {
   const std::string input = (dir / "pass1.log").string();
   { std::ofstream(input) << "recording\r\n"; }
   session.currentPath = input;
-  session.view.batchPaths = {input};
+  session.batchPaths = {input};
 
   const std::string png = (dir / "chart.png").string();
   EXPECT_TRUE(cmd::SaveChartFile(session, png, "image bytes"));

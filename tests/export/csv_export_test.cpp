@@ -31,7 +31,7 @@ struct CsvFixture {
   explicit CsvFixture(const std::string& name) : dir(test::FreshDir(name)), session(host) {
     InitChannelLabels(session.view);
     session.currentPath = (dir / "pass1.vantrelbin").string();
-    session.view.batchPaths = {session.currentPath};
+    session.batchPaths = {session.currentPath};
   }
   void AddTwoRecords() {
     RealtimeRecord& first = session.store.AppendRecord();
@@ -112,7 +112,7 @@ TEST(ExportCsv, NeverOverwritesACsvInput) {
   const auto input = f.dir / "pass1.csv";
   test::WriteBytes(input, {}, 3);
   f.session.currentPath = input.string();
-  f.session.view.batchPaths = {input.string()};
+  f.session.batchPaths = {input.string()};
   f.AddTwoRecords();
   ASSERT_TRUE(ShowExportResult(f.session, WriteTelemetryCsv(f.session)));
   EXPECT_EQ(test::ReadFile(input), "\x55\x55\x55");

@@ -40,7 +40,7 @@ struct ExportFixture {
   explicit ExportFixture(const std::string& name) : dir(test::FreshDir(name)), session(host) {
     InitChannelLabels(session.view);
     session.currentPath = (dir / "pass1.log").string();
-    session.view.batchPaths = {session.currentPath};
+    session.batchPaths = {session.currentPath};
     session.store.AppendRecord().values[0] = 1;
     session.store.AppendWodSet();
     session.store.AppendHrdSet();

@@ -82,13 +82,13 @@ TEST(LoadFileBatch, LoadsChosenFilesInSortedOrder) {
         FileDialogResult(std::vector<std::string>{dir + "/c.log", dir + "/A.log", dir + "/b.log"})}) {
     fx.session.view.fitterMessages.Append("old messages");
     EXPECT_EQ(LoadFileBatch(fx.session, SourceFormat::Log, choice), 0);
-    EXPECT_EQ(fx.session.view.batchPaths, sorted);
+    EXPECT_EQ(fx.session.batchPaths, sorted);
     EXPECT_EQ(fx.Times(), (std::vector<std::string>{"A.log UTC", "b.log UTC", "c.log UTC"}));
     EXPECT_EQ(fx.session.currentPath, sorted.back());
     EXPECT_EQ(fx.session.view.fitterMessages.text(), "");  // the log command's reset
   }
   EXPECT_EQ(LoadFileBatch(fx.session, SourceFormat::Log, DialogNameText{dir + "/b.log"}), 0);
-  EXPECT_EQ(fx.session.view.batchPaths, std::vector<std::string>{dir + "/b.log"});
+  EXPECT_EQ(fx.session.batchPaths, std::vector<std::string>{dir + "/b.log"});
   EXPECT_EQ(fx.Times(), std::vector<std::string>{"b.log UTC"});
   EXPECT_TRUE(fx.host.messages.empty());
 }
@@ -108,12 +108,13 @@ TEST(LoadFileBatch, CancelAndTooManyFilesChangeNothing) {
     fx.session.rawMode = true;
     fx.host.messages.clear();
     const ViewState view = fx.session.view;
+    const std::vector<std::string> batchPaths = fx.session.batchPaths;
     for (const FileDialogResult& choice : {FileDialogResult(DialogCancelled{}),
                                            FileDialogResult(DialogNameText{tooLong}), FileDialogResult(tooManyPaths)}) {
       EXPECT_EQ(LoadFileBatch(fx.session, format, choice), 0);
       EXPECT_EQ(fx.Times(), std::vector<std::string>{"a.log UTC"});
       EXPECT_TRUE(fx.session.rawMode);
-      EXPECT_EQ(fx.session.view.batchPaths, view.batchPaths);
+      EXPECT_EQ(fx.session.batchPaths, batchPaths);
       EXPECT_EQ(fx.session.view.valueBox, view.valueBox);
       EXPECT_EQ(fx.session.view.channelLabel, view.channelLabel);
       EXPECT_EQ(fx.session.view.fitterMessages.text(), view.fitterMessages.text());
@@ -129,7 +130,7 @@ TEST(LoadFileBatch, CancelAndTooManyFilesChangeNothing) {
   // A choice that just fits is loaded (here: a file that does not exist).
   fx.host.messages.clear();
   EXPECT_EQ(LoadFileBatch(fx.session, SourceFormat::Log, DialogNameText{fits}), 1);
-  EXPECT_EQ(fx.session.view.batchPaths, std::vector<std::string>{fx.dir.string() + "/" + longName});
+  EXPECT_EQ(fx.session.batchPaths, std::vector<std::string>{fx.dir.string() + "/" + longName});
   EXPECT_EQ(fx.session.store.frameCount(), 0);
   ASSERT_EQ(fx.host.messages.size(), 1u);
   EXPECT_EQ(fx.host.messages[0].title, "Open Error");
@@ -138,7 +139,7 @@ TEST(LoadFileBatch, CancelAndTooManyFilesChangeNothing) {
   Fixture fresh;
   EXPECT_EQ(LoadFileBatch(fresh.session, SourceFormat::Binary, DialogCancelled{}), 0);
   EXPECT_EQ(fresh.session.store.frameCount(), 0);
-  EXPECT_TRUE(fresh.session.view.batchPaths.empty());
+  EXPECT_TRUE(fresh.session.batchPaths.empty());
   EXPECT_TRUE(fresh.host.messages.empty());
 }
 
@@ -152,11 +153,11 @@ TEST(LoadFileBatch, ALoadStartedDuringALoadIsRefused) {
     if (pumps++ != 1) return;  // inside the reader of a.log
     EXPECT_EQ(LoadFileBatch(fx.session, SourceFormat::Log, std::vector<std::string>{b}), -1);
     EXPECT_EQ(LoadFileBatch(fx.session, SourceFormat::Satnogs, DialogNameText{b}), -1);
-    EXPECT_FALSE(ApplyDayFilter(fx.session, "2021-03-04"));
+    EXPECT_NE(ApplyDayFilter(fx.session, "2021-03-04"), DayPick::Shown);
   };
   EXPECT_EQ(LoadFileBatch(fx.session, SourceFormat::Log, std::vector<std::string>{a}), 0);
   EXPECT_EQ(fx.Times(), std::vector<std::string>{"a.log UTC"});
-  EXPECT_EQ(fx.session.view.batchPaths, std::vector<std::string>{a});
+  EXPECT_EQ(fx.session.batchPaths, std::vector<std::string>{a});
   EXPECT_EQ(fx.session.view.chosenDay, "");
   EXPECT_EQ(fx.host.messages.size(), 3u);  // one "still being loaded" notice per refused command
 }

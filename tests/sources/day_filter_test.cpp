@@ -47,7 +47,7 @@ TEST(ApplyDayFilter, TheStoreThenHoldsExactlyTheDay) {
   ASSERT_EQ(fx.session.store.wodCount(), 2);  // types 11 of both days complete a set
 
   fx.session.view.dayList.SetText("2021-03-05");
-  ASSERT_TRUE(ApplyDayFilter(fx.session, "2021-03-05"));
+  ASSERT_EQ(ApplyDayFilter(fx.session, "2021-03-05"), DayPick::Shown);
   std::vector<std::string> expected;
   for (int t = 0; t <= 11; ++t) expected.push_back((t < 10 ? "0" : "") + std::to_string(t) + " B UTC");
   expected.push_back("13 B UTC");
@@ -68,7 +68,7 @@ TEST(ApplyDayFilter, TheStoreThenHoldsExactlyTheDay) {
   EXPECT_EQ(test::ReadFile(DayFilterPath(fx.session)), temp);
   EXPECT_EQ(fx.FilesInProgramFolder(), std::vector<std::string>{"temp.txt"});
 
-  ASSERT_TRUE(ApplyDayFilter(fx.session, "2021-03-04"));
+  ASSERT_EQ(ApplyDayFilter(fx.session, "2021-03-04"), DayPick::Shown);
   EXPECT_EQ(fx.session.store.frameCount(), 12);
   EXPECT_EQ(fx.session.store.wodCount(), 1);
   EXPECT_TRUE(fx.host.messages.empty());
@@ -89,7 +89,7 @@ TEST(ApplyDayFilter, FilesThatAreNoLogGoOn) {
     Fixture fx;
     ASSERT_EQ(fx.Load({fx.Write("held.log", LogText(TwoDays()))}), 0);
     fx.session.batchLogPaths = {fx.Write("current", c.text)};
-    EXPECT_FALSE(ApplyDayFilter(fx.session, "2021-03-05")) << c.name;
+    EXPECT_NE(ApplyDayFilter(fx.session, "2021-03-05"), DayPick::Shown) << c.name;
     EXPECT_EQ(fx.session.store.frameCount(), 25) << c.name;
     EXPECT_EQ(fx.session.view.statusLine.get(), NoDayLinesText("2021-03-05")) << c.name;
     EXPECT_TRUE(fx.host.messages.empty()) << c.name;
@@ -107,7 +107,7 @@ TEST(ApplyDayFilter, FailuresLeaveTheStoreAsItWas) {
     if (fault == TempIsAFolder) std::filesystem::create_directories(DayFilterPath(fx.session) / "x");
     if (fault == NoCurrentFile) named = (fx.dir / "gone.log").string(), fx.session.batchLogPaths = {named};
 
-    EXPECT_FALSE(ApplyDayFilter(fx.session, "2021-03-04")) << fault;
+    EXPECT_NE(ApplyDayFilter(fx.session, "2021-03-04"), DayPick::Shown) << fault;
     EXPECT_EQ(fx.Times(), before) << fault;
     EXPECT_EQ(fx.session.store.wodCount(), 2);
     EXPECT_EQ(fx.session.view.chosenDay, "");
@@ -138,22 +138,22 @@ TEST(ApplyDayFilter, DaysOfEveryLogFileOfTheBatch) {
   EXPECT_EQ(days.items(), (std::vector<std::string>{"all days", "2021-03-04", "2021-03-05"}));
   EXPECT_TRUE(days.enabled());
 
-  ASSERT_TRUE(ApplyDayFilter(fx.session, "2021-03-04"));
+  ASSERT_EQ(ApplyDayFilter(fx.session, "2021-03-04"), DayPick::Shown);
   EXPECT_EQ(fx.Times(), (std::vector<std::string>{"05 A1 UTC", "05 A2 UTC", "05 B0 UTC"}));
   EXPECT_EQ(days.text(), "2021-03-04");
   EXPECT_EQ(fx.session.currentPath, b);  // the last file of the batch
-  ASSERT_TRUE(ApplyDayFilter(fx.session, "2021-03-05"));
+  ASSERT_EQ(ApplyDayFilter(fx.session, "2021-03-05"), DayPick::Shown);
   EXPECT_EQ(fx.Times(), (std::vector<std::string>{"05 B1 UTC"}));
-  ASSERT_TRUE(ApplyDayFilter(fx.session, "all days"));
+  ASSERT_EQ(ApplyDayFilter(fx.session, "all days"), DayPick::Shown);
   EXPECT_EQ(fx.Times(), (std::vector<std::string>{"05 A1 UTC", "05 A2 UTC", "05 B1 UTC", "05 B0 UTC"}));
   EXPECT_EQ(days.text(), "all days");
 
-  EXPECT_FALSE(ApplyDayFilter(fx.session, "2021-03-06"));  // no line: nothing changes
+  EXPECT_EQ(ApplyDayFilter(fx.session, "2021-03-06"), DayPick::NoDayLines);  // no line: nothing changes
   EXPECT_EQ(fx.session.store.frameCount(), 4);
   EXPECT_EQ(days.text(), "all days");
   EXPECT_TRUE(fx.host.messages.empty());
 
-  ASSERT_TRUE(ApplyDayFilter(fx.session, "2021-03-05"));
+  ASSERT_EQ(ApplyDayFilter(fx.session, "2021-03-05"), DayPick::Shown);
   ASSERT_EQ(fx.Load({a}), 0);  // a new batch: its own days, "all days" shown
   EXPECT_EQ(days.items(), (std::vector<std::string>{"all days", "2021-03-04"}));
   EXPECT_EQ(days.text(), "all days");
@@ -162,7 +162,7 @@ TEST(ApplyDayFilter, DaysOfEveryLogFileOfTheBatch) {
   ASSERT_EQ(LoadChosenFiles(fx.session, SourceFormat::Binary, {bin}), 0);
   EXPECT_EQ(days.items(), (std::vector<std::string>{"all days"}));
   EXPECT_FALSE(days.enabled());
-  EXPECT_FALSE(ApplyDayFilter(fx.session, "all days"));  // never reads the binary file as a log
+  EXPECT_NE(ApplyDayFilter(fx.session, "all days"), DayPick::Shown);  // never reads the binary file as a log
   EXPECT_EQ(fx.session.store.frameCount(), 1);
   EXPECT_EQ(fx.session.view.statusLine.get(), kNoLogFilesText);
 }
@@ -177,7 +177,7 @@ TEST(ApplyDayFilter, AProgramFolderThatCannotBeWrittenUsesTheUsersCache) {
   fx.session.programFolder = fx.dir / "absent";
   const auto temp = DayFilterPath(fx.session);
   EXPECT_EQ(temp, fx.dir / "cache" / "vantrel-decoder" / "temp.txt");
-  EXPECT_TRUE(ApplyDayFilter(fx.session, "2021-03-04"));
+  EXPECT_EQ(ApplyDayFilter(fx.session, "2021-03-04"), DayPick::Shown);
   EXPECT_EQ(fx.session.store.frameCount(), 12);
   EXPECT_TRUE(std::filesystem::exists(temp));
   if (old)
@@ -193,7 +193,7 @@ TEST(ApplyDayFilter, RefusedWhileALoadRuns) {
   int pumps = 0;
   fx.host.onPump = [&] {
     if (pumps++ == 3) {
-      EXPECT_FALSE(ApplyDayFilter(fx.session, "2021-03-04"));
+      EXPECT_EQ(ApplyDayFilter(fx.session, "2021-03-04"), DayPick::LoadRunning);
     }
   };
   ASSERT_EQ(fx.Load({path}), 0);

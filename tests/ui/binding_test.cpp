@@ -523,7 +523,7 @@ TEST(WindowTitle, NamesTheLastFileOfTheBatch) {
   for (const Case& c : cases) {
     HeadlessHost host;
     Session session(host);
-    session.view.batchPaths = c.batch;
+    session.batchPaths = c.batch;
     if (!c.batch.empty()) session.currentPath = c.batch.back();
     session.rawMode = c.raw;
     session.dayFiles = c.dayFiles;

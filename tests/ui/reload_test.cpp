@@ -102,7 +102,7 @@ TEST_F(LoadAgainTest, RecentFilesNewestFirstEachOnceAtMostEight) {
 
   // Chosen: that batch with its reader, to the top.
   Recent(1)->trigger();
-  EXPECT_EQ(session.view.batchPaths, std::vector<std::string>{(dir / "3.vantrelbin").string()});
+  EXPECT_EQ(session.batchPaths, std::vector<std::string>{(dir / "3.vantrelbin").string()});
   EXPECT_EQ(RecentTexts().front(), "3.vantrelbin (binary)");
   Recent(1)->trigger();
   EXPECT_EQ(session.batchFormat, SourceFormat::Log);
@@ -110,13 +110,13 @@ TEST_F(LoadAgainTest, RecentFilesNewestFirstEachOnceAtMostEight) {
 
   // Gone: a message, off the list, nothing else changes.
   std::filesystem::remove(dir / "8.vantrelbin");
-  const std::vector<std::string> shown = session.view.batchPaths;
+  const std::vector<std::string> shown = session.batchPaths;
   Recent(2)->trigger();
   ASSERT_EQ(messages.size(), 1u);
   EXPECT_TRUE(messages[0].text.endsWith("8.vantrelbin no longer exists; it has been taken off the recent files."));
   EXPECT_FALSE(RecentTexts().contains("8.vantrelbin (binary)"));
   EXPECT_EQ(RecentTexts().size(), 7);
-  EXPECT_EQ(session.view.batchPaths, shown);
+  EXPECT_EQ(session.batchPaths, shown);
   EXPECT_EQ(session.store.frameCount(), 12);
 }
 
