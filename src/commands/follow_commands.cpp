@@ -132,7 +132,7 @@ std::unique_ptr<FollowReader> FollowRecording(Session& session) {
     LoadCommand refused(session);  // says why
     return nullptr;
   }
-  const std::optional<std::vector<std::string>> chosen = session.host.ChooseFiles(kFollowDialogFilter);
+  const std::optional<std::vector<std::string>> chosen = session.host.ChooseFiles(FollowDialogFilter());
   if (!chosen || chosen->empty()) return nullptr;
   if (chosen->size() > 1) {
     session.host.ShowMessage("Choose one recording to follow; nothing changed.", kFollowTitle,

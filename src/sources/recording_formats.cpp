@@ -65,6 +65,21 @@ const std::array<RecordingFormat, 3> kFormats = {{
 
 std::span<const RecordingFormat> RecordingFormats() { return kFormats; }
 
+std::string FollowDialogFilter() {
+  std::string captions, patterns, own;
+  for (const RecordingFormat& f : kFormats) {
+    if (!f.openSource) continue;
+    const std::string_view filter = f.dialogFilter;
+    const std::size_t bar = filter.find('|');
+    const std::size_t end = filter.find('|', bar + 1);
+    const std::string_view pattern = filter.substr(bar + 1, end - bar - 1);
+    captions.append(captions.empty() ? "" : " ").append(pattern);
+    patterns.append(patterns.empty() ? "" : ";").append(pattern);
+    own.append(filter.substr(0, end)).append("|");
+  }
+  return "Recordings (" + captions + ")|" + patterns + "|" + own + "All Files (*.*)|*.*";
+}
+
 const RecordingFormat& FormatOf(SourceFormat format) {
   for (const RecordingFormat& f : kFormats)
     if (f.format == format) return f;

@@ -23,10 +23,6 @@ class IncrementalSource;
 inline constexpr std::string_view kSatnogsNotFollowedText =
     "SatNOGS files are exports of finished passes, read oldest line (the file's last) first: a line appended at "
     "their end would not be the newest record, so they cannot be followed.";
-// The file dialog's filter of "Follow recording": the formats that can be followed.
-inline constexpr std::string_view kFollowDialogFilter =
-    "Recordings (*.vantrelbin *.log)|*.vantrelbin;*.log|Bin Files (*.vantrelbin)|*.vantrelbin|Log Files "
-    "(*.log)|*.log|All Files (*.*)|*.*";
 // What raw values of a file without second-satellite frames say.
 inline constexpr std::string_view kNoRawTelemetryText = "no Vantrel-2 telemetry found";
 // Why raw values are refused when nothing is loaded.
@@ -55,6 +51,10 @@ struct RecordingFormat {
 };
 
 std::span<const RecordingFormat> RecordingFormats();
+// The file dialog's filter of "Follow recording": the formats that can be
+// followed together, then each alone (its own filter's first pair), then all
+// files.
+std::string FollowDialogFilter();
 const RecordingFormat& FormatOf(SourceFormat format);
 // The format of that CLI name; empty for an unknown name.
 std::optional<SourceFormat> FormatNamed(std::string_view name);

@@ -36,6 +36,10 @@ TEST(LoadFileBatch, DialogFilters) {
   EXPECT_EQ(FileDialogFilter(SourceFormat::Log),
             "Log Files (*.log)|*.log|Text Files (*.txt)|*.txt|All Files (*.*)|*.*");
   EXPECT_EQ(FileDialogFilter(SourceFormat::Satnogs), "CSV Files (*.csv)|*.csv|All Files (*.*)|*.*");
+  // Following offers the formats that can be followed, together and alone.
+  EXPECT_EQ(FollowDialogFilter(),
+            "Recordings (*.vantrelbin *.log)|*.vantrelbin;*.log|Bin Files (*.vantrelbin)|*.vantrelbin|Log Files "
+            "(*.log)|*.log|All Files (*.*)|*.*");
 }
 
 TEST(RecordingFormats, ChosenByExtensionOrName) {
