@@ -1,6 +1,7 @@
 # Set-up, build, run and test on a fresh Debian 12 machine.
 BUILD ?= build
 SANITIZE_BUILD ?= build-sanitize
+BENCH_BUILD ?= build-bench
 EXAMPLE ?= examples/pass-vantrel.vantrelbin
 FUZZ_SECONDS ?= 60
 # ccache: CMakeLists.txt passes the compiles through it when installed.
@@ -81,11 +82,12 @@ fuzz: $(SANITIZE_BUILD)/build.ninja
 	cmake --build $(SANITIZE_BUILD) --target fuzzers
 	fuzz/run.sh $(SANITIZE_BUILD) $(FUZZ_SECONDS)
 
-# The benchmarks are built only on demand: this turns them on in $(BUILD).
-bench: deps configure
-	cmake -S . -B $(BUILD) -DVANTREL_BENCH=ON
-	cmake --build $(BUILD)
-	bench/run.sh $(BUILD)
+# The benchmarks are built only on demand, in a folder of their own with them
+# turned on: $(BUILD) stays as it is, so a later `make test` builds no benchmark.
+bench: deps
+	cmake -S . -B $(BENCH_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Release -DVANTREL_BENCH=ON
+	cmake --build $(BENCH_BUILD)
+	bench/run.sh $(BENCH_BUILD)
 
 # The chart pictures of docs/cli.md, drawn from the example pass without a window
 # (in the C locale, so that time labels do not depend on the machine).
@@ -103,4 +105,4 @@ screenshots: charts
 	tools/docs_screenshots.sh $(BUILD)
 
 clean:
-	rm -rf $(BUILD) $(SANITIZE_BUILD)
+	rm -rf $(BUILD) $(SANITIZE_BUILD) $(BENCH_BUILD)

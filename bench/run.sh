@@ -37,22 +37,25 @@ ARCHIVE=$tmp/archive.vantrelbin
 for _ in $(seq 20); do cat "$BIN"; done >"$ARCHIVE"
 printf '#!/bin/sh\nfor _ in $(seq 20); do "$@" >/dev/null || exit; done\n' >"$tmp/twenty.sh"
 
-# Each row: figure | target ratio | programs it needs (the row says "not
+# Each row: figure | target ratio ("-" for a figure without a target, such as
+# the floor beside the binary decode: reading the file and writing its records
+# into the store, nothing decoded) | programs it needs (the row says "not
 # built" while one is missing) | command printing the result line
 # "ratio=R ... [maxrss_kib=K] [command_ms=M baseline_ms=M] [exit=S]" (the
 # milliseconds, where given, follow the peak memory). `pair PROGRAM... --
 # BASELINE...` times a program against its baseline; a program that pairs its
 # own rounds prints the line itself.
 ROWS=(
-  "binary decode|4|vantrel-decode|pair $BUILD/vantrel-decode --format binary $BIN -- cat $BIN"
-  "log decode|10|vantrel-decode|pair $BUILD/vantrel-decode --format log $LOG -- cat $LOG"
-  "SatNOGS decode|10|vantrel-decode|pair $BUILD/vantrel-decode --format satnogs $CSV -- cat $CSV"
+  "binary decode|3|vantrel-decode|pair $BUILD/vantrel-decode --format binary $BIN -- cat $BIN"
+  "binary floor|-|store_floor|pair $BUILD/store_floor $BIN -- cat $BIN"
+  "log decode|5|vantrel-decode|pair $BUILD/vantrel-decode --format log $LOG -- cat $LOG"
+  "SatNOGS decode|5|vantrel-decode|pair $BUILD/vantrel-decode --format satnogs $CSV -- cat $CSV"
   "JSON output|2.5|vantrel-decode|pair $BUILD/vantrel-decode --json --format binary $BIN -- $BUILD/vantrel-decode --format binary $BIN"
   "streamed JSON|1.1|vantrel-decode|pair $BUILD/vantrel-decode --stream --json $ARCHIVE -- sh $tmp/twenty.sh $BUILD/vantrel-decode --json $BIN"
   "quality report|1.5|vantrel-decode|pair $BUILD/vantrel-decode --quality --format binary $BIN -- $BUILD/vantrel-decode --format binary $BIN"
-  "telemetry CSV|5|csv_export_bench|$BUILD/csv_export_bench"
-  "chart, bars|3|chart_bench|$BUILD/chart_bench bars"
-  "chart, lines|3|chart_bench|$BUILD/chart_bench lines"
+  "telemetry CSV|3|csv_export_bench|$BUILD/csv_export_bench"
+  "chart, bars|1.5|chart_bench|$BUILD/chart_bench bars"
+  "chart, lines|1.5|chart_bench|$BUILD/chart_bench lines"
   "window load|3|window_load_bench|$BUILD/window_load_bench $BIN $PAIRS"
   "overlay redraw|2|overlay_bench|$BUILD/overlay_bench redraw"
   "overlay pan|2|overlay_bench|$BUILD/overlay_bench pan"
@@ -87,13 +90,30 @@ for row in "${ROWS[@]}"; do
     continue
   fi
   rss=$(field maxrss_kib "$line")
-  result=$(awk -v r="$ratio" -v t="$target" 'BEGIN { print (r <= t) ? "pass" : "MISS" }')
-  [ "$result" = pass ] || missed=$((missed + 1))
+  if [ "$target" = - ]; then
+    result=floor
+  else
+    result=$(awk -v r="$ratio" -v t="$target" 'BEGIN { print (r <= t) ? "pass" : "MISS" }')
+    [ "$result" = pass ] || missed=$((missed + 1))
+  fi
+  [ "$figure" != "window load" ] || window_own_ms=$(field own_ms "$line")
   memory=$([ -n "$rss" ] && awk -v k="$rss" 'BEGIN { printf "%.1f MiB", k / 1024 }' || echo -)
   ms=$(field command_ms "$line")
   [ -z "$ms" ] || memory="$memory  ($ms ms against $(field baseline_ms "$line") ms)"
-  printf '%-16s %8.2fx %8s  %-10s %s\n' "$figure" "$ratio" "<= ${target}x" "$result" "$memory"
+  shown_target=$([ "$target" = - ] && echo - || echo "<= ${target}x")
+  printf '%-16s %8.2fx %8s  %-10s %s\n' "$figure" "$ratio" "$shown_target" "$result" "$memory"
 done
+
+# The window's own cost of a load (window load minus headless load, the
+# median of the rounds of the window load row) against the cost it had when
+# the target was set.
+WINDOW_OWN_MS=${WINDOW_OWN_MS:-@WINDOW_OWN_MS@}
+if [ -n "${window_own_ms:-}" ]; then
+  result=$(awk -v m="$window_own_ms" -v l="$WINDOW_OWN_MS" 'BEGIN { print (m <= l) ? "pass" : "MISS" }')
+  [ "$result" = pass ] || missed=$((missed + 1))
+  echo
+  echo "the window's own cost of a load (window minus headless): $window_own_ms ms (<= $WINDOW_OWN_MS ms, $result)"
+fi
 
 # Peak memory (max RSS) of a whole run against its limit: peak_memory
 # DESCRIPTION LIMIT_MIB COMMAND...
@@ -118,7 +138,7 @@ peak_memory() {
 # keeps what the report reads of each frame (about 40 bytes).
 echo
 sets=$("$BUILD/vantrel-decode" --format binary "$BIN" 2>/dev/null | sed -n 's/^[0-9]* frames, \(.*\)$/\1/p')
-peak_memory "the headless load ($FRAMES frames, $sets)" 80 "$BUILD/vantrel-decode" --format binary "$BIN"
+peak_memory "the headless load ($FRAMES frames, $sets)" 40 "$BUILD/vantrel-decode" --format binary "$BIN"
 peak_memory "--stream --json of the archive ($((FRAMES * 20)) frames)" 64 "$BUILD/vantrel-decode" --stream --json "$ARCHIVE"
 peak_memory "--stream --quality of the archive" 96 "$BUILD/vantrel-decode" --stream --quality "$ARCHIVE"
 

@@ -7,10 +7,11 @@
 //
 //   window_load_bench FILE [ROUNDS]
 //
-// prints the result line "ratio=R command_s=S baseline_s=S maxrss_kib=K"
-// (medians of the rounds; the peak memory of this process, which held the
-// window with the loaded store) on standard output, the details on standard
-// error.
+// prints the result line "ratio=R command_s=S baseline_s=S maxrss_kib=K
+// command_ms=M baseline_ms=M own_ms=M" (medians of the rounds; the peak memory
+// of this process, which held the window with the loaded store; own_ms is the
+// median of window minus headless, the window's own cost of a load) on
+// standard output, the details on standard error.
 #include <sys/resource.h>
 
 #include <QApplication>
@@ -110,7 +111,7 @@ int main(int argc, char** argv) {
     Fail("the window loaded " + std::to_string(windowFrames) + " frames, the headless load " +
          std::to_string(headlessFrames));
 
-  std::vector<double> windowS, headlessS, ratios;
+  std::vector<double> windowS, headlessS, ratios, ownS;
   for (int round = 0; round < rounds; ++round) {
     double w = 0, h = 0;
     if (round % 2 == 0) {
@@ -123,13 +124,15 @@ int main(int argc, char** argv) {
     windowS.push_back(w);
     headlessS.push_back(h);
     ratios.push_back(w / h);
+    ownS.push_back(w - h);  // the window's own cost of the load
   }
   rusage usage{};
   getrusage(RUSAGE_SELF, &usage);
   std::fprintf(stderr,
                "load of %d frames: window %.1f ms, headless %.1f ms (medians of %d rounds), peak memory %.1f MiB\n",
                windowFrames, Median(windowS) * 1e3, Median(headlessS) * 1e3, rounds, usage.ru_maxrss / 1024.0);
-  std::printf("ratio=%.3f command_s=%.6f baseline_s=%.6f maxrss_kib=%ld\n", Median(ratios), Median(windowS),
-              Median(headlessS), usage.ru_maxrss);
+  std::printf("ratio=%.3f command_s=%.6f baseline_s=%.6f maxrss_kib=%ld command_ms=%.2f baseline_ms=%.2f own_ms=%.2f\n",
+              Median(ratios), Median(windowS), Median(headlessS), usage.ru_maxrss, Median(windowS) * 1e3,
+              Median(headlessS) * 1e3, Median(ownS) * 1e3);
   return 0;
 }

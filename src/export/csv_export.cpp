@@ -1,8 +1,14 @@
 #include "export/csv_export.h"
 
+#include <algorithm>
+#include <array>
+#include <condition_variable>
 #include <cstring>
-#include <future>
+#include <exception>
+#include <mutex>
 #include <system_error>
+#include <thread>
+#include <vector>
 
 #include "export/export_steps.h"
 #include "export/line_buffer.h"
@@ -12,8 +18,10 @@
 namespace vantrel {
 namespace {
 
-// From this many records on, a helper thread formats the later records.
+// From this many records on, a helper thread formats most of the records.
 constexpr int kParallelRecords = 2000;
+// Records of a large store go in chunks of this many (about 600 KB of text).
+constexpr int kChunkRecords = 1000;
 
 char* Put(char* out, std::string_view text) {
   std::memcpy(out, text.data(), text.size());
@@ -35,6 +43,105 @@ void AddRecordLine(LineBuffer& buffer, const RealtimeRecord& record, std::string
   *out++ = '\n';
   buffer.Commit(out);
 }
+
+// The chunks of a large store that a helper thread formats, each into one
+// of a few buffers used over and over, ahead of the thread that writes them.
+// This thread formats one chunk in three straight into the file's buffer and
+// writes every chunk in order: writing costs about half as much as
+// formatting, so both threads are busy about as long, and no memory beyond
+// the few buffers is filled and zeroed.
+class HelperChunks {
+ public:
+  static bool IsHelpers(int chunk) { return chunk % 3 != 0; }
+
+  HelperChunks(const TelemetryStore& store, std::string_view sep, int chunks) : store_(store), sep_(sep) {
+    for (int chunk = 0; chunk < chunks; ++chunk)
+      if (IsHelpers(chunk)) chunks_.push_back(chunk);
+    for (auto& slot : slots_) slot = std::make_unique<LineBuffer>(nullptr, kSlotBytes);
+  }
+  ~HelperChunks() {
+    if (!thread_.joinable()) return;
+    {
+      std::lock_guard lock(mutex_);
+      stopped_ = true;
+    }
+    changed_.notify_all();
+    thread_.join();
+  }
+  HelperChunks(const HelperChunks&) = delete;
+  HelperChunks& operator=(const HelperChunks&) = delete;
+
+  // Starts the helper; false when no thread is to be had.
+  bool Start() {
+    try {
+      thread_ = std::thread([this] { Run(); });
+      return true;
+    } catch (const std::system_error&) {
+      return false;
+    }
+  }
+
+  // The lines of the helper's k-th chunk, once formatted; raises what
+  // formatting raised.
+  std::string_view Take(int k) {
+    std::unique_lock lock(mutex_);
+    changed_.wait(lock, [&] { return formatted_ > k || error_; });
+    if (error_) std::rethrow_exception(error_);
+    return slots_[Slot(k)]->contents();
+  }
+  // The k-th chunk is written: its buffer may take a later one.
+  void Release(int k) {
+    {
+      std::lock_guard lock(mutex_);
+      released_ = k + 1;
+    }
+    changed_.notify_all();
+  }
+
+ private:
+  static constexpr int kSlots = 4;
+  static constexpr std::size_t kSlotBytes = std::size_t{1} << 20;  // a chunk's lines, mostly
+  static std::size_t Slot(int k) { return static_cast<std::size_t>(k % kSlots); }
+
+  void Run() {
+    try {
+      for (int k = 0; k < static_cast<int>(chunks_.size()); ++k) {
+        {
+          std::unique_lock lock(mutex_);
+          changed_.wait(lock, [&] { return stopped_ || k - released_ < kSlots; });
+          if (stopped_) return;
+        }
+        LineBuffer& buffer = *slots_[Slot(k)];
+        buffer.Clear();
+        const int first = chunks_[static_cast<std::size_t>(k)] * kChunkRecords + 1;
+        FormatCsvRecords(store_, first, std::min(first + kChunkRecords - 1, store_.frameCount()), sep_, buffer);
+        {
+          std::lock_guard lock(mutex_);
+          formatted_ = k + 1;
+        }
+        changed_.notify_all();
+      }
+    } catch (...) {
+      {
+        std::lock_guard lock(mutex_);
+        error_ = std::current_exception();
+      }
+      changed_.notify_all();
+    }
+  }
+
+  const TelemetryStore& store_;
+  std::string_view sep_;
+  std::vector<int> chunks_;  // the chunk numbers the helper formats, in order
+  std::array<std::unique_ptr<LineBuffer>, kSlots> slots_;
+  std::mutex mutex_;
+  std::condition_variable changed_;
+  int formatted_ = 0;  // helper chunks formatted
+  int released_ = 0;   // helper chunks written
+  bool stopped_ = false;
+  std::exception_ptr error_;
+  std::thread thread_;
+};
 
 }  // namespace
 
@@ -103,28 +210,22 @@ bool TelemetryCsvWriter::Finish() {
 ExportResult WriteTelemetryCsv(Session& session, std::string_view chosen) {
   const TelemetryStore& store = session.store;
   TelemetryCsvWriter csv(session, chosen, /*shown=*/false);
-
-  // Large stores: a helper thread formats the later records into memory while
-  // this thread formats and writes the earlier ones; its lines follow at the end.
   const int count = csv.open() ? store.frameCount() : 0;
-  int split = count;
-  std::unique_ptr<LineBuffer> tail;
-  std::future<void> helper;
-  if (count >= kParallelRecords) {
-    split = count * 2 / 5;  // this thread also writes, so it formats less
-    const std::size_t typicalLine = store.Record(split + 1).time.size() + 3 + kRealtimeSlots * 10;
-    tail = std::make_unique<LineBuffer>(nullptr, (count - split) * typicalLine);
-    const std::string& sep = csv.decimalSeparator();
-    try {
-      helper = std::async(std::launch::async, [&] { FormatCsvRecords(store, split + 1, count, sep, *tail); });
-    } catch (const std::system_error&) {  // no thread to be had: one thread does it all
-      split = count;
-    }
+  const int chunks = (count + kChunkRecords - 1) / kChunkRecords;
+  std::optional<HelperChunks> helper;
+  if (count >= kParallelRecords) helper.emplace(store, csv.decimalSeparator(), chunks);
+  if (!helper || !helper->Start()) {
+    for (int n = 1; n <= count && csv.open(); ++n) csv.Add(store.Record(n));
+    return csv.Close();
   }
-  for (int n = 1; n <= split && csv.open(); ++n) csv.Add(store.Record(n));
-  if (helper.valid()) {
-    helper.get();
-    csv.AddLines(tail->contents(), count - split);
+  for (int chunk = 0, k = 0; chunk < chunks && csv.open(); ++chunk) {
+    const int first = chunk * kChunkRecords + 1, last = std::min(first + kChunkRecords - 1, count);
+    if (!HelperChunks::IsHelpers(chunk)) {
+      for (int n = first; n <= last && csv.open(); ++n) csv.Add(store.Record(n));
+      continue;
+    }
+    csv.AddLines(helper->Take(k), last - first + 1);
+    helper->Release(k++);
   }
   return csv.Close();
 }

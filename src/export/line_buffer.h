@@ -35,6 +35,8 @@ class LineBuffer {
   }
   // Hands the bytes to the sink (without one, nothing happens).
   void Flush();
+  // Drops the bytes held, keeping the memory for the next lines.
+  void Clear() { used_ = 0; }
   std::string_view contents() const { return std::string_view(data_, used_); }
   // The sink refused bytes: what follows is dropped.
   bool failed() const { return failed_; }
