@@ -107,7 +107,7 @@ done
 # The window's own cost of a load (window load minus headless load, the
 # median of the rounds of the window load row) against the cost it had when
 # the target was set.
-WINDOW_OWN_MS=${WINDOW_OWN_MS:-@WINDOW_OWN_MS@}
+WINDOW_OWN_MS=${WINDOW_OWN_MS:-25}
 if [ -n "${window_own_ms:-}" ]; then
   result=$(awk -v m="$window_own_ms" -v l="$WINDOW_OWN_MS" 'BEGIN { print (m <= l) ? "pass" : "MISS" }')
   [ "$result" = pass ] || missed=$((missed + 1))
