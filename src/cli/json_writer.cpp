@@ -3,9 +3,12 @@
 #include <charconv>
 #include <cmath>
 #include <cstring>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "export/json_string.h"
+#include "export/ordered_chunks.h"
 
 namespace vantrel::cli {
 namespace {
@@ -67,20 +70,27 @@ char* JsonNumberWriter::Write(char* out, double v) {
 }
 
 JsonLinesWriter::JsonLinesWriter(std::FILE* out)
-    : buffer_(
-          [out](std::string_view bytes) { return std::fwrite(bytes.data(), 1, bytes.size(), out) == bytes.size(); }) {}
+    : own_(std::make_unique<LineBuffer>(
+          [out](std::string_view bytes) { return std::fwrite(bytes.data(), 1, bytes.size(), out) == bytes.size(); })),
+      buffer_(own_.get()) {}
 
-JsonLinesWriter::~JsonLinesWriter() { Flush(); }
+JsonLinesWriter::JsonLinesWriter() = default;
+
+JsonLinesWriter::~JsonLinesWriter() {
+  if (own_) Flush();
+}
+
+void JsonLinesWriter::Lines(std::string_view lines) { buffer_->Append(lines); }
 
 void JsonLinesWriter::Record(std::int64_t number, const RealtimeRecord& record) {
   constexpr std::size_t kValueChars = kMaxJsonNumberChars + 2;
-  char* out = buffer_.Reserve(LineStartChars("record", record.time) + record.values.size() * kValueChars + 4);
+  char* out = buffer_->Reserve(LineStartChars("record", record.time) + record.values.size() * kValueChars + 4);
   out = PutLineStart(out, "record", number, record.time, "values");
   for (std::size_t slot = 0; slot < record.values.size(); ++slot) {
     if (slot) out = Put(out, ", ");
     out = numbers_.Write(out, record.values[slot]);
   }
-  buffer_.Commit(Put(out, "]}\n"));
+  buffer_->Commit(Put(out, "]}\n"));
 }
 
 void JsonLinesWriter::Set(const OrbitSetKind& kind, std::int64_t number, const OrbitSetView<const double>& set) {
@@ -88,8 +98,8 @@ void JsonLinesWriter::Set(const OrbitSetKind& kind, std::int64_t number, const O
   const std::size_t samples = static_cast<std::size_t>(set.samples());
   // ", "incomplete": [" and up to 16 chunk types of two digits.
   constexpr std::size_t kIncompleteChars = 20 + 16 * 4;
-  char* out = buffer_.Reserve(LineStartChars(kind.key, *set.time) + samples * (set.channels * kValueChars + 4) +
-                              kIncompleteChars + 4);
+  char* out = buffer_->Reserve(LineStartChars(kind.key, *set.time) + samples * (set.channels * kValueChars + 4) +
+                               kIncompleteChars + 4);
   out = PutLineStart(out, kind.key, number, *set.time, "samples");
   for (int s = 0; s < set.samples(); ++s) {
     out = Put(out, s ? ", [" : "[");
@@ -112,23 +122,23 @@ void JsonLinesWriter::Set(const OrbitSetKind& kind, std::int64_t number, const O
     }
     *out++ = ']';
   }
-  buffer_.Commit(Put(out, "}\n"));
+  buffer_->Commit(Put(out, "}\n"));
 }
 
 void JsonLinesWriter::Messages(std::string_view text) {
-  char* out = buffer_.Reserve(MaxJsonStringChars(text) + 16);
+  char* out = buffer_->Reserve(MaxJsonStringChars(text) + 16);
   out = Put(out, "{\"messages\": ");
   out = PutJsonString(out, text);
-  buffer_.Commit(Put(out, "}\n"));
+  buffer_->Commit(Put(out, "}\n"));
 }
 
 void JsonLinesWriter::Message(std::int64_t number, std::string_view text) {
-  char* out = buffer_.Reserve(MaxJsonStringChars(text) + 40);
+  char* out = buffer_->Reserve(MaxJsonStringChars(text) + 40);
   out = Put(out, "{\"message\": ");
   out = PutInt(out, number);
   out = Put(out, ", \"text\": ");
   out = PutJsonString(out, text);
-  buffer_.Commit(Put(out, "}\n"));
+  buffer_->Commit(Put(out, "}\n"));
 }
 
 void JsonLinesWriter::Quality(const QualityScope& scope) {
@@ -141,7 +151,7 @@ void JsonLinesWriter::Quality(const QualityScope& scope) {
       room +=
           MaxJsonStringChars(item.key) + MaxJsonStringChars(item.value) + MaxJsonStringChars(item.detail) + kItemChars;
   }
-  char* out = buffer_.Reserve(room);
+  char* out = buffer_->Reserve(room);
   out = Put(out, "{\"file\": ");
   out = PutJsonString(out, scope.name);
   out = Put(out, ", \"path\": ");
@@ -173,22 +183,74 @@ void JsonLinesWriter::Quality(const QualityScope& scope) {
     }
     *out++ = '}';
   }
-  buffer_.Commit(Put(out, "}\n"));
+  buffer_->Commit(Put(out, "}\n"));
 }
 
 void JsonLinesWriter::Note(std::string_view text) {
-  char* out = buffer_.Reserve(MaxJsonStringChars(text) + 16);
+  char* out = buffer_->Reserve(MaxJsonStringChars(text) + 16);
   out = Put(out, "{\"note\": ");
   out = PutJsonString(out, text);
-  buffer_.Commit(Put(out, "}\n"));
+  buffer_->Commit(Put(out, "}\n"));
 }
+
+namespace {
+
+// A piece of the store's JSON lines: records first..last, or sets of a kind.
+struct JsonChunk {
+  const OrbitSetKind* kind = nullptr;  // none: records
+  int first = 1, last = 0;
+};
+
+// The store's lines in pieces of about 600 KB of text each, in their order.
+std::vector<JsonChunk> JsonChunks(const TelemetryStore& store) {
+  constexpr int kRecordsPerChunk = 1000;
+  constexpr int kSamplesPerChunk = 60000;  // of every channel, as many as a thousand records' values
+  std::vector<JsonChunk> chunks;
+  const auto add = [&chunks](const OrbitSetKind* kind, int count, int perChunk) {
+    for (int first = 1; first <= count; first += perChunk)
+      chunks.push_back({kind, first, std::min(first + perChunk - 1, count)});
+  };
+  add(nullptr, store.frameCount(), kRecordsPerChunk);
+  for (const OrbitSetKind* kind : kOrbitSetKinds)
+    add(kind, SetCount(store, *kind), std::max(1, kSamplesPerChunk / (kind->channels * kind->samples)));
+  return chunks;
+}
+
+void WriteChunk(JsonLinesWriter& w, const TelemetryStore& store, const JsonChunk& chunk) {
+  for (int n = chunk.first; n <= chunk.last; ++n) {
+    if (chunk.kind)
+      w.Set(*chunk.kind, n, SetOf(store, *chunk.kind, n));
+    else
+      w.Record(n, store.Record(n));
+  }
+}
+
+}  // namespace
 
 void WriteJson(std::FILE* out, const Session& session) {
   const TelemetryStore& store = session.store;
   JsonLinesWriter w(out);
-  for (int n = 1; n <= store.frameCount(); ++n) w.Record(n, store.Record(n));
-  for (const OrbitSetKind* kind : kOrbitSetKinds)
-    for (int n = 1; n <= SetCount(store, *kind); ++n) w.Set(*kind, n, SetOf(store, *kind, n));
+  const std::vector<JsonChunk> chunks = JsonChunks(store);
+  // A large store is formatted on two threads, each with a writer (and its
+  // table of number texts) of its own.
+  std::optional<JsonLinesWriter> helperWriter;
+  std::optional<ChunkHelper> helper;
+  if (chunks.size() >= 3) {
+    helperWriter.emplace();
+    helper.emplace(static_cast<int>(chunks.size()), [&](int chunk, LineBuffer& buffer) {
+      helperWriter->WriteTo(buffer);
+      WriteChunk(*helperWriter, store, chunks[static_cast<std::size_t>(chunk)]);
+    });
+  }
+  const bool parallel = helper && helper->Start();
+  for (std::size_t chunk = 0; chunk < chunks.size(); ++chunk) {
+    if (parallel && ChunkHelper::IsHelpers(static_cast<int>(chunk))) {
+      w.Lines(helper->TakeNext());
+      helper->Release();
+    } else {
+      WriteChunk(w, store, chunks[chunk]);
+    }
+  }
   w.Messages(session.view.fitterMessages.text());
 }
 

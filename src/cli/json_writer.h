@@ -40,7 +40,11 @@ class JsonNumberWriter {
 
 class JsonLinesWriter {
  public:
+  // Lines go to out, through a buffer of the writer's own.
   explicit JsonLinesWriter(std::FILE* out);
+  // Lines go to the buffer that WriteTo names: a writer of lines that are
+  // formatted apart and written later (by the writer of out, with Lines).
+  JsonLinesWriter();
   ~JsonLinesWriter();  // flushes
   JsonLinesWriter(const JsonLinesWriter&) = delete;
   JsonLinesWriter& operator=(const JsonLinesWriter&) = delete;
@@ -59,10 +63,14 @@ class JsonLinesWriter {
   void Quality(const QualityScope& scope);
   // {"note": "..."}: why there is no quality report
   void Note(std::string_view text);
-  void Flush() { buffer_.Flush(); }
+  // Lines formatted by another writer, after the lines so far.
+  void Lines(std::string_view lines);
+  void Flush() { buffer_->Flush(); }
+  void WriteTo(LineBuffer& buffer) { buffer_ = &buffer; }
 
  private:
-  LineBuffer buffer_;
+  std::unique_ptr<LineBuffer> own_;  // with out
+  LineBuffer* buffer_ = nullptr;
   JsonNumberWriter numbers_;
 };
 

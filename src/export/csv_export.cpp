@@ -1,17 +1,11 @@
 #include "export/csv_export.h"
 
 #include <algorithm>
-#include <array>
-#include <condition_variable>
 #include <cstring>
-#include <exception>
-#include <mutex>
-#include <system_error>
-#include <thread>
-#include <vector>
 
 #include "export/export_steps.h"
 #include "export/line_buffer.h"
+#include "export/ordered_chunks.h"
 #include "state/output_file.h"
 #include "view/number_text.h"
 
@@ -43,105 +37,6 @@ void AddRecordLine(LineBuffer& buffer, const RealtimeRecord& record, std::string
   *out++ = '\n';
   buffer.Commit(out);
 }
-
-// The chunks of a large store that a helper thread formats, each into one
-// of a few buffers used over and over, ahead of the thread that writes them.
-// This thread formats one chunk in three straight into the file's buffer and
-// writes every chunk in order: writing costs about half as much as
-// formatting, so both threads are busy about as long, and no memory beyond
-// the few buffers is filled and zeroed.
-class HelperChunks {
- public:
-  static bool IsHelpers(int chunk) { return chunk % 3 != 0; }
-
-  HelperChunks(const TelemetryStore& store, std::string_view sep, int chunks) : store_(store), sep_(sep) {
-    for (int chunk = 0; chunk < chunks; ++chunk)
-      if (IsHelpers(chunk)) chunks_.push_back(chunk);
-    for (auto& slot : slots_) slot = std::make_unique<LineBuffer>(nullptr, kSlotBytes);
-  }
-  ~HelperChunks() {
-    if (!thread_.joinable()) return;
-    {
-      std::lock_guard lock(mutex_);
-      stopped_ = true;
-    }
-    changed_.notify_all();
-    thread_.join();
-  }
-  HelperChunks(const HelperChunks&) = delete;
-  HelperChunks& operator=(const HelperChunks&) = delete;
-
-  // Starts the helper; false when no thread is to be had.
-  bool Start() {
-    try {
-      thread_ = std::thread([this] { Run(); });
-      return true;
-    } catch (const std::system_error&) {
-      return false;
-    }
-  }
-
-  // The lines of the helper's k-th chunk, once formatted; raises what
-  // formatting raised.
-  std::string_view Take(int k) {
-    std::unique_lock lock(mutex_);
-    changed_.wait(lock, [&] { return formatted_ > k || error_; });
-    if (error_) std::rethrow_exception(error_);
-    return slots_[Slot(k)]->contents();
-  }
-  // The k-th chunk is written: its buffer may take a later one.
-  void Release(int k) {
-    {
-      std::lock_guard lock(mutex_);
-      released_ = k + 1;
-    }
-    changed_.notify_all();
-  }
-
- private:
-  static constexpr int kSlots = 4;
-  static constexpr std::size_t kSlotBytes = std::size_t{1} << 20;  // a chunk's lines, mostly
-  static std::size_t Slot(int k) { return static_cast<std::size_t>(k % kSlots); }
-
-  void Run() {
-    try {
-      for (int k = 0; k < static_cast<int>(chunks_.size()); ++k) {
-        {
-          std::unique_lock lock(mutex_);
-          changed_.wait(lock, [&] { return stopped_ || k - released_ < kSlots; });
-          if (stopped_) return;
-        }
-        LineBuffer& buffer = *slots_[Slot(k)];
-        buffer.Clear();
-        const int first = chunks_[static_cast<std::size_t>(k)] * kChunkRecords + 1;
-        FormatCsvRecords(store_, first, std::min(first + kChunkRecords - 1, store_.frameCount()), sep_, buffer);
-        {
-          std::lock_guard lock(mutex_);
-          formatted_ = k + 1;
-        }
-        changed_.notify_all();
-      }
-    } catch (...) {
-      {
-        std::lock_guard lock(mutex_);
-        error_ = std::current_exception();
-      }
-      changed_.notify_all();
-    }
-  }
-
-  const TelemetryStore& store_;
-  std::string_view sep_;
-  std::vector<int> chunks_;  // the chunk numbers the helper formats, in order
-  std::array<std::unique_ptr<LineBuffer>, kSlots> slots_;
-  std::mutex mutex_;
-  std::condition_variable changed_;
-  int formatted_ = 0;  // helper chunks formatted
-  int released_ = 0;   // helper chunks written
-  bool stopped_ = false;
-  std::exception_ptr error_;
-  std::thread thread_;
-};
 
 }  // namespace
 
@@ -190,8 +85,7 @@ void TelemetryCsvWriter::Add(const RealtimeRecord& record) {
 
 void TelemetryCsvWriter::AddLines(std::string_view lines, std::int64_t rows) {
   if (!open()) return;
-  buffer_->Flush();
-  if (!buffer_->failed()) file_->Write(lines);
+  buffer_->Append(lines);
   rows_ += rows;
 }
 
@@ -212,20 +106,25 @@ ExportResult WriteTelemetryCsv(Session& session, std::string_view chosen) {
   TelemetryCsvWriter csv(session, chosen, /*shown=*/false);
   const int count = csv.open() ? store.frameCount() : 0;
   const int chunks = (count + kChunkRecords - 1) / kChunkRecords;
-  std::optional<HelperChunks> helper;
-  if (count >= kParallelRecords) helper.emplace(store, csv.decimalSeparator(), chunks);
+  const auto firstOf = [](int chunk) { return chunk * kChunkRecords + 1; };
+  const auto lastOf = [count](int chunk) { return std::min((chunk + 1) * kChunkRecords, count); };
+  std::optional<ChunkHelper> helper;
+  if (count >= kParallelRecords) {
+    helper.emplace(chunks, [&](int chunk, LineBuffer& buffer) {
+      FormatCsvRecords(store, firstOf(chunk), lastOf(chunk), csv.decimalSeparator(), buffer);
+    });
+  }
   if (!helper || !helper->Start()) {
     for (int n = 1; n <= count && csv.open(); ++n) csv.Add(store.Record(n));
     return csv.Close();
   }
-  for (int chunk = 0, k = 0; chunk < chunks && csv.open(); ++chunk) {
-    const int first = chunk * kChunkRecords + 1, last = std::min(first + kChunkRecords - 1, count);
-    if (!HelperChunks::IsHelpers(chunk)) {
-      for (int n = first; n <= last && csv.open(); ++n) csv.Add(store.Record(n));
+  for (int chunk = 0; chunk < chunks && csv.open(); ++chunk) {
+    if (!ChunkHelper::IsHelpers(chunk)) {
+      for (int n = firstOf(chunk); n <= lastOf(chunk) && csv.open(); ++n) csv.Add(store.Record(n));
       continue;
     }
-    csv.AddLines(helper->Take(k), last - first + 1);
-    helper->Release(k++);
+    csv.AddLines(helper->TakeNext(), lastOf(chunk) - firstOf(chunk) + 1);
+    helper->Release();
   }
   return csv.Close();
 }

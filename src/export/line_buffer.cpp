@@ -18,6 +18,17 @@ void LineBuffer::Flush() {
   used_ = 0;
 }
 
+void LineBuffer::Append(std::string_view bytes) {
+  if (sink_) {
+    Flush();
+    if (!failed_ && !bytes.empty() && !sink_(bytes)) failed_ = true;
+    return;
+  }
+  char* out = Reserve(bytes.size());
+  std::memcpy(out, bytes.data(), bytes.size());
+  Commit(out + bytes.size());
+}
+
 void LineBuffer::MakeRoom(std::size_t n) {
   Flush();
   if (used_ + n <= capacity_) return;

@@ -35,6 +35,9 @@ class LineBuffer {
   }
   // Hands the bytes to the sink (without one, nothing happens).
   void Flush();
+  // Lines made elsewhere, after the bytes held: with a sink they go to it at
+  // once, without a copy; without one they are kept.
+  void Append(std::string_view bytes);
   // Drops the bytes held, keeping the memory for the next lines.
   void Clear() { used_ = 0; }
   std::string_view contents() const { return std::string_view(data_, used_); }
