@@ -201,10 +201,10 @@ struct JsonChunk {
   int first = 1, last = 0;
 };
 
-// The store's lines in pieces of about 600 KB of text each, in their order.
+// The store's lines in pieces of about 250 KB of text each, in their order.
 std::vector<JsonChunk> JsonChunks(const TelemetryStore& store) {
-  constexpr int kRecordsPerChunk = 1000;
-  constexpr int kSamplesPerChunk = 60000;  // of every channel, as many as a thousand records' values
+  constexpr int kRecordsPerChunk = 400;
+  constexpr int kSamplesPerChunk = 24000;  // of every channel: as many values as the records' chunk
   std::vector<JsonChunk> chunks;
   const auto add = [&chunks](const OrbitSetKind* kind, int count, int perChunk) {
     for (int first = 1; first <= count; first += perChunk)

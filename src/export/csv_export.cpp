@@ -14,8 +14,8 @@ namespace {
 
 // From this many records on, a helper thread formats most of the records.
 constexpr int kParallelRecords = 2000;
-// Records of a large store go in chunks of this many (about 600 KB of text).
-constexpr int kChunkRecords = 1000;
+// Records of a large store go in chunks of this many (about 250 KB of text).
+constexpr int kChunkRecords = 400;
 
 char* Put(char* out, std::string_view text) {
   std::memcpy(out, text.data(), text.size());

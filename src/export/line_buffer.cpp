@@ -1,16 +1,31 @@
 #include "export/line_buffer.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
+#include <new>
 
 #include "state/large_block_allocator.h"
 
 namespace vantrel {
 
-LineBuffer::LineBuffer(Sink sink, std::size_t capacity)
-    : sink_(std::move(sink)), capacity_(capacity), data_(static_cast<char*>(AllocateLargeBlock(capacity))) {}
+LineBuffer::LineBuffer(Sink sink, std::size_t capacity, Pages pages)
+    : sink_(std::move(sink)), pages_(pages), capacity_(capacity), data_(Allocate(capacity)) {}
 
-LineBuffer::~LineBuffer() { FreeLargeBlock(data_, capacity_); }
+LineBuffer::~LineBuffer() { Free(data_, capacity_); }
+
+char* LineBuffer::Allocate(std::size_t bytes) const {
+  if (pages_ == Pages::Huge) return static_cast<char*>(AllocateLargeBlock(bytes));
+  if (void* p = std::malloc(bytes ? bytes : 1)) return static_cast<char*>(p);
+  throw std::bad_alloc();
+}
+
+void LineBuffer::Free(char* data, std::size_t bytes) const {
+  if (pages_ == Pages::Huge)
+    FreeLargeBlock(data, bytes);
+  else
+    std::free(data);
+}
 
 void LineBuffer::Flush() {
   if (!sink_) return;
@@ -33,9 +48,9 @@ void LineBuffer::MakeRoom(std::size_t n) {
   Flush();
   if (used_ + n <= capacity_) return;
   const std::size_t capacity = std::max(used_ + n, capacity_ * 2);
-  char* data = static_cast<char*>(AllocateLargeBlock(capacity));
+  char* data = Allocate(capacity);
   std::memcpy(data, data_, used_);
-  FreeLargeBlock(data_, capacity_);
+  Free(data_, capacity_);
   data_ = data;
   capacity_ = capacity;
 }

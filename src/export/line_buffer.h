@@ -15,10 +15,14 @@ class LineBuffer {
   using Sink = std::function<bool(std::string_view)>;
   static constexpr std::size_t kFlushBytes = 256 << 10;
 
+  // How the buffer's memory is mapped: in huge pages where the system offers
+  // them (a few page faults instead of thousands, but a huge page is zeroed
+  // whole at its first byte), or in small pages, zeroed only as far as used.
+  enum class Pages { Huge, Small };
+
   // With a sink, the buffer goes to it whenever it holds kFlushBytes; without
-  // one, it grows and keeps everything. Large buffers lie in huge pages where
-  // the system offers them: a few page faults instead of thousands.
-  explicit LineBuffer(Sink sink, std::size_t capacity = kFlushBytes * 2);
+  // one, it grows and keeps everything.
+  explicit LineBuffer(Sink sink, std::size_t capacity = kFlushBytes * 2, Pages pages = Pages::Huge);
   ~LineBuffer();
   LineBuffer(const LineBuffer&) = delete;
   LineBuffer& operator=(const LineBuffer&) = delete;
@@ -46,8 +50,11 @@ class LineBuffer {
 
  private:
   void MakeRoom(std::size_t n);
+  char* Allocate(std::size_t bytes) const;
+  void Free(char* data, std::size_t bytes) const;
 
   Sink sink_;
+  Pages pages_;
   std::size_t capacity_;
   char* data_;
   std::size_t used_ = 0;

@@ -5,14 +5,16 @@
 namespace vantrel {
 namespace {
 
-constexpr std::size_t kSlotBytes = std::size_t{1} << 20;  // room for a chunk's lines, mostly
+// Room for a chunk's lines, mostly, in small pages: only what the lines fill
+// is mapped and zeroed.
+constexpr std::size_t kSlotBytes = std::size_t{384} << 10;
 
 }  // namespace
 
 ChunkHelper::ChunkHelper(int chunks, Format format) : format_(std::move(format)) {
   for (int chunk = 0; chunk < chunks; ++chunk)
     if (IsHelpers(chunk)) chunks_.push_back(chunk);
-  for (auto& slot : slots_) slot = std::make_unique<LineBuffer>(nullptr, kSlotBytes);
+  for (auto& slot : slots_) slot = std::make_unique<LineBuffer>(nullptr, kSlotBytes, LineBuffer::Pages::Small);
 }
 
 ChunkHelper::~ChunkHelper() {

@@ -1,5 +1,6 @@
 #pragma once
-// Text made in numbered chunks and written in their order, on two threads.
+// Text made in numbered chunks (of about 250 KB each) and written in their
+// order, on two threads.
 // A helper thread formats the chunks that IsHelpers names, ahead of the
 // writer, each into one of a few buffers used over and over; the calling
 // thread formats the other chunks itself and writes every chunk in order.
@@ -42,7 +43,7 @@ class ChunkHelper {
   void Release();
 
  private:
-  static constexpr int kSlots = 4;
+  static constexpr int kSlots = 3;
   static std::size_t Slot(int k) { return static_cast<std::size_t>(k % kSlots); }
   void Run();
 
