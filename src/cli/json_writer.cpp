@@ -1,5 +1,6 @@
 #include "cli/json_writer.h"
 
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstring>
@@ -9,6 +10,7 @@
 
 #include "export/json_string.h"
 #include "export/ordered_chunks.h"
+#include "view/number_text.h"
 
 namespace vantrel::cli {
 namespace {
@@ -19,6 +21,19 @@ char* Put(char* out, std::string_view text) {
 }
 
 char* PutInt(char* out, std::int64_t n) { return std::to_chars(out, out + 20, n).ptr; }
+
+// n below 100000 in decimal: its digits built in a register (byte i = digit
+// i, the table's four digits after the ten-thousands), shifted past their
+// leading zeros and stored whole. out has room for eight bytes.
+char* PutSmallWhole(char* out, std::uint32_t n) {
+  if constexpr (std::endian::native != std::endian::little) return PutInt(out, n);
+  const std::uint64_t digits =
+      number_text_detail::kDigitQuads[n / 10000] | std::uint64_t{number_text_detail::kDigitQuads[n % 10000]} << 32;
+  const int count = n < 10 ? 1 : n < 100 ? 2 : n < 1000 ? 3 : n < 10000 ? 4 : 5;
+  const std::uint64_t shown = digits >> (8 * (8 - count));
+  std::memcpy(out, &shown, 8);
+  return out + count;
+}
 
 // "{"KEY": N, "time": "TIME", "VALUES": [" of a record or set line.
 char* PutLineStart(char* out, std::string_view key, std::int64_t number, std::string_view time,
@@ -49,7 +64,11 @@ char* JsonNumberWriter::Write(char* out, double v) {
   // the general path.
   if (v > -100000.0 && v < 100000.0) {
     const auto whole = static_cast<std::int32_t>(v);
-    if (whole == v && (whole != 0 || !std::signbit(v))) return PutInt(out, whole);
+    if (whole == v && (whole != 0 || !std::signbit(v))) {
+      *out = '-';
+      out += whole < 0;
+      return PutSmallWhole(out, static_cast<std::uint32_t>(whole < 0 ? -whole : whole));
+    }
   }
   if (!std::isfinite(v)) return Put(out, "null");
   std::uint64_t bits;
