@@ -76,34 +76,47 @@ bool IsFitterType(int type) {
   return content == FrameContent::FitterMessage || content == FrameContent::LoggedText;
 }
 
-// Splits at "," up to field 80. Commas are found 16 bytes at a time.
-int SplitFields(std::string_view line, std::array<std::string_view, kFieldsRead>& fields) {
-  int n = 0;
-  const char* const data = line.data();
-  const std::size_t size = line.size();
-  std::size_t fieldStart = 0;
-  std::size_t i = 0;
-  const auto comma = [&](std::size_t at) {
-    fields[n++] = std::string_view(data + fieldStart, at - fieldStart);
-    fieldStart = at + 1;
-    return n == kFieldsRead;
-  };
-#if defined(__SSE2__)
-  const __m128i commas = _mm_set1_epi8(',');
-  for (; i + 16 <= size; i += 16) {
-    const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + i));
-    unsigned mask = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(block, commas)));
-    while (mask) {
-      if (comma(i + static_cast<std::size_t>(__builtin_ctz(mask)))) return n;
-      mask &= mask - 1;
-    }
+// The fields of a line one after another, cut at ",": a frame line is gone
+// through once.
+class FieldCursor {
+ public:
+  explicit FieldCursor(std::string_view line) : at_(line.data()), end_(line.data() + line.size()) {}
+
+  // Whether a field is left: a line has one, and one more after each ",".
+  bool More() const { return more_; }
+
+  // The next field; only while More().
+  std::string_view Next() {
+    const char* const stop = FieldEnd();
+    const std::string_view field(at_, static_cast<std::size_t>(stop - at_));
+    if (stop == end_)
+      more_ = false;
+    else
+      at_ = stop + 1;
+    return field;
   }
+
+ private:
+  // The "," after the next field, or the line's end; looked for 16
+  // characters at a time, which covers most fields in one step.
+  const char* FieldEnd() const {
+    const char* p = at_;
+#if defined(__SSE2__)
+    const __m128i commas = _mm_set1_epi8(',');
+    for (; end_ - p >= 16; p += 16) {
+      const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+      if (const int mask = _mm_movemask_epi8(_mm_cmpeq_epi8(block, commas)))
+        return p + __builtin_ctz(static_cast<unsigned>(mask));
+    }
 #endif
-  for (; i < size; ++i)
-    if (data[i] == ',' && comma(i)) return n;
-  fields[n++] = std::string_view(data + fieldStart, size - fieldStart);
-  return n;
-}
+    const void* comma = std::memchr(p, ',', static_cast<std::size_t>(end_ - p));
+    return comma ? static_cast<const char*>(comma) : end_;
+  }
+
+  const char* at_;
+  const char* end_;
+  bool more_ = true;
+};
 
 // Why a line without the frame marker is passed over: a status line says
 // STATUS in its satellite field (field 3).
@@ -120,7 +133,6 @@ SkipReason PassedOverReason(std::string_view line) {
 
 // Scratch space kept from line to line, so the hot path allocates nothing.
 struct LineScratch {
-  std::array<std::string_view, kFieldsRead> fields;
   std::vector<std::uint8_t> payload;
 };
 
@@ -141,10 +153,16 @@ double ReadFieldWithWords(std::string_view field, bool& bad) {
   return number;
 }
 
-// The value of a value field. Most fields are a number and nothing else:
-// a field read whole holds no letter of the words. bad is set for a field
-// that holds no number (an empty one too) or more than one.
+// The value of a value field. Most fields are a number and nothing else,
+// or one of the words alone; a field read whole holds no letter of the
+// words. bad is set for a field that holds no number (an empty one too) or
+// more than one.
 double ReadField(std::string_view field, bool& bad) {
+  double value = 0;
+  if (ReadPlainLogNumber(field, value)) return value;
+  if (!field.empty() && field[0] >= 'A' && field[0] <= 'Z')
+    for (const WordReplacement& r : kWords)
+      if (field == r.word) return r.digit[0] - '0';
   std::size_t read = 0;
   const double number = ReadLogNumber(field, read);
   if (read == field.size()) {
@@ -199,42 +217,43 @@ void ReadFrameLine(Session& session, std::string_view line, LineScratch& scratch
     NoteRecordRefused(session);
   }
 
-  std::array<std::string_view, kFieldsRead>& fields = scratch.fields;
-  const int count = SplitFields(line, fields);
+  // Fields 0 to 4 first, then the values, then the payload.
+  FieldCursor fields(line);
+  std::array<std::string_view, kTimeField + 1> head;
+  int count = 0;  // fields cut so far
+  while (count <= kTimeField && fields.More()) head[count++] = fields.Next();
 
-  context.frameDay = count > kDayField ? DayOfLogDate(fields[kDayField]) : kNoDay;
+  context.frameDay = count > kDayField ? DayOfLogDate(head[kDayField]) : kNoDay;
   if (count > kTimeField) {
-    context.frameTimeText.assign(fields[kTimeField]).append(" UTC");
+    context.frameTimeText.assign(head[kTimeField]).append(" UTC");
     if (record) {
       record->time = context.frameTimeText;
       record->day = context.frameDay;
     }
     events.FrameTimeRead(context.frameTimeText);
   }
-  if (count > kDayField) events.DayRead(fields[kDayField].substr(0, kDayChars));
+  if (count > kDayField) events.DayRead(head[kDayField].substr(0, kDayChars));
 
-  if (record) {
-    const int last = std::min(count, kPayloadField);
-    bool badNumber = false;
-    for (int f = 5; f < last; ++f) {
-      const int channel = kChannelOfField[f];
-      if (channel < 0) continue;
-      const std::string_view field = fields[f];
-      record->values[channel] = ReadField(field, badNumber);
-    }
-    if (badNumber) events.PassedOver(SkipReason::BadNumber, 1);
+  bool badNumber = false;
+  for (; count < kPayloadField && fields.More(); ++count) {
+    const int channel = kChannelOfField[count];
+    if (channel >= 0 && record)
+      record->values[channel] = ReadField(fields.Next(), badNumber);
+    else
+      fields.Next();
   }
+  if (badNumber) events.PassedOver(SkipReason::BadNumber, 1);
 
-  if (count > kTimeField) ReadFrameType(context, fields[kTimeField]);
+  if (count > kTimeField) ReadFrameType(context, head[kTimeField]);
 
   // The payload: a message text for the message types, otherwise the bits.
   if (IsFitterType(context.frameType))
     context.fitterText.clear();
   else
     context.bitBuffer.clear();
-  if (count <= kPayloadField)
+  if (!fields.More())
     events.PassedOver(SkipReason::LineWithoutPayload, 1);
-  else if (!ReadPayloadField(context, fields[kPayloadField], scratch))
+  else if (!ReadPayloadField(context, fields.Next(), scratch))
     events.PassedOver(SkipReason::BadHex, 1);
 
   try {

@@ -10,8 +10,10 @@
 
 namespace vantrel {
 
-// The text readers read their files in blocks of this many bytes.
-inline constexpr std::size_t kTextBlockBytes = std::size_t{1} << 20;
+// The text readers read their files in blocks of this many bytes: small
+// enough that a block just read is still in the processor's cache while its
+// lines are decoded, and that its buffer is few pages to fault in.
+inline constexpr std::size_t kTextBlockBytes = std::size_t{1} << 16;
 
 // The lines of a file from the last to the first, read backwards in large
 // blocks: the reading of SatNOGS exports, oldest line (the file's last)

@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 #include <cstdlib>
 #include <random>
 #include <string>
@@ -55,6 +57,61 @@ TEST(ReadLogNumber, EqualsStrtodOnRandomNumbers) {
     if (below(3) == 0) number += "e" + std::to_string(static_cast<int>(below(60)) - 30);
     ASSERT_EQ(ReadLogNumber(number), std::strtod(number.c_str(), nullptr)) << number;
   }
+}
+
+// The fast reading of plain numbers gives ReadLogNumber's value to the bit,
+// and only for texts that ReadLogNumber reads whole.
+TEST(ReadPlainLogNumber, EqualsReadLogNumberOnRandomTexts) {
+  std::mt19937 rng(20261213);
+  auto below = [&rng](unsigned n) { return static_cast<unsigned>(rng() % n); };
+  auto digits = [&](unsigned count) {
+    std::string d;
+    for (unsigned i = 0; i < count; ++i) d += static_cast<char>('0' + (below(3) ? below(10) : 0));
+    return d;
+  };
+  std::vector<std::string> texts = {"-0",
+                                    "0.000",
+                                    "-0.00000000000000000",
+                                    "inf",
+                                    "-inf",
+                                    "nan",
+                                    "infinity",
+                                    "-nan",
+                                    "1e5",
+                                    "1234567890123456e-999",
+                                    "1e999999",
+                                    "-",
+                                    ".",
+                                    "",
+                                    "-.5",
+                                    "5.",
+                                    "0x10",
+                                    "1.5e",
+                                    "+1",
+                                    " 1",
+                                    "12345678901234567890123"};
+  for (int round = 0; round < 30000; ++round) {
+    std::string text = below(3) == 0 ? "-" : "";
+    text += digits(below(12));
+    if (below(3)) text += "." + digits(below(20));
+    if (below(6) == 0) text += std::string(below(2) ? "e" : "E") + (below(2) ? "-" : "") + digits(1 + below(3));
+    if (below(8) == 0) text.insert(below(static_cast<unsigned>(text.size()) + 1), 1, " +-.eEinfa,"[below(11)]);
+    texts.push_back(text);
+  }
+  int read = 0;
+  for (const std::string& text : texts) {
+    double fast = 42;
+    std::size_t whole = 0;
+    const double value = ReadLogNumber(text, whole);
+    if (!ReadPlainLogNumber(text, fast)) {
+      ASSERT_EQ(fast, 42) << text;
+      continue;
+    }
+    ++read;
+    ASSERT_EQ(whole, text.size()) << text;
+    ASSERT_EQ(std::bit_cast<std::uint64_t>(fast), std::bit_cast<std::uint64_t>(value)) << text;
+  }
+  EXPECT_GT(read, 15000);
 }
 
 // A text read whole holds nothing but a number: no letter of the log's words.
