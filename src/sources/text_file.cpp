@@ -42,6 +42,7 @@ ReverseTextLines::ReverseTextLines(const std::string& path) : file_(path), buffe
   // A file that came in one read is in the buffer whole: it is not read again.
   bufferStart_ = reads == 1 ? 0 : lineEnd_;
   done_ = size == 0;
+  size_ = size;
 }
 
 ReverseTextLines::~ReverseTextLines() = default;
