@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
 #include <cstring>
 #include <filesystem>
@@ -76,11 +77,35 @@ bool IsFitterType(int type) {
   return content == FrameContent::FitterMessage || content == FrameContent::LoggedText;
 }
 
+// Bit i set where p[i] is a ",", for the 64 characters from p on; fewer at
+// the line's end, whose characters after end count as none.
+std::uint64_t CommaBits(const char* p, const char* end) {
+  char tail[64];
+  if (end - p < 64) {
+    std::memset(tail, 0, sizeof tail);
+    std::memcpy(tail, p, static_cast<std::size_t>(end - p));
+    p = tail;
+  }
+  std::uint64_t bits = 0;
+#if defined(__SSE2__)
+  const __m128i commas = _mm_set1_epi8(',');
+  for (int k = 0; k < 4; ++k) {
+    const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 16 * k));
+    bits |= std::uint64_t{static_cast<std::uint16_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(block, commas)))} << (16 * k);
+  }
+#else
+  for (int i = 0; i < 64; ++i) bits |= std::uint64_t{p[i] == ','} << i;
+#endif
+  return bits;
+}
+
 // The fields of a line one after another, cut at ",": a frame line is gone
-// through once.
+// through once. The commas are found 64 characters at a time, so that finding
+// a field's end does not wait for the end of the field before it.
 class FieldCursor {
  public:
-  explicit FieldCursor(std::string_view line) : at_(line.data()), end_(line.data() + line.size()) {}
+  explicit FieldCursor(std::string_view line)
+      : line_(line.data()), at_(line_), end_(line_ + line.size()), commas_(CommaBits(line_, end_)) {}
 
   // Whether a field is left: a line has one, and one more after each ",".
   bool More() const { return more_; }
@@ -89,32 +114,31 @@ class FieldCursor {
   std::string_view Next() {
     const char* const stop = FieldEnd();
     const std::string_view field(at_, static_cast<std::size_t>(stop - at_));
-    if (stop == end_)
+    if (stop == end_) {
       more_ = false;
-    else
+    } else {
       at_ = stop + 1;
+      commas_ &= commas_ - 1;
+    }
     return field;
   }
 
  private:
-  // The "," after the next field, or the line's end; looked for 16
-  // characters at a time, which covers most fields in one step.
-  const char* FieldEnd() const {
-    const char* p = at_;
-#if defined(__SSE2__)
-    const __m128i commas = _mm_set1_epi8(',');
-    for (; end_ - p >= 16; p += 16) {
-      const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
-      if (const int mask = _mm_movemask_epi8(_mm_cmpeq_epi8(block, commas)))
-        return p + __builtin_ctz(static_cast<unsigned>(mask));
+  // The "," after the next field, or the line's end.
+  const char* FieldEnd() {
+    while (!commas_) {
+      window_ += 64;
+      if (window_ >= static_cast<std::size_t>(end_ - line_)) return end_;
+      commas_ = CommaBits(line_ + window_, end_);
     }
-#endif
-    const void* comma = std::memchr(p, ',', static_cast<std::size_t>(end_ - p));
-    return comma ? static_cast<const char*>(comma) : end_;
+    return line_ + window_ + std::countr_zero(commas_);
   }
 
+  const char* const line_;
   const char* at_;
-  const char* end_;
+  const char* const end_;
+  std::size_t window_ = 0;  // where the 64 characters of commas_ start
+  std::uint64_t commas_;    // the commas of the window not yet passed
   bool more_ = true;
 };
 
@@ -192,9 +216,13 @@ bool ReadPayloadField(DecodeContext& context, std::string_view hex, LineScratch&
   const std::size_t pairs = hex.size() / 2;
   const bool allHex = HexTextBytes(hex, bytes.data());
   if (IsFitterType(context.frameType)) {
-    context.fitterText.clear();
+    // The bytes of text kept, written in place rather than appended one by one.
+    std::string& text = context.fitterText;
+    text.resize(pairs);
+    char* out = text.data();
     for (std::size_t k = 0; k < pairs; ++k)
-      if (bytes[k] >= 20 && bytes[k] <= 126) context.fitterText.push_back(static_cast<char>(bytes[k]));
+      if (bytes[k] >= 20 && bytes[k] <= 126) *out++ = static_cast<char>(bytes[k]);
+    text.resize(static_cast<std::size_t>(out - text.data()));
     return allHex;
   }
   context.bitBuffer.AssignBytes(bytes);
