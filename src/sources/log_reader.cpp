@@ -216,13 +216,17 @@ bool ReadPayloadField(DecodeContext& context, std::string_view hex, LineScratch&
   const std::size_t pairs = hex.size() / 2;
   const bool allHex = HexTextBytes(hex, bytes.data());
   if (IsFitterType(context.frameType)) {
-    // The bytes of text kept, written in place rather than appended one by one.
+    // The bytes of text kept: each byte is written, and the next one goes
+    // after it only if it is kept, with no branch to mispredict.
     std::string& text = context.fitterText;
     text.resize(pairs);
-    char* out = text.data();
-    for (std::size_t k = 0; k < pairs; ++k)
-      if (bytes[k] >= 20 && bytes[k] <= 126) *out++ = static_cast<char>(bytes[k]);
-    text.resize(static_cast<std::size_t>(out - text.data()));
+    char* const first = text.data();
+    std::size_t kept = 0;
+    for (std::size_t k = 0; k < pairs; ++k) {
+      first[kept] = static_cast<char>(bytes[k]);
+      kept += bytes[k] >= 20 && bytes[k] <= 126;
+    }
+    text.resize(kept);
     return allHex;
   }
   context.bitBuffer.AssignBytes(bytes);
