@@ -155,6 +155,20 @@ TEST(HexPairBytes, EqualsHexPairByteOnRandomTexts) {
     ASSERT_EQ(whole[(hex.size() + 1) / 2], 0x5A) << "written past the text: " << hex;
     ASSERT_EQ(allHex, hex.find_first_not_of(digits) == std::string::npos) << hex;
   }
+  // Every byte value at every place of a text of digits read many at a time.
+  std::string hex(64, ' ');
+  for (std::size_t i = 0; i < hex.size(); ++i) hex[i] = digits[i % digits.size()];
+  for (int c = 0; c < 256; ++c) {
+    for (std::size_t at = 0; at < hex.size(); ++at) {
+      std::string text = hex;
+      text[at] = static_cast<char>(c);
+      std::uint8_t got[32];
+      const bool allHex = HexPairBytes(text, got);
+      for (std::size_t k = 0; k < 32; ++k)
+        ASSERT_EQ(got[k], HexPairByte(text[2 * k], text[2 * k + 1])) << c << " at " << at;
+      ASSERT_EQ(allHex, text.find_first_not_of(digits) == std::string::npos) << c << " at " << at;
+    }
+  }
 }
 
 }  // namespace
