@@ -209,6 +209,37 @@ void ReadFrameType(DecodeContext& context, std::string_view timeField) {
   context.frameType = static_cast<std::int16_t>(std::nearbyint(ReadLogNumber(text)));
 }
 
+// The bytes of a message payload that are text (20 to 126), in order, into
+// out; returns their count. Sixteen bytes at a time where all or none of
+// them are text, as in most blocks of a message; otherwise each byte is
+// written and the next goes after it only if it is kept, with no branch to
+// mispredict.
+std::size_t KeepTextBytes(const std::uint8_t* bytes, std::size_t size, char* out) {
+  std::size_t kept = 0, k = 0;
+#if defined(__SSE2__)
+  for (; k + 16 <= size; k += 16) {
+    const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes + k));
+    // As signed bytes those from 128 on are negative, so two comparisons do.
+    const int text = _mm_movemask_epi8(
+        _mm_and_si128(_mm_cmpgt_epi8(block, _mm_set1_epi8(19)), _mm_cmplt_epi8(block, _mm_set1_epi8(127))));
+    if (text == 0xFFFF) {
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(out + kept), block);
+      kept += 16;
+    } else if (text != 0) {
+      for (std::size_t i = k; i < k + 16; ++i) {
+        out[kept] = static_cast<char>(bytes[i]);
+        kept += bytes[i] >= 20 && bytes[i] <= 126;
+      }
+    }
+  }
+#endif
+  for (; k < size; ++k) {
+    out[kept] = static_cast<char>(bytes[k]);
+    kept += bytes[k] >= 20 && bytes[k] <= 126;
+  }
+  return kept;
+}
+
 // Returns whether every character of the field is a hexadecimal digit.
 bool ReadPayloadField(DecodeContext& context, std::string_view hex, LineScratch& scratch) {
   std::vector<std::uint8_t>& bytes = scratch.payload;
@@ -216,17 +247,8 @@ bool ReadPayloadField(DecodeContext& context, std::string_view hex, LineScratch&
   const std::size_t pairs = hex.size() / 2;
   const bool allHex = HexTextBytes(hex, bytes.data());
   if (IsFitterType(context.frameType)) {
-    // The bytes of text kept: each byte is written, and the next one goes
-    // after it only if it is kept, with no branch to mispredict.
-    std::string& text = context.fitterText;
-    text.resize(pairs);
-    char* const first = text.data();
-    std::size_t kept = 0;
-    for (std::size_t k = 0; k < pairs; ++k) {
-      first[kept] = static_cast<char>(bytes[k]);
-      kept += bytes[k] >= 20 && bytes[k] <= 126;
-    }
-    text.resize(kept);
+    context.fitterText.resize(pairs);
+    context.fitterText.resize(KeepTextBytes(bytes.data(), pairs, context.fitterText.data()));
     return allHex;
   }
   context.bitBuffer.AssignBytes(bytes);
