@@ -40,7 +40,54 @@ double ReadNumberExactly(const char* p, const char* expEnd) {
   return FromChars(first, out);
 }
 
+// Plain numbers of up to this many characters are read by our own loop:
+// their digits make a whole number below 2^53 and their fraction a power of
+// ten that is an exact double. Longer ones go to from_chars whole, which
+// reads them faster than a scan of ours before it would.
+constexpr std::size_t kShortNumberChars = 15;
+
+constexpr bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
 }  // namespace
+
+bool ReadPlainLogNumber(std::string_view text, double& value) {
+  const char* p = text.data();
+  const char* const last = p + text.size();
+  if (text.size() > kShortNumberChars) {
+    // A sign and a digit or point first: from_chars would also read "inf"
+    // and "nan". A zero goes the long way, for ReadLogNumber's sign of zero.
+    const char first = *p == '-' ? p[1] : *p;
+    if (!IsDigit(first) && first != '.') return false;
+    double number = 0;
+    const auto [end, error] = std::from_chars(p, last, number);
+    if (end != last || error != std::errc() || number == 0) return false;
+    value = number;
+    return true;
+  }
+  const bool negative = p < last && *p == '-';
+  p += negative;
+  std::uint64_t mantissa = 0;
+  const char* point = nullptr;
+  bool anyDigit = false;
+  for (; p < last; ++p) {
+    const unsigned digit = static_cast<unsigned char>(*p) - static_cast<unsigned>('0');
+    if (digit < 10) {
+      mantissa = mantissa * 10 + digit;
+      anyDigit = true;
+    } else if (*p == '.' && !point) {
+      point = p;
+    } else {
+      return false;
+    }
+  }
+  if (!anyDigit) return false;
+  // Both factors are exact doubles, so one operation rounds correctly; a
+  // whole number needs none.
+  double m = static_cast<double>(mantissa);
+  if (point) m /= kPow10[last - point - 1];
+  value = mantissa == 0 ? 0.0 : negative ? -m : m;  // "-0" is 0, as ReadLogNumber reads it
+  return true;
+}
 
 double ReadLogNumber(std::string_view text) {
   std::size_t read = 0;

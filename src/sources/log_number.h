@@ -16,4 +16,10 @@ double ReadLogNumber(std::string_view text);
 // holds nothing but a number.
 double ReadLogNumber(std::string_view text, std::size_t& read);
 
+// The fast reading of a text that is a number alone in the form a log
+// writes it: an optional "-", digits and at most one "." (longer numbers
+// also with an exponent). True with ReadLogNumber's value; false, value left
+// alone, for any other text, which ReadLogNumber then reads.
+bool ReadPlainLogNumber(std::string_view text, double& value);
+
 }  // namespace vantrel

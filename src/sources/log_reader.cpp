@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
 #include <cstring>
 #include <filesystem>
@@ -76,34 +77,70 @@ bool IsFitterType(int type) {
   return content == FrameContent::FitterMessage || content == FrameContent::LoggedText;
 }
 
-// Splits at "," up to field 80. Commas are found 16 bytes at a time.
-int SplitFields(std::string_view line, std::array<std::string_view, kFieldsRead>& fields) {
-  int n = 0;
-  const char* const data = line.data();
-  const std::size_t size = line.size();
-  std::size_t fieldStart = 0;
-  std::size_t i = 0;
-  const auto comma = [&](std::size_t at) {
-    fields[n++] = std::string_view(data + fieldStart, at - fieldStart);
-    fieldStart = at + 1;
-    return n == kFieldsRead;
-  };
+// Bit i set where p[i] is a ",", for the 64 characters from p on; fewer at
+// the line's end, whose characters after end count as none.
+std::uint64_t CommaBits(const char* p, const char* end) {
+  char tail[64];
+  if (end - p < 64) {
+    std::memset(tail, 0, sizeof tail);
+    std::memcpy(tail, p, static_cast<std::size_t>(end - p));
+    p = tail;
+  }
+  std::uint64_t bits = 0;
 #if defined(__SSE2__)
   const __m128i commas = _mm_set1_epi8(',');
-  for (; i + 16 <= size; i += 16) {
-    const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + i));
-    unsigned mask = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(block, commas)));
-    while (mask) {
-      if (comma(i + static_cast<std::size_t>(__builtin_ctz(mask)))) return n;
-      mask &= mask - 1;
-    }
+  for (int k = 0; k < 4; ++k) {
+    const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 16 * k));
+    bits |= std::uint64_t{static_cast<std::uint16_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(block, commas)))} << (16 * k);
   }
+#else
+  for (int i = 0; i < 64; ++i) bits |= std::uint64_t{p[i] == ','} << i;
 #endif
-  for (; i < size; ++i)
-    if (data[i] == ',' && comma(i)) return n;
-  fields[n++] = std::string_view(data + fieldStart, size - fieldStart);
-  return n;
+  return bits;
 }
+
+// The fields of a line one after another, cut at ",": a frame line is gone
+// through once. The commas are found 64 characters at a time, so that finding
+// a field's end does not wait for the end of the field before it.
+class FieldCursor {
+ public:
+  explicit FieldCursor(std::string_view line)
+      : line_(line.data()), at_(line_), end_(line_ + line.size()), commas_(CommaBits(line_, end_)) {}
+
+  // Whether a field is left: a line has one, and one more after each ",".
+  bool More() const { return more_; }
+
+  // The next field; only while More().
+  std::string_view Next() {
+    const char* const stop = FieldEnd();
+    const std::string_view field(at_, static_cast<std::size_t>(stop - at_));
+    if (stop == end_) {
+      more_ = false;
+    } else {
+      at_ = stop + 1;
+      commas_ &= commas_ - 1;
+    }
+    return field;
+  }
+
+ private:
+  // The "," after the next field, or the line's end.
+  const char* FieldEnd() {
+    while (!commas_) {
+      window_ += 64;
+      if (window_ >= static_cast<std::size_t>(end_ - line_)) return end_;
+      commas_ = CommaBits(line_ + window_, end_);
+    }
+    return line_ + window_ + std::countr_zero(commas_);
+  }
+
+  const char* const line_;
+  const char* at_;
+  const char* const end_;
+  std::size_t window_ = 0;  // where the 64 characters of commas_ start
+  std::uint64_t commas_;    // the commas of the window not yet passed
+  bool more_ = true;
+};
 
 // Why a line without the frame marker is passed over: a status line says
 // STATUS in its satellite field (field 3).
@@ -120,7 +157,6 @@ SkipReason PassedOverReason(std::string_view line) {
 
 // Scratch space kept from line to line, so the hot path allocates nothing.
 struct LineScratch {
-  std::array<std::string_view, kFieldsRead> fields;
   std::vector<std::uint8_t> payload;
 };
 
@@ -141,10 +177,16 @@ double ReadFieldWithWords(std::string_view field, bool& bad) {
   return number;
 }
 
-// The value of a value field. Most fields are a number and nothing else:
-// a field read whole holds no letter of the words. bad is set for a field
-// that holds no number (an empty one too) or more than one.
+// The value of a value field. Most fields are a number and nothing else,
+// or one of the words alone; a field read whole holds no letter of the
+// words. bad is set for a field that holds no number (an empty one too) or
+// more than one.
 double ReadField(std::string_view field, bool& bad) {
+  double value = 0;
+  if (ReadPlainLogNumber(field, value)) return value;
+  if (!field.empty() && field[0] >= 'A' && field[0] <= 'Z')
+    for (const WordReplacement& r : kWords)
+      if (field == r.word) return r.digit[0] - '0';
   std::size_t read = 0;
   const double number = ReadLogNumber(field, read);
   if (read == field.size()) {
@@ -167,6 +209,37 @@ void ReadFrameType(DecodeContext& context, std::string_view timeField) {
   context.frameType = static_cast<std::int16_t>(std::nearbyint(ReadLogNumber(text)));
 }
 
+// The bytes of a message payload that are text (20 to 126), in order, into
+// out; returns their count. Sixteen bytes at a time where all or none of
+// them are text, as in most blocks of a message; otherwise each byte is
+// written and the next goes after it only if it is kept, with no branch to
+// mispredict.
+std::size_t KeepTextBytes(const std::uint8_t* bytes, std::size_t size, char* out) {
+  std::size_t kept = 0, k = 0;
+#if defined(__SSE2__)
+  for (; k + 16 <= size; k += 16) {
+    const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes + k));
+    // As signed bytes those from 128 on are negative, so two comparisons do.
+    const int text = _mm_movemask_epi8(
+        _mm_and_si128(_mm_cmpgt_epi8(block, _mm_set1_epi8(19)), _mm_cmplt_epi8(block, _mm_set1_epi8(127))));
+    if (text == 0xFFFF) {
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(out + kept), block);
+      kept += 16;
+    } else if (text != 0) {
+      for (std::size_t i = k; i < k + 16; ++i) {
+        out[kept] = static_cast<char>(bytes[i]);
+        kept += bytes[i] >= 20 && bytes[i] <= 126;
+      }
+    }
+  }
+#endif
+  for (; k < size; ++k) {
+    out[kept] = static_cast<char>(bytes[k]);
+    kept += bytes[k] >= 20 && bytes[k] <= 126;
+  }
+  return kept;
+}
+
 // Returns whether every character of the field is a hexadecimal digit.
 bool ReadPayloadField(DecodeContext& context, std::string_view hex, LineScratch& scratch) {
   std::vector<std::uint8_t>& bytes = scratch.payload;
@@ -174,9 +247,8 @@ bool ReadPayloadField(DecodeContext& context, std::string_view hex, LineScratch&
   const std::size_t pairs = hex.size() / 2;
   const bool allHex = HexTextBytes(hex, bytes.data());
   if (IsFitterType(context.frameType)) {
-    context.fitterText.clear();
-    for (std::size_t k = 0; k < pairs; ++k)
-      if (bytes[k] >= 20 && bytes[k] <= 126) context.fitterText.push_back(static_cast<char>(bytes[k]));
+    context.fitterText.resize(pairs);
+    context.fitterText.resize(KeepTextBytes(bytes.data(), pairs, context.fitterText.data()));
     return allHex;
   }
   context.bitBuffer.AssignBytes(bytes);
@@ -199,42 +271,43 @@ void ReadFrameLine(Session& session, std::string_view line, LineScratch& scratch
     NoteRecordRefused(session);
   }
 
-  std::array<std::string_view, kFieldsRead>& fields = scratch.fields;
-  const int count = SplitFields(line, fields);
+  // Fields 0 to 4 first, then the values, then the payload.
+  FieldCursor fields(line);
+  std::array<std::string_view, kTimeField + 1> head;
+  int count = 0;  // fields cut so far
+  while (count <= kTimeField && fields.More()) head[count++] = fields.Next();
 
-  context.frameDay = count > kDayField ? DayOfLogDate(fields[kDayField]) : kNoDay;
+  context.frameDay = count > kDayField ? DayOfLogDate(head[kDayField]) : kNoDay;
   if (count > kTimeField) {
-    context.frameTimeText.assign(fields[kTimeField]).append(" UTC");
+    context.frameTimeText.assign(head[kTimeField]).append(" UTC");
     if (record) {
       record->time = context.frameTimeText;
       record->day = context.frameDay;
     }
     events.FrameTimeRead(context.frameTimeText);
   }
-  if (count > kDayField) events.DayRead(fields[kDayField].substr(0, kDayChars));
+  if (count > kDayField) events.DayRead(head[kDayField].substr(0, kDayChars));
 
-  if (record) {
-    const int last = std::min(count, kPayloadField);
-    bool badNumber = false;
-    for (int f = 5; f < last; ++f) {
-      const int channel = kChannelOfField[f];
-      if (channel < 0) continue;
-      const std::string_view field = fields[f];
-      record->values[channel] = ReadField(field, badNumber);
-    }
-    if (badNumber) events.PassedOver(SkipReason::BadNumber, 1);
+  bool badNumber = false;
+  for (; count < kPayloadField && fields.More(); ++count) {
+    const int channel = kChannelOfField[count];
+    if (channel >= 0 && record)
+      record->values[channel] = ReadField(fields.Next(), badNumber);
+    else
+      fields.Next();
   }
+  if (badNumber) events.PassedOver(SkipReason::BadNumber, 1);
 
-  if (count > kTimeField) ReadFrameType(context, fields[kTimeField]);
+  if (count > kTimeField) ReadFrameType(context, head[kTimeField]);
 
   // The payload: a message text for the message types, otherwise the bits.
   if (IsFitterType(context.frameType))
     context.fitterText.clear();
   else
     context.bitBuffer.clear();
-  if (count <= kPayloadField)
+  if (!fields.More())
     events.PassedOver(SkipReason::LineWithoutPayload, 1);
-  else if (!ReadPayloadField(context, fields[kPayloadField], scratch))
+  else if (!ReadPayloadField(context, fields.Next(), scratch))
     events.PassedOver(SkipReason::BadHex, 1);
 
   try {

@@ -1,5 +1,6 @@
 #include "sources/satnogs_reader.h"
 
+#include <algorithm>
 #include <string_view>
 
 #include "decode/frame_decoder.h"
@@ -16,6 +17,16 @@ namespace {
 
 constexpr std::size_t kTimeChars = 19;
 constexpr std::size_t kHexStart = 20;  // character 21: character 20 is a separator
+
+// Room for the fitter messages of the file at once, as the binary reader
+// makes: a line holds a frame only with its time, a separator and 511 digits
+// at least.
+void ExpectMessages(Session& session, std::uint64_t fileSize) {
+  constexpr std::uint64_t kMessageChars = 5 + (kFrameBytes - kPayloadOffset) + 4;  // "FMn: ", payload, two line ends
+  constexpr std::uint64_t kFrameLineChars = kHexStart + 2 * kFrameBytes - 1;
+  const std::uint64_t frames = std::min<std::uint64_t>(fileSize / kFrameLineChars, kMaxRecords);
+  session.events().MessagesExpected(frames * kMessageChars);
+}
 
 }  // namespace
 
@@ -41,8 +52,10 @@ bool LoadSatnogsFile(Session& session, const std::string& path) {
       events.FrameDone(store.frameCount());
       events.FrameTimeRead(store.Record(store.frameCount()).time);
     };
+    ReverseTextLines lines(path);
+    ExpectMessages(session, lines.size());
     ReadSatnogsLines(
-        path, context.frameBytes, [&](std::size_t number, std::string_view line, bool hasFrame, bool allHex) {
+        lines, context.frameBytes, [&](std::size_t number, std::string_view line, bool hasFrame, bool allHex) {
           events.LineReached(number);
           context.frameTimeText.assign(line.substr(0, kTimeChars));
           context.frameDay = DayOfIsoDate(context.frameTimeText);
@@ -69,7 +82,8 @@ bool LoadSatnogsFile(Session& session, const std::string& path) {
 }
 
 void ReadSatnogsFrames(Session& session, const std::string& path, const std::function<void()>& step) {
-  ReadSatnogsLines(path, session.decode.frameBytes, [&](std::size_t, std::string_view, bool hasFrame, bool) {
+  ReverseTextLines lines(path);
+  ReadSatnogsLines(lines, session.decode.frameBytes, [&](std::size_t, std::string_view, bool hasFrame, bool) {
     if (hasFrame) step();
   });
 }

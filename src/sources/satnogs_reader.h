@@ -34,8 +34,7 @@ bool ReadSatnogsFrame(std::string_view line, std::array<std::uint8_t, kFrameByte
 // line(number, text, hasFrame, allHex), number counting down from the
 // file's line count less one.
 template <class Line>
-void ReadSatnogsLines(const std::string& path, std::array<std::uint8_t, kFrameBytes>& frame, const Line& line) {
-  ReverseTextLines lines(path);
+void ReadSatnogsLines(ReverseTextLines& lines, std::array<std::uint8_t, kFrameBytes>& frame, const Line& line) {
   std::size_t number = lines.count();
   std::string_view text;
   while (lines.Previous(text)) {

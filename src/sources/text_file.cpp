@@ -42,15 +42,20 @@ ReverseTextLines::ReverseTextLines(const std::string& path) : file_(path), buffe
   // A file that came in one read is in the buffer whole: it is not read again.
   bufferStart_ = reads == 1 ? 0 : lineEnd_;
   done_ = size == 0;
+  size_ = size;
 }
 
 ReverseTextLines::~ReverseTextLines() = default;
 
 bool ReverseTextLines::Fill() {
   if (bufferStart_ == 0) return false;
+  // The line not yet whole moves to the buffer's end and the bytes before it
+  // are read in front of it. The buffer keeps its size, so that nothing is
+  // allocated while the file is read, unless that line takes more than half
+  // of it.
   const std::size_t pending = lineEnd_ - bufferStart_;
-  const std::size_t more = std::min(bufferStart_, std::max(kTextBlockBytes, pending));
-  if (buffer_.size() < pending + more) buffer_.Resize(pending + more, pending);
+  if (pending > buffer_.size() / 2) buffer_.Resize(2 * pending, pending);
+  const std::size_t more = std::min(bufferStart_, buffer_.size() - pending);
   std::memmove(buffer_.data() + more, buffer_.data(), pending);
   const std::size_t start = bufferStart_ - more;
   for (std::size_t got = 0; got < more;) {

@@ -2,6 +2,7 @@
 // Reading text recordings backwards: lines handed out without copying, from
 // large blocks. Open and read failures raise the numbered errors of
 // FileError, as the frame files do.
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -10,8 +11,10 @@
 
 namespace vantrel {
 
-// The text readers read their files in blocks of this many bytes.
-inline constexpr std::size_t kTextBlockBytes = std::size_t{1} << 20;
+// The text readers read their files in blocks of this many bytes: small
+// enough that a block just read is still in the processor's cache while its
+// lines are decoded, and that its buffer is few pages to fault in.
+inline constexpr std::size_t kTextBlockBytes = std::size_t{1} << 16;
 
 // The lines of a file from the last to the first, read backwards in large
 // blocks: the reading of SatNOGS exports, oldest line (the file's last)
@@ -24,8 +27,9 @@ class ReverseTextLines {
   ReverseTextLines(const ReverseTextLines&) = delete;
   ReverseTextLines& operator=(const ReverseTextLines&) = delete;
 
-  // Number of lines of the file.
+  // Number of lines of the file, and its bytes.
   std::size_t count() const { return count_; }
+  std::uint64_t size() const { return size_; }
   // The line before the one handed out last (first the file's last line);
   // false when the first line has been handed out. The view lives until the
   // next call. Raises on a read failure.
@@ -38,6 +42,7 @@ class ReverseTextLines {
   std::size_t bufferStart_ = 0;
   std::size_t lineEnd_ = 0;  // the next line ends here (its LF, or the end of the file)
   std::size_t count_ = 0;
+  std::uint64_t size_ = 0;
   bool done_ = false;
 };
 

@@ -1,5 +1,5 @@
 // The text readers scan their files a block at a time, and the log reader
-// its lines 16 bytes at a time: where a block ends must not change what is read.
+// its lines 64 bytes at a time: where a block ends must not change what is read.
 #include <gtest/gtest.h>
 
 #include "sources/reader_fixture.h"
@@ -85,18 +85,18 @@ TEST(BlockEdge, SatnogsLinesReadTheSameWhereverABlockEnds) {
 
 TEST(BlockEdge, LogFieldsAtEveryAlignment) {
   // Blanks before a value are ignored, so every line stores the same values
-  // while its commas move through every position of a 16-byte block.
+  // while its commas move through every position of a 64-byte window.
   test::ReaderFixture fx("block-edge-align", SourceFormat::Log);
   std::vector<std::string> lines;
-  for (int blanks = 0; blanks < 32; ++blanks) {
+  for (int blanks = 0; blanks < 64; ++blanks) {
     LogLine line("2021-03-04 10:00:00", "05 10:00:00", "80FF");
     for (int f = 5; f < 80; ++f) line.Set(f, std::to_string(f));
     line.Set(5, std::string(static_cast<std::size_t>(blanks), ' ') + "5");
     lines.push_back(line.Text());
   }
   ASSERT_EQ(fx.Load({fx.Write("align.log", test::LogText(lines))}), 0);
-  ASSERT_EQ(fx.session.store.frameCount(), 32);
-  for (int n = 1; n <= 32; ++n) {
+  ASSERT_EQ(fx.session.store.frameCount(), 64);
+  for (int n = 1; n <= 64; ++n) {
     EXPECT_EQ(fx.Record(n).values, fx.Record(1).values) << "record " << n;
     EXPECT_EQ(fx.Record(n).time, "05 10:00:00 UTC");
   }

@@ -43,6 +43,39 @@ TEST(ReadLogNumber, ReadsTheNumberAtTheStart) {
   EXPECT_FALSE(std::signbit(ReadLogNumber("-0")));
 }
 
+TEST(ReadPlainLogNumber, ReadsTheLogsUsualFormsAndLeavesTheOthers) {
+  struct Case {
+    const char* text;
+    bool read;
+  } cases[] = {
+      {"4656", true},
+      {"-12.5", true},
+      {"3.168143227939151", true},
+      {"14.165500000000009", true},
+      {"-0", true},
+      {"0.25e1", false},
+      {"1.5e-2", false},
+      {"-1234567890.12345e-3", true},
+      {" 1", false},
+      {"+1", false},
+      {"1 ", false},
+      {"OK", false},
+      {"", false},
+      {"-", false},
+      {"2.5.3", false},
+      {"-infinity-and-more", false},
+      {"00000000000000000000", false},
+  };
+  for (const Case& c : cases) {
+    double value = -1;
+    EXPECT_EQ(ReadPlainLogNumber(c.text, value), c.read) << c.text;
+    if (c.read) EXPECT_EQ(value, ReadLogNumber(c.text)) << c.text;
+  }
+  double zero = -1;
+  ASSERT_TRUE(ReadPlainLogNumber("-0.0", zero));
+  EXPECT_FALSE(std::signbit(zero));
+}
+
 TEST(ReadLogNumber, DecimalPointWhateverTheLocale) {
   const std::string saved = std::setlocale(LC_NUMERIC, nullptr);
   for (const char* name : {"de_DE.UTF-8", "de_DE", "fr_FR.UTF-8"}) {

@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 #include <cstdlib>
 #include <random>
 #include <string>
@@ -57,6 +59,61 @@ TEST(ReadLogNumber, EqualsStrtodOnRandomNumbers) {
   }
 }
 
+// The fast reading of plain numbers gives ReadLogNumber's value to the bit,
+// and only for texts that ReadLogNumber reads whole.
+TEST(ReadPlainLogNumber, EqualsReadLogNumberOnRandomTexts) {
+  std::mt19937 rng(20261213);
+  auto below = [&rng](unsigned n) { return static_cast<unsigned>(rng() % n); };
+  auto digits = [&](unsigned count) {
+    std::string d;
+    for (unsigned i = 0; i < count; ++i) d += static_cast<char>('0' + (below(3) ? below(10) : 0));
+    return d;
+  };
+  std::vector<std::string> texts = {"-0",
+                                    "0.000",
+                                    "-0.00000000000000000",
+                                    "inf",
+                                    "-inf",
+                                    "nan",
+                                    "infinity",
+                                    "-nan",
+                                    "1e5",
+                                    "1234567890123456e-999",
+                                    "1e999999",
+                                    "-",
+                                    ".",
+                                    "",
+                                    "-.5",
+                                    "5.",
+                                    "0x10",
+                                    "1.5e",
+                                    "+1",
+                                    " 1",
+                                    "12345678901234567890123"};
+  for (int round = 0; round < 30000; ++round) {
+    std::string text = below(3) == 0 ? "-" : "";
+    text += digits(below(12));
+    if (below(3)) text += "." + digits(below(20));
+    if (below(6) == 0) text += std::string(below(2) ? "e" : "E") + (below(2) ? "-" : "") + digits(1 + below(3));
+    if (below(8) == 0) text.insert(below(static_cast<unsigned>(text.size()) + 1), 1, " +-.eEinfa,"[below(11)]);
+    texts.push_back(text);
+  }
+  int read = 0;
+  for (const std::string& text : texts) {
+    double fast = 42;
+    std::size_t whole = 0;
+    const double value = ReadLogNumber(text, whole);
+    if (!ReadPlainLogNumber(text, fast)) {
+      ASSERT_EQ(fast, 42) << text;
+      continue;
+    }
+    ++read;
+    ASSERT_EQ(whole, text.size()) << text;
+    ASSERT_EQ(std::bit_cast<std::uint64_t>(fast), std::bit_cast<std::uint64_t>(value)) << text;
+  }
+  EXPECT_GT(read, 15000);
+}
+
 // A text read whole holds nothing but a number: no letter of the log's words.
 TEST(ReadLogNumber, ATextReadWholeHoldsOnlyANumberOnRandomTexts) {
   std::mt19937 rng(20260315);
@@ -97,6 +154,20 @@ TEST(HexPairBytes, EqualsHexPairByteOnRandomTexts) {
     }
     ASSERT_EQ(whole[(hex.size() + 1) / 2], 0x5A) << "written past the text: " << hex;
     ASSERT_EQ(allHex, hex.find_first_not_of(digits) == std::string::npos) << hex;
+  }
+  // Every byte value at every place of a text of digits read many at a time.
+  std::string hex(64, ' ');
+  for (std::size_t i = 0; i < hex.size(); ++i) hex[i] = digits[i % digits.size()];
+  for (int c = 0; c < 256; ++c) {
+    for (std::size_t at = 0; at < hex.size(); ++at) {
+      std::string text = hex;
+      text[at] = static_cast<char>(c);
+      std::uint8_t got[32];
+      const bool allHex = HexPairBytes(text, got);
+      for (std::size_t k = 0; k < 32; ++k)
+        ASSERT_EQ(got[k], HexPairByte(text[2 * k], text[2 * k + 1])) << c << " at " << at;
+      ASSERT_EQ(allHex, text.find_first_not_of(digits) == std::string::npos) << c << " at " << at;
+    }
   }
 }
 

@@ -86,6 +86,22 @@ TEST(LoadLogFile, FrameTypeAndPayloadField) {
     for (int i = 0; i < 200; ++i) h += "A5";
     return h;
   }();
+  // A message of a block of text, one of none, one of both and a short end:
+  // only bytes 20..126 are kept.
+  const std::vector<std::uint8_t> message = [] {
+    std::vector<std::uint8_t> b;
+    for (char c : std::string("0123456789ABCDEF")) b.push_back(static_cast<std::uint8_t>(c));
+    b.insert(b.end(), 16, 0);
+    for (int v : {0x13, 0x14, 0x7E, 0x7F, 0x80, 0xFF, 0x41, 0x00, 0x7E, 0x20, 0x19, 0x42, 0x43, 0x01, 0x44, 0x7F})
+      b.push_back(static_cast<std::uint8_t>(v));
+    for (int v : {0x78, 0x79, 0x7A, 0x05}) b.push_back(static_cast<std::uint8_t>(v));  // "xyz", then no text
+    return b;
+  }();
+  const std::string messageHex = [&] {
+    std::string h;
+    for (std::uint8_t v : message) h += "0123456789ABCDEF"[v >> 4], h += "0123456789ABCDEF"[v & 15];
+    return h;
+  }();
   struct Case {
     const char* typeAndTime;
     std::string hex;
@@ -95,6 +111,10 @@ TEST(LoadLogFile, FrameTypeAndPayloadField) {
   } cases[] = {
       {"13 10:00:00", "48692A7F", 13, "keep", "Hi*"},
       {"13 10:00:00", "486", 13, "keep", "H"},  // a last single digit is left out
+      {"13 10:00:00", messageHex, 13, "keep",
+       "0123456789ABCDEF\x14\x7E"
+       "A\x7E \x19"
+       "BCDxyz"},
       {"23:10", "4142", 23, "keep", "AB"},
       {"5 10:00:00", "ABC", 5,
        "101010110000"
