@@ -39,7 +39,8 @@ bool ChunkHelper::Start() {
 std::string_view ChunkHelper::TakeNext() {
   std::unique_lock lock(mutex_);
   changed_.wait(lock, [&] { return formatted_ > taken_ || error_; });
-  if (error_) std::rethrow_exception(error_);
+  // The chunks formatted before an error are still written, in order.
+  if (formatted_ <= taken_) std::rethrow_exception(error_);
   return slots_[Slot(taken_++)]->contents();
 }
 

@@ -69,7 +69,9 @@ TEST(ReadPlainLogNumber, ReadsTheLogsUsualFormsAndLeavesTheOthers) {
   for (const Case& c : cases) {
     double value = -1;
     EXPECT_EQ(ReadPlainLogNumber(c.text, value), c.read) << c.text;
-    if (c.read) EXPECT_EQ(value, ReadLogNumber(c.text)) << c.text;
+    if (c.read) {
+      EXPECT_EQ(value, ReadLogNumber(c.text)) << c.text;
+    }
   }
   double zero = -1;
   ASSERT_TRUE(ReadPlainLogNumber("-0.0", zero));
