@@ -152,6 +152,9 @@ class ChartView : public QCustomPlot {
   QVector<QCPGraphData> Points(int k, int from, int to);
   // The value axes over low_ and high_.
   void SetValueRanges();
+  // Whether chart has the rows shown, in the style shown (see
+  // Chart::sameRowsSince): Render keeps the graphs' points.
+  bool KeepsPointsOf(const vantrel::Chart& chart) const;
   bool CanGrowTo(const vantrel::Chart& chart) const;
   void Grow(const vantrel::Chart& chart);
   double KeyOf(int row) const { return vantrel::RowKey(shown_, row); }
@@ -181,6 +184,7 @@ class ChartView : public QCustomPlot {
 
   const vantrel::Chart* shownChart_ = nullptr;  // compared, never read
   std::uint64_t shownRevision_ = 0;
+  std::uint64_t shownRowsRevision_ = 0;  // the revision that made the rows shown
   vantrel::Chart::Type type_ = vantrel::Chart::Type::Bar;
   int lineWidth_ = 1;
   int rowCount_ = 0;
