@@ -7,8 +7,8 @@
 //
 // prints the result line "ratio=R command_s=S baseline_s=S maxrss_kib=K"
 // (medians of the rounds) on standard output, the details on standard error:
-// the stages of a redraw, and the same after the records changed, where
-// every row is made again.
+// the stages of a redraw, the same after the records changed, where every
+// row is made again, and a redraw of another channel of the same records.
 #include <cmath>
 #include <cstdio>
 #include <string>
@@ -107,12 +107,27 @@ int main(int argc, char** argv) {
     session.store.MutableRecord(1);
     remadeS.push_back(Timed(redraw));
   }
+  const double remadeStateMs = Median(stateS) * 1e3, remadeRenderMs = Median(renderS) * 1e3,
+               remadePaintMs = Median(paintS) * 1e3;
+  // And a redraw of another channel of the same records, in turns: its
+  // values are read, the rest of the records is known.
+  std::vector<double> otherS, otherStateS;
+  for (int round = 0; round < kRounds; ++round) {
+    const int slot = round % 2 == 0 ? kSlot + 1 : kSlot;
+    otherStateS.push_back(Timed([&] { DrawChannelChart(session, slot); }));
+    otherS.push_back(otherStateS.back() + Timed([&] {
+                       chart.Render(session.charts.historyChart);
+                       if (chart.toPixmap(kWidth, kHeight).isNull()) std::abort();
+                     }));
+  }
   std::fprintf(stderr, "history chart of %d records in %s, %dx%d pixels: %.2f ms, plain line graph %.2f ms\n",
                kMaxRecords, style.c_str(), kWidth, kHeight, Median(rounds.command) * 1e3,
                Median(rounds.baseline) * 1e3);
   std::fprintf(stderr, "  chart state %.2f ms, render %.2f ms, paint %.2f ms\n", stateMs, renderMs, paintMs);
   std::fprintf(stderr, "  with every row made again: %.2f ms (chart state %.2f ms, render %.2f ms, paint %.2f ms)\n",
-               Median(remadeS) * 1e3, Median(stateS) * 1e3, Median(renderS) * 1e3, Median(paintS) * 1e3);
+               Median(remadeS) * 1e3, remadeStateMs, remadeRenderMs, remadePaintMs);
+  std::fprintf(stderr, "  another channel of the same records: %.2f ms (chart state %.2f ms)\n", Median(otherS) * 1e3,
+               Median(otherStateS) * 1e3);
   rounds.PrintResult();
   return 0;
 }

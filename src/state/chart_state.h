@@ -177,6 +177,17 @@ struct HistoryRowsSource {
   bool operator==(const HistoryRowsSource&) const = default;
 };
 
+// What the history chart takes of each record besides its values, read once
+// as records arrive: drawing another channel of them reads only its values.
+struct HistoryRecordColumns {
+  std::uint64_t recordsEpoch = 0;   // the store's recordsEpoch when read
+  int records = 0;                  // records 1..records are read
+  std::vector<std::uint8_t> valid;  // per record: whether it is valid
+  std::vector<double> moments;      // per record: its moment (UTC seconds), NaN for none
+  std::size_t timedRecords = 0;     // up to the last record with a moment
+  RowLabels labels;                 // the rows' labels, as Chart::rowLabels
+};
+
 struct ChartState {
   Chart historyChart;  // channel history / shown set of the selected channel
   // Where historyChart's rows come from, and the revision that made them
@@ -184,6 +195,7 @@ struct ChartState {
   HistoryRowsSource historySource;
   std::uint64_t historyRowsMadeAt = 0;
   bool historyTimeAxisAvailable = false;
+  HistoryRecordColumns historyRecords;
   Chart wodChart;  // WOD group chart
   Chart hrdChart;  // HRD group chart
 };

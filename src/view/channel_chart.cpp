@@ -81,33 +81,59 @@ void OrderByTime(Chart& chart, const std::vector<double>& moments) {
                                                           static_cast<std::int64_t>(sorted.back()));
 }
 
-// Rows first..last of a history chart sized for them, from records first..last,
-// in one pass over the records: their values, moments and labels.
-void FillHistoryRows(const Session& session, const std::vector<int>& slots, Chart& chart, int first, int last) {
+// Reads record n's validity, moment and label into the columns.
+void ReadRecordColumns(const RealtimeRecord& record, int n, HistoryRecordColumns& columns) {
+  const auto i = static_cast<std::size_t>(n - 1);
+  columns.valid[i] = IsValidRecord(record);
+  columns.moments[i] = kNoValue;
+  if (record.time.empty()) return;
+  if (const std::optional<std::int64_t> t = RecordSeconds(record)) {
+    columns.moments[i] = static_cast<double>(*t);
+    columns.timedRecords = i + 1;
+  }
+  // Only records with a time text get a label; the others keep the row
+  // number, which the state leaves unformatted.
+  columns.labels.resize(i);
+  columns.labels.emplace_back(TimeOfDayChars(record.time));
+}
+
+// Rows first..last of a history chart sized for them, from records
+// first..last, with rows 1..first - 1 those of the same records: the values
+// of the slots, the moments and the labels. The records' columns are read
+// as far as they are not yet, in the same pass as the values, so that a
+// record is visited once.
+void FillHistoryRows(Session& session, const std::vector<int>& slots, Chart& chart, int first, int last) {
   const TelemetryStore& store = session.store;
   const bool validOnly = ValidOnlyApplies(session);
-  // rowMoments reaches the last row with a moment (a row beyond has none);
-  // rowLabels the last row with a time text: the others keep the row
-  // number, which the state leaves unformatted.
-  std::size_t moments = chart.rowMoments.size();
-  chart.rowMoments.resize(std::max(moments, static_cast<std::size_t>(last)), kNoValue);
+  HistoryRecordColumns& columns = session.charts.historyRecords;
+  if (columns.recordsEpoch != store.recordsEpoch() || columns.records > store.frameCount()) {
+    columns = {};
+    columns.recordsEpoch = store.recordsEpoch();
+  }
+  const auto rows = static_cast<std::size_t>(last);
+  columns.valid.resize(std::max(columns.valid.size(), rows));
+  columns.moments.resize(std::max(columns.moments.size(), rows), kNoValue);
+  for (int n = columns.records + 1; n < first; ++n) ReadRecordColumns(store.Record(n), n, columns);
+  const int known = std::max(columns.records, first - 1);
   for (int i = first; i <= last; ++i) {
     const RealtimeRecord& record = store.Record(i);
-    const bool shown = !validOnly || IsValidRecord(record);
+    if (i > known) ReadRecordColumns(record, i, columns);
+    const bool shown = !validOnly || columns.valid[static_cast<std::size_t>(i - 1)];
     for (std::size_t c = 0; c < slots.size(); ++c)
       chart.series[c].values[i - 1] = shown ? record.values[slots[c]] : kNoValue;
-    const auto row = static_cast<std::size_t>(i);
-    double& moment = chart.rowMoments[row - 1];
-    moment = kNoValue;
-    if (record.time.empty()) continue;
-    if (const std::optional<std::int64_t> t = RecordSeconds(record)) {
-      moment = static_cast<double>(*t);
-      moments = std::max(moments, row);
-    }
-    chart.rowLabels.resize(row - 1);
-    chart.rowLabels.emplace_back(TimeOfDayChars(record.time));
   }
-  chart.rowMoments.resize(moments);
+  columns.records = std::max(columns.records, last);
+  // rowMoments reaches the last row with a moment (a row beyond has none).
+  const auto timed = static_cast<std::ptrdiff_t>(std::min(columns.timedRecords, rows));
+  if (first == 1) {
+    chart.rowLabels = columns.labels;
+    chart.rowMoments.assign(columns.moments.begin(), columns.moments.begin() + timed);
+  } else {
+    chart.rowLabels.AppendFrom(columns.labels);
+    const auto kept = static_cast<std::ptrdiff_t>(chart.rowMoments.size());
+    if (timed > kept)
+      chart.rowMoments.insert(chart.rowMoments.end(), columns.moments.begin() + kept, columns.moments.begin() + timed);
+  }
 }
 
 void DrawHistory(Session& session, const std::vector<int>& slots, Chart& chart) {
