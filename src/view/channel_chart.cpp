@@ -107,8 +107,12 @@ void FillHistoryRows(Session& session, const std::vector<int>& slots, Chart& cha
   const bool validOnly = ValidOnlyApplies(session);
   HistoryRecordColumns& columns = session.charts.historyRecords;
   if (columns.recordsEpoch != store.recordsEpoch() || columns.records > store.frameCount()) {
-    columns = {};
+    // Read again from the first record; the vectors keep their room (fresh
+    // pages would cost a fault each).
     columns.recordsEpoch = store.recordsEpoch();
+    columns.records = 0;
+    columns.timedRecords = 0;
+    columns.labels.clear();
   }
   const auto rows = static_cast<std::size_t>(last);
   columns.valid.resize(std::max(columns.valid.size(), rows));
