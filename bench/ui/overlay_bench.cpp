@@ -94,6 +94,9 @@ int main(int argc, char** argv) {
   if (mode == "redraw") {
     double stateS = 0;
     for (int round = 0; round < kRedrawRounds; ++round) {
+      // A record handed out for writing: the rows are made again (the same
+      // records unchanged would keep them), as after a change of the data.
+      session.store.MutableRecord(1);
       stateS += Timed([&] { DrawChannelChart(session, kPanelTemperatureSlots[0]); });  // a new revision
       pair(
           [&] {

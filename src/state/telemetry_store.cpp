@@ -31,7 +31,10 @@ const HrdSet& TelemetryStore::Hrd(int n) const {
   return n >= 1 && n <= hrdCount() ? hrdSets_[n - 1] : kEmpty;
 }
 
-RealtimeRecord& TelemetryStore::MutableRecord(int n) { return realtimeRecords_.at(n - 1); }
+RealtimeRecord& TelemetryStore::MutableRecord(int n) {
+  ++recordsEpoch_;
+  return realtimeRecords_.at(n - 1);
+}
 
 RealtimeRecord& TelemetryStore::AppendRecord() {
   if (frameCount() >= kMaxRecords) ThrowFull("records (50000 held)");
@@ -50,7 +53,7 @@ Set& TelemetryStore::AppendSetTo(BlockList<Set>& sets, const char* kind, bool ze
 }
 
 void TelemetryStore::ClearAll() {
-  realtimeRecords_.clear();
+  ClearRecords();
   ClearSets();
 }
 

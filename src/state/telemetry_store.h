@@ -61,6 +61,10 @@ class TelemetryStore {
   int setCapacity() const { return setCapacity_; }
 
   int frameCount() const { return static_cast<int>(realtimeRecords_.size()); }
+  // Goes up whenever records already stored may change: when they are
+  // cleared or one is handed out by MutableRecord (appending leaves it). What
+  // was read of records 1..n stays right while it and n <= frameCount do.
+  std::uint64_t recordsEpoch() const { return recordsEpoch_; }
   int wodCount() const { return static_cast<int>(wodSets_.size()); }
   int hrdCount() const { return static_cast<int>(hrdSets_.size()); }
 
@@ -84,7 +88,10 @@ class TelemetryStore {
   HrdSet& AppendHrdSetForOverwrite();
 
   // Sets frameCount to 0 and nothing else (the day filter's re-read).
-  void ClearRecords() { realtimeRecords_.clear(); }
+  void ClearRecords() {
+    realtimeRecords_.clear();
+    ++recordsEpoch_;
+  }
   void ClearAll();  // counters 0, slots emptied
   // Sets 0 and nothing else.
   void ClearSets();
@@ -100,6 +107,7 @@ class TelemetryStore {
   BlockList<WodSet> wodSets_;
   BlockList<HrdSet> hrdSets_;
   int setCapacity_;
+  std::uint64_t recordsEpoch_ = 0;
 };
 
 }  // namespace vantrel

@@ -48,6 +48,68 @@ bool MomentsSpanTwoDates(const std::vector<double>& moments) {
 // bold enough to follow and thin enough to show every turn of the data.
 int LinePixels(int lineWidth) { return std::clamp(2 + lineWidth / 30, 2, 3); }
 
+// A graph whose impulses (the bars) are filled as one area where they are a
+// pixel wide. QCustomPlot draws an impulse from each point its adaptive
+// sampling keeps, about four a pixel column (first, least, greatest, last)
+// over one another, each as long as the bar, one pixel column at a time. A
+// bar stands on zero, so the impulses of a column cover one span, from its
+// least value (or zero) to its greatest (or zero); the spans of all columns
+// make one polygon, filled row by row in a single pass. No value is lost:
+// each column's span holds every impulse of it.
+class ChartGraph : public QCPGraph {
+ public:
+  using QCPGraph::QCPGraph;
+
+ protected:
+  void drawImpulsePlot(QCPPainter* painter, const QVector<QPointF>& lines) const override {
+    const QPen pen = painter->pen();
+    if (pen.widthF() > 1 || pen.style() == Qt::NoPen || keyAxis()->orientation() != Qt::Horizontal ||
+        lines.size() < 2 || painter->antialiasing())
+      return QCPGraph::drawImpulsePlot(painter, lines);
+    // lines holds pairs, the value's end and the zero end, in key order. A
+    // one-pixel flat line at x covers the pixel column floor(x).
+    struct Span {
+      double column, top, bottom;
+    };
+    std::vector<Span> spans;
+    spans.reserve(static_cast<std::size_t>(std::min<qsizetype>(lines.size() / 2, keyAxis()->axisRect()->width() + 2)));
+    for (qsizetype i = 0; i + 1 < lines.size(); i += 2) {
+      const double column = std::floor(lines[i].x());
+      const double top = std::min(lines[i].y(), lines[i + 1].y());
+      const double bottom = std::max(lines[i].y(), lines[i + 1].y());
+      if (!spans.empty() && spans.back().column == column) {
+        spans.back().top = std::min(spans.back().top, top);
+        spans.back().bottom = std::max(spans.back().bottom, bottom);
+      } else {
+        spans.push_back({column, top, bottom});
+      }
+    }
+    // The outline: along the tops from left to right, back along the
+    // bottoms. Between columns apart it runs along the zero line, where the
+    // tops and bottoms meet, so that no area joins them.
+    const double zero = valueAxis()->coordToPixel(0);
+    QPolygonF outline;
+    outline.reserve(static_cast<qsizetype>(8 * spans.size()));
+    for (std::size_t k = 0; k < spans.size(); ++k) {
+      const Span& s = spans[k];
+      if (k > 0 && spans[k - 1].column + 1 != s.column) outline << QPointF(s.column, zero);
+      outline << QPointF(s.column, s.top) << QPointF(s.column + 1, s.top);
+      if (k + 1 < spans.size() && s.column + 1 != spans[k + 1].column) outline << QPointF(s.column + 1, zero);
+    }
+    for (std::size_t k = spans.size(); k-- > 0;) {
+      const Span& s = spans[k];
+      if (k + 1 < spans.size() && s.column + 1 != spans[k + 1].column) outline << QPointF(s.column + 1, zero);
+      outline << QPointF(s.column + 1, s.bottom) << QPointF(s.column, s.bottom);
+      if (k > 0 && spans[k - 1].column + 1 != s.column) outline << QPointF(s.column, zero);
+    }
+    painter->setPen(Qt::NoPen);
+    painter->setBrush(pen.color());
+    painter->drawPolygon(outline, Qt::WindingFill);
+    painter->setPen(pen);
+    painter->setBrush(Qt::NoBrush);
+  }
+};
+
 const QColor kCursorColour(90, 90, 90);
 const QColor kMarkerColour(220, 20, 60);
 
@@ -117,15 +179,22 @@ void ChartView::Render(const vantrel::Chart& chart) {
   if (shownChart_ == &chart && shownRevision_ == chart.revision) return;
   if (CanGrowTo(chart)) return Grow(chart);
   clickTimer_->stop();  // its row may be another record now
+  // The rows shown already, drawn in the same style: the graphs keep their
+  // points (and the value ranges theirs), only the rest is taken.
+  const bool keepPoints = KeepsPointsOf(chart);
   shownChart_ = &chart;
   shownRevision_ = chart.revision;
+  shownRowsRevision_ = chart.sameRowsSince != 0 ? chart.sameRowsSince : chart.revision;
   const int rows = std::max(chart.rowCount, 0);
-  const bool sameRows = rows == rowCount_;
+  const bool sameRowCount = rows == rowCount_;
   const bool sameAxis = shown_.x.empty() == chart.x.empty();
   rowCount_ = rows;
   type_ = chart.type;
   lineWidth_ = chart.lineWidth;
-  shown_ = chart;
+  if (keepPoints)
+    vantrel::CopyAllButRows(chart, shown_);
+  else
+    shown_ = chart;
 
   const int n = static_cast<int>(chart.series.size());
   // Graphs are made anew when a series changes its y axis.
@@ -139,13 +208,15 @@ void ChartView::Render(const vantrel::Chart& chart) {
   while (graphCount() > n) removeGraph(graphCount() - 1);
   while (graphCount() < n) {
     const bool right = chart.series[static_cast<std::size_t>(graphCount())].rightAxis;
-    addGraph(xAxis, right ? yAxis2 : yAxis);
+    new ChartGraph(xAxis, right ? yAxis2 : yAxis);  // adds itself to the plot's graphs
   }
   colours_.resize(static_cast<std::size_t>(n));
   const bool bars = type_ == vantrel::Chart::Type::Bar;
-  for (int a = 0; a < 2; ++a) {
-    low_[a] = std::numeric_limits<double>::infinity();
-    high_[a] = -low_[a];
+  if (!keepPoints) {
+    for (int a = 0; a < 2; ++a) {
+      low_[a] = std::numeric_limits<double>::infinity();
+      high_[a] = -low_[a];
+    }
   }
   bool anyLegend = false;
   bool anyRight = false;
@@ -153,7 +224,7 @@ void ChartView::Render(const vantrel::Chart& chart) {
     const vantrel::ChartSeries& series = chart.series[static_cast<std::size_t>(k)];
     anyRight = anyRight || series.rightAxis;
     QCPGraph* g = graph(k);
-    g->data()->set(Points(k, 0, rows), true);
+    if (!keepPoints) g->data()->set(Points(k, 0, rows), true);
     g->setLineStyle(bars ? QCPGraph::lsImpulse : QCPGraph::lsLine);
     g->setAntialiased(!bars && rows <= kSmoothLineRows);
     g->setName(QString::fromStdString(series.legend));
@@ -181,7 +252,7 @@ void ChartView::Render(const vantrel::Chart& chart) {
   }
   ticker_->SetRows(rows, chart.autoSpacing ? 0 : chart.labelSpacing);
   momentsWithDate_ = MomentsSpanTwoDates(chart.rowMoments);
-  if (sameRows && sameAxis)
+  if (sameRowCount && sameAxis)
     KeepRangeWithinRows(xAxis->range());
   else
     ShowAllRows();
@@ -241,6 +312,16 @@ void ChartView::SetValueRanges() {
   }
 }
 
+bool ChartView::KeepsPointsOf(const vantrel::Chart& chart) const {
+  if (shownChart_ != &chart || chart.sameRowsSince == 0 || chart.sameRowsSince != shownRowsRevision_) return false;
+  if (chart.type != type_ || chart.series.size() != shown_.series.size() ||
+      graphCount() != static_cast<int>(chart.series.size()))
+    return false;
+  for (std::size_t k = 0; k < chart.series.size(); ++k)
+    if (chart.series[k].rightAxis != shown_.series[k].rightAxis) return false;
+  return true;
+}
+
 bool ChartView::CanGrowTo(const vantrel::Chart& chart) const {
   if (shownChart_ != &chart || chart.grownFromRevision == 0 || chart.grownFromRevision != shownRevision_) return false;
   if (chart.grownFromRows != rowCount_ || chart.rowCount < rowCount_ || !chart.x.empty() || !shown_.x.empty())
@@ -260,16 +341,14 @@ void ChartView::Grow(const vantrel::Chart& chart) {
   const bool whole =
       from == 0 || (range.lower <= KeyOf(0) - half + 1e-9 && range.upper >= KeyOf(from - 1) + half - 1e-9);
   shownRevision_ = chart.revision;
+  shownRowsRevision_ = chart.revision;
   rowCount_ = rows;
   shown_.rowCount = rows;
   shown_.revision = chart.revision;
   shown_.autoSpacing = chart.autoSpacing;
   shown_.labelSpacing = chart.labelSpacing;
   shown_.tickSpacing = chart.tickSpacing;
-  shown_.rowLabels.insert(
-      shown_.rowLabels.end(),
-      chart.rowLabels.begin() + static_cast<std::ptrdiff_t>(std::min(shown_.rowLabels.size(), chart.rowLabels.size())),
-      chart.rowLabels.end());
+  shown_.rowLabels.AppendFrom(chart.rowLabels);
   shown_.rowMoments.insert(shown_.rowMoments.end(),
                            chart.rowMoments.begin() +
                                static_cast<std::ptrdiff_t>(std::min(shown_.rowMoments.size(), chart.rowMoments.size())),

@@ -5,7 +5,9 @@
 // the time axis (a date-time ticker in UTC); series of a second unit against
 // a second y axis on the right. Bars are drawn as impulses
 // as wide as a row allows (a flat-capped pen), which stays quick with 50000
-// rows where a bar plottable is not; lines get a pen a few pixels wide at
+// rows where a bar plottable is not; where rows are narrower than a pixel,
+// the impulses of each pixel column are filled as one area, from the
+// column's least value to its greatest (and zero), so no sample is lost; lines get a pen a few pixels wide at
 // most, and one pixel where rows are denser than pixels, so that no style
 // hides the data. A row without a value (kNoValue) is a gap: no bar, a break
 // in the line. The category axis is labelled by a RowTicker. The wheel
@@ -60,6 +62,8 @@ class ChartView : public QCustomPlot {
   // stays while the row count does. A chart that only grew since the
   // revision shown (Chart::grownFromRevision) gets its new rows added: a
   // chart shown whole then shows all its rows, a zoomed one keeps its range.
+  // A chart whose rows are those shown (Chart::sameRowsSince), in the style
+  // shown, keeps the graphs' points and takes only the rest.
   void Render(const vantrel::Chart& chart);
   // Room kept free at the right of the legend's rows, for a control that
   // stands in the chart's lower right corner.
@@ -152,6 +156,9 @@ class ChartView : public QCustomPlot {
   QVector<QCPGraphData> Points(int k, int from, int to);
   // The value axes over low_ and high_.
   void SetValueRanges();
+  // Whether chart has the rows shown, in the style shown (see
+  // Chart::sameRowsSince): Render keeps the graphs' points.
+  bool KeepsPointsOf(const vantrel::Chart& chart) const;
   bool CanGrowTo(const vantrel::Chart& chart) const;
   void Grow(const vantrel::Chart& chart);
   double KeyOf(int row) const { return vantrel::RowKey(shown_, row); }
@@ -181,6 +188,7 @@ class ChartView : public QCustomPlot {
 
   const vantrel::Chart* shownChart_ = nullptr;  // compared, never read
   std::uint64_t shownRevision_ = 0;
+  std::uint64_t shownRowsRevision_ = 0;  // the revision that made the rows shown
   vantrel::Chart::Type type_ = vantrel::Chart::Type::Bar;
   int lineWidth_ = 1;
   int rowCount_ = 0;

@@ -81,27 +81,62 @@ void OrderByTime(Chart& chart, const std::vector<double>& moments) {
                                                           static_cast<std::int64_t>(sorted.back()));
 }
 
-// Rows first..last of a history chart sized for them, from records first..last.
-void FillHistoryRows(const Session& session, const std::vector<int>& slots, Chart& chart, int first, int last) {
+// Reads record n's validity, moment and label into the columns.
+void ReadRecordColumns(const RealtimeRecord& record, int n, HistoryRecordColumns& columns) {
+  const auto i = static_cast<std::size_t>(n - 1);
+  columns.valid[i] = IsValidRecord(record);
+  columns.moments[i] = kNoValue;
+  if (record.time.empty()) return;
+  if (const std::optional<std::int64_t> t = RecordSeconds(record)) {
+    columns.moments[i] = static_cast<double>(*t);
+    columns.timedRecords = i + 1;
+  }
+  // Only records with a time text get a label; the others keep the row
+  // number, which the state leaves unformatted.
+  columns.labels.resize(i);
+  columns.labels.emplace_back(TimeOfDayChars(record.time));
+}
+
+// Rows first..last of a history chart sized for them, from records
+// first..last, with rows 1..first - 1 those of the same records: the values
+// of the slots, the moments and the labels. The records' columns are read
+// as far as they are not yet, in the same pass as the values, so that a
+// record is visited once.
+void FillHistoryRows(Session& session, const std::vector<int>& slots, Chart& chart, int first, int last) {
   const TelemetryStore& store = session.store;
   const bool validOnly = ValidOnlyApplies(session);
-  // Only records with a time text get a label text; the others keep the row
-  // number, which the state leaves unformatted.
+  HistoryRecordColumns& columns = session.charts.historyRecords;
+  if (columns.recordsEpoch != store.recordsEpoch() || columns.records > store.frameCount()) {
+    // Read again from the first record; the vectors keep their room (fresh
+    // pages would cost a fault each).
+    columns.recordsEpoch = store.recordsEpoch();
+    columns.records = 0;
+    columns.timedRecords = 0;
+    columns.labels.clear();
+  }
+  const auto rows = static_cast<std::size_t>(last);
+  columns.valid.resize(std::max(columns.valid.size(), rows));
+  columns.moments.resize(std::max(columns.moments.size(), rows), kNoValue);
+  for (int n = columns.records + 1; n < first; ++n) ReadRecordColumns(store.Record(n), n, columns);
+  const int known = std::max(columns.records, first - 1);
   for (int i = first; i <= last; ++i) {
     const RealtimeRecord& record = store.Record(i);
-    const bool shown = !validOnly || IsValidRecord(record);
+    if (i > known) ReadRecordColumns(record, i, columns);
+    const bool shown = !validOnly || columns.valid[static_cast<std::size_t>(i - 1)];
     for (std::size_t c = 0; c < slots.size(); ++c)
       chart.series[c].values[i - 1] = shown ? record.values[slots[c]] : kNoValue;
-    const auto row = static_cast<std::size_t>(i);
-    if (const std::optional<std::int64_t> t = RecordSeconds(record)) {
-      if (chart.rowMoments.size() < row) chart.rowMoments.resize(row, kNoValue);
-      chart.rowMoments[row - 1] = static_cast<double>(*t);
-    } else if (chart.rowMoments.size() >= row) {
-      chart.rowMoments[row - 1] = kNoValue;
-    }
-    if (record.time.empty()) continue;
-    chart.rowLabels.resize(static_cast<std::size_t>(i - 1));
-    chart.rowLabels.emplace_back(std::string(TimeOfDayChars(record.time)));
+  }
+  columns.records = std::max(columns.records, last);
+  // rowMoments reaches the last row with a moment (a row beyond has none).
+  const auto timed = static_cast<std::ptrdiff_t>(std::min(columns.timedRecords, rows));
+  if (first == 1) {
+    chart.rowLabels = columns.labels;
+    chart.rowMoments.assign(columns.moments.begin(), columns.moments.begin() + timed);
+  } else {
+    chart.rowLabels.AppendFrom(columns.labels);
+    const auto kept = static_cast<std::ptrdiff_t>(chart.rowMoments.size());
+    if (timed > kept)
+      chart.rowMoments.insert(chart.rowMoments.end(), columns.moments.begin() + kept, columns.moments.begin() + timed);
   }
 }
 
@@ -249,34 +284,62 @@ void SetHistorySpacing(Chart& chart, int frameCount) {
 
 }  // namespace
 
+namespace {
+
+// What rows of records the history chart of slots would be made from now.
+HistoryRowsSource HistorySourceNow(const Session& session, const std::vector<int>& slots) {
+  return {session.store.recordsEpoch(), session.store.frameCount(), slots, ValidOnlyApplies(session),
+          session.view.timeAxis};
+}
+
+}  // namespace
+
 void DrawChannelChart(Session& session, int slot) {
   Chart& chart = session.charts.historyChart;
   ++chart.revision;
   chart.grownFromRevision = 0;
   SetStyle(chart, session.view);
   SetHistorySpacing(chart, session.store.frameCount());
-
-  chart.x.clear();
-  chart.rowRecords.clear();
-  chart.rowMoments.clear();
-  chart.sampleRows = false;
-  chart.labelsWithDate = false;
   chart.caption = session.view.historyChartCaption;
   const std::vector<int> slots = ChannelsOf(session, slot);
-  if (slot >= 0 && slot < kRealtimeSlots) {
-    DrawHistory(session, slots, chart);
-  } else if (const OrbitSetKind* kind = KindOfSlot(slot)) {
-    DrawSetSlots(session, *kind, slots, chart);
-    chart.caption += "   (" + ShownSetText(session, *kind) + ")";
+  ChartState& charts = session.charts;
+  const bool records = slot >= 0 && slot < kRealtimeSlots;
+  HistoryRowsSource source = records ? HistorySourceNow(session, slots) : HistoryRowsSource{};
+  // The same channels of the same records: the rows made then are still
+  // right, and so are the axes and legends made of the channels. Only the
+  // style, the spacing and the caption above are drawn again.
+  if (records && charts.historyRowsMadeAt != 0 && source == charts.historySource) {
+    chart.sameRowsSince = charts.historyRowsMadeAt;
+    session.view.timeAxisAvailable = charts.historyTimeAxisAvailable;
   } else {
-    return;
+    chart.sameRowsSince = 0;
+    charts.historySource = {};
+    charts.historyRowsMadeAt = 0;
+    chart.x.clear();
+    chart.rowRecords.clear();
+    chart.rowMoments.clear();
+    chart.sampleRows = false;
+    chart.labelsWithDate = false;
+    if (records) {
+      DrawHistory(session, slots, chart);
+    } else if (const OrbitSetKind* kind = KindOfSlot(slot)) {
+      DrawSetSlots(session, *kind, slots, chart);
+      chart.caption += "   (" + ShownSetText(session, *kind) + ")";
+    } else {
+      return;
+    }
+    SetAxes(chart, slots);
+    // A set's channels kept as their fields' integers: the value axis says so.
+    const bool scaled = std::ranges::any_of(chart.series, [](const ChartSeries& s) { return s.scaled; });
+    if (chart.leftUnit.empty() && !scaled &&
+        std::ranges::all_of(slots, [&session](int s) { return HoldsRawCounts(session, s); }))
+      chart.leftUnit = std::string(kRawCountsAxis);
+    if (records) {
+      charts.historySource = std::move(source);
+      charts.historyRowsMadeAt = chart.revision;
+      charts.historyTimeAxisAvailable = session.view.timeAxisAvailable;
+    }
   }
-  SetAxes(chart, slots);
-  // A set's channels kept as their fields' integers: the value axis says so.
-  const bool scaled = std::ranges::any_of(chart.series, [](const ChartSeries& s) { return s.scaled; });
-  if (chart.leftUnit.empty() && !scaled &&
-      std::ranges::all_of(slots, [&session](int s) { return HoldsRawCounts(session, s); }))
-    chart.leftUnit = std::string(kRawCountsAxis);
   // Overlaid channels are lines: bars of several channels side by side in
   // rows a few pixels wide would hide one another.
   if (slots.size() > 1) {
@@ -303,11 +366,25 @@ void GrowChannelChart(Session& session) {
   session.view.timeAxisAvailable = timed;
   chart.grownFromRevision = chart.revision;
   chart.grownFromRows = kept;
+  chart.sameRowsSince = 0;
   ++chart.revision;
   SetHistorySpacing(chart, count);
   chart.rowCount = count;
   SizeSeries(chart, slots.size());
   FillHistoryRows(session, slots, chart, kept + 1, count);
+  // The rows are those of the records up to count now, where they were those
+  // of the records up to kept before.
+  ChartState& charts = session.charts;
+  HistoryRowsSource before = HistorySourceNow(session, slots);
+  before.records = kept;
+  if (charts.historyRowsMadeAt != 0 && charts.historySource == before) {
+    charts.historySource.records = count;
+    charts.historyRowsMadeAt = chart.revision;
+    charts.historyTimeAxisAvailable = timed;
+  } else {
+    charts.historySource = {};
+    charts.historyRowsMadeAt = 0;
+  }
 }
 
 std::string ShownSetText(const Session& session, const OrbitSetKind& kind) {

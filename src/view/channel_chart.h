@@ -18,7 +18,10 @@ inline constexpr int kMaxChartChannels = 8;
 // historyChartCaption, with the ShownSetText of a WOD or HRD channel. Slots
 // outside 0..93 set only the style and the spacing. On the time axis
 // (ViewState::timeAxis, where every shown record has a moment) rows are in
-// time order; elsewhere each row keeps its moment (Chart::rowMoments).
+// time order; elsewhere each row keeps its moment (Chart::rowMoments). Drawn
+// again for the same real-time channels over the same records (the store's
+// recordsEpoch and count), valid-only filter and axis, the chart keeps the
+// rows it made (Chart::sameRowsSince) and reads no record.
 void DrawChannelChart(Session& session, int slot);
 
 // The history chart of real-time channels, drawn before the store grew, grows

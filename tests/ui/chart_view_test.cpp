@@ -278,6 +278,70 @@ TEST(ChartView, GapsShowNoBarAndBreakTheLine) {
   EXPECT_GT(fx.view.yAxis->range().lower, 0.5);  // lines: the values 1..6 only
 }
 
+// Bars of rows narrower than a pixel are filled as one area: a single
+// sample far above or below the rest still reaches its height in its
+// column, and the other columns keep their short bars.
+TEST(ChartView, DenseBarsLoseNoSample) {
+  Fixture fx;
+  fx.History(50000);
+  for (int n = 1; n <= 50000; ++n) fx.session.store.MutableRecord(n).values[5] = 10;
+  fx.session.store.MutableRecord(20000).values[5] = 100;
+  fx.session.store.MutableRecord(35000).values[5] = -100;
+  DrawChannelChart(fx.session, 5);
+  fx.Show(fx.session.charts.historyChart);
+  ASSERT_EQ(fx.view.penWidth(), 1);
+  const QImage image = fx.view.toPixmap().toImage();
+  const QRect plot = fx.view.axisRect()->rect();
+  // The highest and the lowest pixel of the series' colour in a column.
+  const auto extent = [&](int x) {
+    int top = plot.bottom() + 1, bottom = plot.top() - 1;
+    for (int y = plot.top(); y <= plot.bottom(); ++y) {
+      const QColor c = image.pixelColor(x, y);
+      if (c.blue() - c.red() > 40) top = std::min(top, y), bottom = std::max(bottom, y);
+    }
+    return std::pair(top, bottom);
+  };
+  const auto around = [&](double row, auto better) {
+    const int x = static_cast<int>(fx.view.xAxis->coordToPixel(row));
+    int best = better(extent(x - 1));
+    for (const int dx : {0, 1}) best = std::min(best, better(extent(x + dx)));
+    return best;
+  };
+  const int zero = static_cast<int>(fx.view.yAxis->coordToPixel(0));
+  const int ten = static_cast<int>(fx.view.yAxis->coordToPixel(10));
+  const int hundred = static_cast<int>(fx.view.yAxis->coordToPixel(100));
+  const int minusHundred = static_cast<int>(fx.view.yAxis->coordToPixel(-100));
+  EXPECT_LE(around(20000, [](auto e) { return e.first; }), hundred + 1);
+  EXPECT_GE(-around(35000, [](auto e) { return -e.second; }), minusHundred - 1);
+  const auto [top, bottom] = extent(static_cast<int>(fx.view.xAxis->coordToPixel(10000)));
+  EXPECT_NEAR(top, ten, 1);
+  EXPECT_NEAR(bottom, zero, 1);
+}
+
+// A draw that keeps the rows keeps the graphs' points; one in another style
+// takes them again (bars leave gaps out, lines keep them as breaks).
+TEST(ChartView, KeptRowsKeepThePoints) {
+  Fixture fx;
+  fx.History(10);
+  fx.session.store.MutableRecord(4).values[47] = 0;  // invalid: a gap
+  DrawChannelChart(fx.session, 5);
+  fx.Show(fx.session.charts.historyChart);
+  EXPECT_EQ(fx.view.graph(0)->data()->size(), 9);
+  fx.session.view.historyChartCaption = std::string("Caption");
+  DrawChannelChart(fx.session, 5);
+  ASSERT_NE(fx.session.charts.historyChart.sameRowsSince, 0u);
+  fx.Show(fx.session.charts.historyChart);
+  EXPECT_EQ(fx.view.caption(), "Caption");
+  EXPECT_EQ(fx.view.graph(0)->data()->size(), 9);
+  EXPECT_EQ(fx.view.RowLabelText(2), "00:00:02");
+  fx.session.view.chartBars = false;
+  DrawChannelChart(fx.session, 5);
+  ASSERT_NE(fx.session.charts.historyChart.sameRowsSince, 0u);
+  fx.Show(fx.session.charts.historyChart);
+  EXPECT_EQ(fx.view.graph(0)->lineStyle(), QCPGraph::lsLine);
+  EXPECT_EQ(fx.view.graph(0)->data()->size(), 10);
+}
+
 TEST(ChartView, RedrawsOnlyNewRevisions) {
   Fixture fx;
   fx.History(10);

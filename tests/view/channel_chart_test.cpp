@@ -424,5 +424,89 @@ TEST(ChannelChart, TimeOfDayOfTimeTexts) {
   for (const Case& c : cases) EXPECT_EQ(TimeOfDayOf(c.text), c.seconds) << c.text;
 }
 
+// A draw of the same channels over the same records keeps the rows of the
+// draw that made them; any change of what the rows are made of makes them
+// again.
+TEST(ChannelChart, RowsAreKeptUntilTheirSourceChanges) {
+  struct Case {
+    const char* change;
+    void (*apply)(Session&);
+    int slot;
+    bool kept;
+  };
+  const Case cases[] = {
+      {"nothing", [](Session&) {}, 5, true},
+      {"the style", [](Session& s) { s.view.chartBars = false; }, 5, true},
+      {"another channel", [](Session&) {}, 6, false},
+      {"a record written", [](Session& s) { s.store.MutableRecord(2).values[5] = 7; }, 5, false},
+      {"a record appended", [](Session& s) { s.store.AppendRecord() = s.store.Record(1); }, 5, false},
+      {"records cleared", [](Session& s) { s.store.ClearRecords(); }, 5, false},
+      {"valid only", [](Session& s) { s.view.validOnly = !s.view.validOnly.get(); }, 5, false},
+      {"the time axis", [](Session& s) { s.view.timeAxis = !s.view.timeAxis.get(); }, 5, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.change);
+    Fixture fx;
+    for (int i = 1; i <= 4; ++i) {
+      RealtimeRecord& record = fx.Record("2026-03-14 00:00:0" + std::to_string(i), i != 3);
+      record.values[5] = i;
+      record.day = 20526;
+    }
+    const std::uint64_t made = fx.Draw(5).revision;
+    EXPECT_EQ(fx.session.charts.historyChart.sameRowsSince, 0u);
+    c.apply(fx.session);
+    const Chart& chart = fx.Draw(c.slot);
+    EXPECT_EQ(chart.sameRowsSince, c.kept ? made : 0u);
+    // Kept or made again, the rows are those of a chart drawn anew.
+    Fixture fresh;
+    for (int n = 1; n <= fx.session.store.frameCount(); ++n) {
+      RealtimeRecord& record = fresh.session.store.AppendRecord();
+      record = fx.session.store.Record(n);
+    }
+    fresh.session.view.chartBars = fx.session.view.chartBars.get();
+    fresh.session.view.validOnly = fx.session.view.validOnly.get();
+    fresh.session.view.timeAxis = fx.session.view.timeAxis.get();
+    const Chart& expected = fresh.Draw(c.slot);
+    EXPECT_EQ(chart.type, expected.type);
+    EXPECT_EQ(chart.rowCount, expected.rowCount);
+    EXPECT_EQ(chart.rowLabels, expected.rowLabels);
+    EXPECT_EQ(chart.x, expected.x);
+    ASSERT_EQ(chart.series.size(), 1u);
+    ASSERT_EQ(chart.series[0].values.size(), expected.series[0].values.size());
+    for (std::size_t i = 0; i < chart.series[0].values.size(); ++i)
+      EXPECT_EQ(std::isnan(chart.series[0].values[i]) ? -1 : chart.series[0].values[i],
+                std::isnan(expected.series[0].values[i]) ? -1 : expected.series[0].values[i])
+          << i;
+    EXPECT_EQ(fx.session.view.timeAxisAvailable.get(), fresh.session.view.timeAxisAvailable.get());
+  }
+}
+
+TEST(ChannelChart, RowLabelsPackedInOneText) {
+  RowLabels labels;
+  labels.emplace_back(std::string_view("12:00:00"));
+  labels.emplace_back(std::nullopt);
+  labels.emplace_back(std::string_view(""));
+  labels.resize(5);  // two more without a label
+  EXPECT_EQ(labels.size(), 5u);
+  EXPECT_EQ(labels[0], std::optional<std::string_view>("12:00:00"));
+  EXPECT_EQ(labels[1], std::nullopt);
+  EXPECT_EQ(labels[2], std::optional<std::string_view>(""));  // an empty label is no row number
+  EXPECT_EQ(labels[4], std::nullopt);
+  Chart chart;
+  chart.rowLabels = labels;
+  EXPECT_EQ(RowLabel(chart, 1), "12:00:00");
+  EXPECT_EQ(RowLabel(chart, 2), "2");
+  EXPECT_EQ(RowLabel(chart, 3), "");
+  EXPECT_EQ(RowLabel(chart, 9), "9");  // beyond the labels
+
+  RowLabels grown = labels;
+  grown.emplace_back(std::string_view("12:00:06"));
+  RowLabels shown = labels;
+  shown.resize(1);  // drops the others and their text
+  EXPECT_EQ(shown.size(), 1u);
+  shown.AppendFrom(grown);
+  EXPECT_EQ(shown, grown);
+}
+
 }  // namespace
 }  // namespace vantrel
