@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <clocale>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <unistd.h>
@@ -20,6 +21,7 @@
 #include "version.h"
 #include "view/chart_stats.h"
 #include "view/frame_view.h"
+#include "view/load_presenter.h"
 #include "view/load_summary.h"
 #include "view/pass_quality.h"
 
@@ -55,6 +57,12 @@ int ExitStatus(int failed) {
   return failed > 0 ? 1 : 0;
 }
 
+// Ends the program once its output is out, leaving the session to the
+// system: the store of a large load is tens of megabytes in thousands of
+// pieces, and taking them apart one by one costs more than the system takes
+// to drop the whole process. Exports and output files are closed by then.
+[[noreturn]] void Finish(int failed) { std::exit(ExitStatus(failed)); }
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -79,6 +87,12 @@ int main(int argc, char** argv) {
   session.programFolder = ProgramFolder();
   InitChannelLabels(session.view);
   if (options.follow) return cli::RunFollow(options, session);
+  // Beside the store a load keeps only what this run prints: the fitter
+  // messages for the JSON lines, the notes of the pass quality report for
+  // the report.
+  session.SetQualityNotes(options.quality);
+  if (!options.json || options.quality)
+    session.SetPresenter(std::make_unique<LoadPresenter>(session, /*keepMessages=*/false));
 
   // The notes of a load on its files (the window shows them in its status
   // line), each once: --raw reads the last file again.
@@ -97,7 +111,7 @@ int main(int argc, char** argv) {
   printNotes();
   if (stream) {
     failed += stream->Finish();
-    return ExitStatus(failed);
+    Finish(failed);
   }
   if (options.raw) {
     if (cmd::ShowRawValues(session) != cmd::RawValues::Shown) ++failed;
@@ -176,5 +190,5 @@ int main(int argc, char** argv) {
   } else {
     std::printf("%s\n", LoadSummaryText(session.store).c_str());
   }
-  return ExitStatus(failed);
+  Finish(failed);
 }
