@@ -4,6 +4,8 @@
 #include <span>
 
 #include <algorithm>
+#include <cstring>
+#include <vector>
 #include "state/errors.h"
 
 namespace vantrel {
@@ -30,8 +32,46 @@ const BitSeq& JoinChunks(DecodeContext& context, const OrbitSetKind& kind) {
   return joined;
 }
 
+namespace {
+
+// The most bytes of joined chunks that UnpackWholeSamples reads.
+constexpr std::size_t kMaxJoinedBytes = 16 * kChunkBits / 8;
+
+// The samples of a set whose joined chunks hold all of its bits, when a
+// sample is a whole number of bytes long (the usual case for both kinds):
+// then a field sits at the same bits of the eight bytes from its first byte
+// in every sample, and is read with one load, shift and mask, with no check
+// of where the bits end (the copy has eight bytes to spare). Returns false,
+// reading nothing, for any other set.
+bool UnpackWholeSamples(const OrbitSetKind& kind, const BitSeq& joined, const OrbitSetView<std::uint16_t>& set) {
+  const std::vector<std::uint8_t>& bytes = joined.bytes();
+  const auto sampleBits = static_cast<std::size_t>(kind.sampleBits);
+  if (sampleBits % 8 != 0 || joined.size() < static_cast<std::size_t>(kind.samples) * sampleBits ||
+      bytes.size() > kMaxJoinedBytes)
+    return false;
+  std::array<std::uint8_t, kMaxJoinedBytes + 8> padded;
+  std::memcpy(padded.data(), bytes.data(), bytes.size());
+  std::memset(padded.data() + bytes.size(), 0, 8);
+  for (int c = 0; c < kind.channels; ++c) {
+    const SampleField& field = kind.fields[c];
+    const std::uint8_t* window = padded.data() + field.offset / 8;
+    const unsigned right = 64 - field.offset % 8 - field.width;
+    const std::uint64_t mask = (std::uint64_t{1} << field.width) - 1;
+    std::uint16_t* out = set.channel[c].data();
+    for (int s = 0; s < kind.samples; ++s, window += sampleBits / 8)
+      out[s] = static_cast<std::uint16_t>((LoadBigEndian64(window) >> right) & mask);
+  }
+  return true;
+}
+
+}  // namespace
+
 void UnpackSamples(const OrbitSetKind& kind, const BitSeq& joined, const OrbitSetView<std::uint16_t>& set,
                    bool calibrated) {
+  *set.calibrated = calibrated;
+  if (UnpackWholeSamples(kind, joined, set)) return;
+  // Chunks of other lengths: a field reaching past the joined bits reads the
+  // bits that are there.
   std::array<std::uint32_t, kMaxOrbitSamples> buffer;
   const std::span<std::uint32_t> raw = std::span(buffer).first(kind.samples);
   for (int c = 0; c < kind.channels; ++c) {
@@ -40,7 +80,6 @@ void UnpackSamples(const OrbitSetKind& kind, const BitSeq& joined, const OrbitSe
     // Every field is at most 16 bits wide (IsConsistent).
     std::ranges::copy(raw, set.channel[c].begin());
   }
-  *set.calibrated = calibrated;
 }
 
 std::string_view FitterPrefix(int frameType) { return FrameTypeOf(frameType).messagePrefix; }
