@@ -25,6 +25,16 @@
 #include "view/load_summary.h"
 #include "view/pass_quality.h"
 
+// Clang's way of saying that AddressSanitizer (and its leak checker) is on.
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define VANTREL_HAS_ASAN 1
+#endif
+#endif
+#ifndef VANTREL_HAS_ASAN
+#define VANTREL_HAS_ASAN 0
+#endif
+
 namespace {
 
 using namespace vantrel;
@@ -57,11 +67,18 @@ int ExitStatus(int failed) {
   return failed > 0 ? 1 : 0;
 }
 
-// Ends the program once its output is out, leaving the session to the
-// system: the store of a large load is tens of megabytes in thousands of
-// pieces, and taking them apart one by one costs more than the system takes
-// to drop the whole process. Exports and output files are closed by then.
-[[noreturn]] void Finish(int failed) { std::exit(ExitStatus(failed)); }
+// The exit status of a finished run, whose output is out. Here the program
+// ends, leaving the session to the system: the store of a large load is
+// tens of megabytes in thousands of pieces, and taking them apart one by one
+// costs more than the system takes to drop the whole process. Builds with
+// the leak checker return instead, so that it sees every piece freed.
+int Finish(int failed) {
+  const int status = ExitStatus(failed);
+#if !defined(__SANITIZE_ADDRESS__) && !VANTREL_HAS_ASAN
+  std::exit(status);
+#endif
+  return status;
+}
 
 }  // namespace
 
@@ -111,7 +128,7 @@ int main(int argc, char** argv) {
   printNotes();
   if (stream) {
     failed += stream->Finish();
-    Finish(failed);
+    return Finish(failed);
   }
   if (options.raw) {
     if (cmd::ShowRawValues(session) != cmd::RawValues::Shown) ++failed;
@@ -190,5 +207,5 @@ int main(int argc, char** argv) {
   } else {
     std::printf("%s\n", LoadSummaryText(session.store).c_str());
   }
-  Finish(failed);
+  return Finish(failed);
 }
