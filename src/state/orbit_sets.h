@@ -78,6 +78,8 @@ class SampleChannel {
   iterator begin() const { return {raw_.data(), field_}; }
   iterator end() const { return {raw_.data() + raw_.size(), field_}; }
   std::span<const std::uint16_t> raw() const { return raw_; }
+  // Whether the values are the raw integers themselves (no curve applies).
+  bool integers() const { return field_.curve == SampleCurve::None; }
 
  private:
   std::span<const std::uint16_t> raw_;
