@@ -4,8 +4,8 @@
 // its selector, position label, group chart and caption.
 #include <array>
 #include <cstddef>
-#include <iterator>
 #include <cstdint>
+#include <iterator>
 #include <span>
 #include <string>
 

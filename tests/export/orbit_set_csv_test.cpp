@@ -5,8 +5,8 @@
 #include "cli/headless_host.h"
 #include "export/export_test_support.h"
 #include "export/orbit_set_csv.h"
-#include "view/number_text.h"
 #include "test_support.h"
+#include "view/number_text.h"
 
 namespace vantrel {
 namespace {
@@ -50,9 +50,9 @@ TEST(ExportOrbitCsv, WodWritesTheSetOfTheScrollBar) {
     f.session.view.wodSetSelector.SetValue(2);
     ASSERT_TRUE(WriteOrbitSetCsv(f.session, kWod, f.dir));
     const std::string zeros = "0;0;0;0;0;0;0;0;0;0;0;0;0;0\r\n";
-    EXPECT_EQ(test::ReadFile(f.dir / "vantrel2_wod.csv"),
-              kWodHeader + "75" + sep + "196;0;-24" + sep + "241;0;1023;0;0;0;0;3812;0;0;0;0\r\n" +
-                  Repeat(zeros, 102) + "0;0;0;0;0;0;0;0;0;0;0;0;0;2\r\n");
+    EXPECT_EQ(test::ReadFile(f.dir / "vantrel2_wod.csv"), kWodHeader + "75" + sep + "196;0;-24" + sep +
+                                                              "241;0;1023;0;0;0;0;3812;0;0;0;0\r\n" +
+                                                              Repeat(zeros, 102) + "0;0;0;0;0;0;0;0;0;0;0;0;0;2\r\n");
 
     f.session.view.wodSetSelector.SetValue(3);  // another set replaces the file; a raw one keeps its integers
     ASSERT_TRUE(WriteOrbitSetCsv(f.session, kWod, f.dir));
@@ -100,7 +100,8 @@ TEST(ExportOrbitCsv, HrdWritesSevenChannelsOfSixtySamples) {
   set.samples[1][59] = 1023;
   ASSERT_TRUE(WriteOrbitSetCsv(f.session, kHrd, f.dir));
   EXPECT_EQ(test::ReadFile(f.dir / "vantrel2_hrd.csv"),
-            kHrdHeader + Repeat("0;0;0;0;0;0;0\r\n", 59) + "0;4.65800503911357;2.14648177645491;2.20239415757235;2.2468920012813;6;7\r\n");
+            kHrdHeader + Repeat("0;0;0;0;0;0;0\r\n", 59) +
+                "0;4.65800503911357;2.14648177645491;2.20239415757235;2.2468920012813;6;7\r\n");
 }
 
 // A set the store does not hold would be a file of zeros: it is refused,
