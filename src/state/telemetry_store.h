@@ -103,7 +103,7 @@ class TelemetryStore {
 
   std::vector<RealtimeRecord, LargeBlockAllocator<RealtimeRecord, BlockEnd::Exact>> realtimeRecords_;
   // Sets are allocated as they arrive: a full store of them would take
-  // three quarters of a gigabyte.
+  // a fifth of a gigabyte.
   BlockList<WodSet> wodSets_;
   BlockList<HrdSet> hrdSets_;
   int setCapacity_;
