@@ -124,7 +124,10 @@ void JsonLinesWriter::Set(const OrbitSetKind& kind, std::int64_t number, const O
     out = Put(out, s ? ", [" : "[");
     for (int c = 0; c < set.channels; ++c) {
       if (c) out = Put(out, ", ");
-      out = numbers_.Write(out, set.channel[c][s]);
+      // A channel without a curve holds whole numbers below 65536, written
+      // as Write writes them.
+      const SampleChannel& channel = set.channel[c];
+      out = channel.integers() ? PutInt(out, channel.raw()[s]) : numbers_.Write(out, channel[s]);
     }
     *out++ = ']';
   }

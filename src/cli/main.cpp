@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <clocale>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <unistd.h>
@@ -20,8 +21,19 @@
 #include "version.h"
 #include "view/chart_stats.h"
 #include "view/frame_view.h"
+#include "view/load_presenter.h"
 #include "view/load_summary.h"
 #include "view/pass_quality.h"
+
+// Clang's way of saying that AddressSanitizer (and its leak checker) is on.
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define VANTREL_HAS_ASAN 1
+#endif
+#endif
+#ifndef VANTREL_HAS_ASAN
+#define VANTREL_HAS_ASAN 0
+#endif
 
 namespace {
 
@@ -55,6 +67,19 @@ int ExitStatus(int failed) {
   return failed > 0 ? 1 : 0;
 }
 
+// The exit status of a finished run, whose output is out. Here the program
+// ends, leaving the session to the system: the store of a large load is
+// tens of megabytes in thousands of pieces, and taking them apart one by one
+// costs more than the system takes to drop the whole process. Builds with
+// the leak checker return instead, so that it sees every piece freed.
+int Finish(int failed) {
+  const int status = ExitStatus(failed);
+#if !defined(__SANITIZE_ADDRESS__) && !VANTREL_HAS_ASAN
+  std::exit(status);
+#endif
+  return status;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -79,6 +104,12 @@ int main(int argc, char** argv) {
   session.programFolder = ProgramFolder();
   InitChannelLabels(session.view);
   if (options.follow) return cli::RunFollow(options, session);
+  // Beside the store a load keeps only what this run prints: the fitter
+  // messages for the JSON lines, the notes of the pass quality report for
+  // the report.
+  session.SetQualityNotes(options.quality);
+  if (!options.json || options.quality)
+    session.SetPresenter(std::make_unique<LoadPresenter>(session, /*keepMessages=*/false));
 
   // The notes of a load on its files (the window shows them in its status
   // line), each once: --raw reads the last file again.
@@ -97,7 +128,7 @@ int main(int argc, char** argv) {
   printNotes();
   if (stream) {
     failed += stream->Finish();
-    return ExitStatus(failed);
+    return Finish(failed);
   }
   if (options.raw) {
     if (cmd::ShowRawValues(session) != cmd::RawValues::Shown) ++failed;
@@ -176,5 +207,5 @@ int main(int argc, char** argv) {
   } else {
     std::printf("%s\n", LoadSummaryText(session.store).c_str());
   }
-  return ExitStatus(failed);
+  return Finish(failed);
 }

@@ -3,33 +3,18 @@
 #include <array>
 #include <span>
 
-#include "decode/curves.h"
+#include <algorithm>
+#include <cstring>
+#include <vector>
 #include "state/errors.h"
 
 namespace vantrel {
 namespace {
 
-// The values of one channel from its raw integers, by the field's curve.
-// The field is a copy: as far as the compiler knows, a store into values
-// could change a field of the description.
-void Calibrate(const SampleField field, std::span<const std::uint32_t> raw, std::span<double> values) {
-  switch (field.curve) {
-    case SampleCurve::MseTemperature:
-      for (std::size_t s = 0; s < raw.size(); ++s) values[s] = raw[s] == 0 ? 0.0 : -0.024 * raw[s] + field.base;
-      return;
-    case SampleCurve::Lux:
-      for (std::size_t s = 0; s < raw.size(); ++s) values[s] = LuxFromRaw10(raw[s]);
-      return;
-    case SampleCurve::None:
-      break;
-  }
-  for (std::size_t s = 0; s < raw.size(); ++s) values[s] = raw[s];
-}
-
 bool CompleteSet(Session& session, const OrbitSetKind& kind) {
   TelemetryStore& store = session.store;
   if (!CanAppendSet(store, kind)) return false;
-  const OrbitSetView<double> set = AppendSet(store, kind);
+  const OrbitSetView<std::uint16_t> set = AppendSet(store, kind);
   *set.time = session.decode.frameTimeText;
   *set.day = session.decode.frameDay;
   *set.missingChunks = TakeMissingChunks(session.decode, kind);
@@ -47,14 +32,53 @@ const BitSeq& JoinChunks(DecodeContext& context, const OrbitSetKind& kind) {
   return joined;
 }
 
-void UnpackSamples(const OrbitSetKind& kind, const BitSeq& joined, const OrbitSetView<double>& set, bool calibrated) {
+namespace {
+
+// The most bytes of joined chunks that UnpackWholeSamples reads.
+constexpr std::size_t kMaxJoinedBytes = 16 * kChunkBits / 8;
+
+// The samples of a set whose joined chunks hold all of its bits, when a
+// sample is a whole number of bytes long (the usual case for both kinds):
+// then a field sits at the same bits of the eight bytes from its first byte
+// in every sample, and is read with one load, shift and mask, with no check
+// of where the bits end (the copy has eight bytes to spare). Returns false,
+// reading nothing, for any other set.
+bool UnpackWholeSamples(const OrbitSetKind& kind, const BitSeq& joined, const OrbitSetView<std::uint16_t>& set) {
+  const std::vector<std::uint8_t>& bytes = joined.bytes();
+  const auto sampleBits = static_cast<std::size_t>(kind.sampleBits);
+  if (sampleBits % 8 != 0 || joined.size() < static_cast<std::size_t>(kind.samples) * sampleBits ||
+      bytes.size() > kMaxJoinedBytes)
+    return false;
+  std::array<std::uint8_t, kMaxJoinedBytes + 8> padded;
+  std::memcpy(padded.data(), bytes.data(), bytes.size());
+  std::memset(padded.data() + bytes.size(), 0, 8);
+  for (int c = 0; c < kind.channels; ++c) {
+    const SampleField& field = kind.fields[c];
+    const std::uint8_t* window = padded.data() + field.offset / 8;
+    const unsigned right = 64 - field.offset % 8 - field.width;
+    const std::uint64_t mask = (std::uint64_t{1} << field.width) - 1;
+    std::uint16_t* out = set.channel[c].data();
+    for (int s = 0; s < kind.samples; ++s, window += sampleBits / 8)
+      out[s] = static_cast<std::uint16_t>((LoadBigEndian64(window) >> right) & mask);
+  }
+  return true;
+}
+
+}  // namespace
+
+void UnpackSamples(const OrbitSetKind& kind, const BitSeq& joined, const OrbitSetView<std::uint16_t>& set,
+                   bool calibrated) {
+  *set.calibrated = calibrated;
+  if (UnpackWholeSamples(kind, joined, set)) return;
+  // Chunks of other lengths: a field reaching past the joined bits reads the
+  // bits that are there.
   std::array<std::uint32_t, kMaxOrbitSamples> buffer;
   const std::span<std::uint32_t> raw = std::span(buffer).first(kind.samples);
   for (int c = 0; c < kind.channels; ++c) {
-    SampleField field = kind.fields[c];
+    const SampleField& field = kind.fields[c];
     joined.ReadEvery(field.offset, kind.sampleBits, field.width, raw);  // channel c of every sample
-    if (!calibrated) field.curve = SampleCurve::None;
-    Calibrate(field, raw, set.channel[c]);
+    // Every field is at most 16 bits wide (IsConsistent).
+    std::ranges::copy(raw, set.channel[c].begin());
   }
 }
 

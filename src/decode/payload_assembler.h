@@ -29,7 +29,9 @@ inline bool IsMessageFrameType(int frameType) { return FrameTypeOf(frameType).co
 // context.joinedChunks.
 const BitSeq& JoinChunks(DecodeContext& context, const OrbitSetKind& kind);
 // The samples of a complete set from its joined chunks by the kind's fields.
-// Calibrated sets apply the fields' curves; raw sets keep the integers.
-void UnpackSamples(const OrbitSetKind& kind, const BitSeq& joined, const OrbitSetView<double>& set, bool calibrated);
+// The set keeps the fields' integers; a calibrated one applies the fields'
+// curves as it is read, a raw one reads the integers.
+void UnpackSamples(const OrbitSetKind& kind, const BitSeq& joined, const OrbitSetView<std::uint16_t>& set,
+                   bool calibrated);
 
 }  // namespace vantrel

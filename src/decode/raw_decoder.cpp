@@ -92,7 +92,7 @@ bool AssembleRawPayload(Session& session) {
   if (const OrbitSetKind* kind = KindOfChunkType(type)) {
     if (type == kind->rawCompletingType) {
       // The set of the chunks gathered so far, without a time.
-      const OrbitSetView<double> set = AppendSet(store, *kind);
+      const OrbitSetView<std::uint16_t> set = AppendSet(store, *kind);
       *set.missingChunks = TakeMissingChunks(context, *kind);
       UnpackSamples(*kind, JoinChunks(context, *kind), set, false);
       ResetSetChunks(context, *kind);

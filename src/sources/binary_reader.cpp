@@ -10,10 +10,6 @@
 namespace vantrel {
 namespace {
 
-// A whole load reads in blocks of this size; following reads in the text
-// readers' blocks, so that its first step reads a whole pass already there.
-constexpr std::size_t kLoadBlockBytes = std::size_t{1} << 16;
-
 // Room for a fitter message of every frame of the file at once: a text that
 // grows step by step is copied to fresh memory again and again.
 void ReserveFitterMessages(Session& session, std::uint64_t fileSize) {
@@ -25,7 +21,7 @@ void ReserveFitterMessages(Session& session, std::uint64_t fileSize) {
 class BinarySource final : public IncrementalSource {
  public:
   BinarySource(Session& session, const std::string& path, bool following)
-      : IncrementalSource(session, path, following ? kTextBlockBytes : kLoadBlockBytes, following) {}
+      : IncrementalSource(session, path, following ? kTextBlockBytes : kBinaryLoadBlockBytes, following) {}
 
   std::size_t ReadOn(std::uint64_t knownSize) override {
     DecodeContext& context = session_.decode;
@@ -79,7 +75,7 @@ bool LoadBinaryFile(Session& session, const std::string& path) {
 }
 
 void ReadBinaryFrames(Session& session, const std::string& path, const std::function<void()>& step) {
-  RecordingInput input(path, kLoadBlockBytes);
+  RecordingInput input(path, kBinaryLoadBlockBytes);
   input.ReadFrames(
       input.size(), session.decode.frameBytes.data(), [] { return true; }, step);
   if (!input.pending().empty()) session.events().BytesLeftOut(path, input.pending().size());

@@ -9,6 +9,10 @@
 
 namespace vantrel {
 
+// A whole load reads in blocks of this size; following reads in the text
+// readers' blocks, so that its first step reads a whole pass already there.
+inline constexpr std::size_t kBinaryLoadBlockBytes = std::size_t{1} << 16;
+
 // Reads a file of back-to-back 256-byte frames and decodes the frames of the
 // first satellite; a shorter piece at the end is left out, with a note. On a
 // failure it reports OpenFailed, keeps what was decoded and returns false.

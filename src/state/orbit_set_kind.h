@@ -10,6 +10,7 @@
 
 #include "state/decode_context.h"
 #include "state/frame_types.h"
+#include "state/lux_curve.h"
 #include "state/slots.h"
 #include "state/telemetry_store.h"
 #include "state/view_state.h"
@@ -33,6 +34,20 @@ struct SampleField {
   SampleCurve curve = SampleCurve::None;
   double base = 0;  // of MseTemperature
 };
+
+// The value a calibrated set holds for a field's raw integer; a raw set
+// holds the integer itself.
+inline double CalibratedSample(const SampleField& field, std::uint32_t raw) {
+  switch (field.curve) {
+    case SampleCurve::MseTemperature:
+      return raw == 0 ? 0.0 : -0.024 * raw + field.base;
+    case SampleCurve::Lux:
+      return LuxFromRaw10(raw);
+    case SampleCurve::None:
+      break;
+  }
+  return raw;
+}
 
 // A chart of several channels of the shown set, drawn beside the chart of
 // each of their slots: channels firstChannel on, one line per colour, each
@@ -225,7 +240,7 @@ constexpr bool IsConsistent(const OrbitSetKind& kind) {
   if (kind.samples > kMaxOrbitSamples) return false;
   if (static_cast<int>(kind.sampleChunks.size()) != kind.samples || kind.chunkTypes.size() > 16) return false;
   for (const SampleField& f : kind.fields)
-    if (f.offset + f.width > kind.sampleBits) return false;
+    if (f.offset + f.width > kind.sampleBits || f.width > 16) return false;  // sets keep samples in 16 bits
   if (kind.samples * kind.sampleBits > static_cast<int>(kind.chunkTypes.size()) * kChunkBits) return false;
   if (kind.firstSlot + kind.channels - 1 > kind.lastSlot) return false;
   for (const OrbitChartGroup& g : kind.groups)

@@ -5,14 +5,27 @@ namespace {
 
 bool IsWod(const OrbitSetKind& kind) { return kind.id == OrbitSetId::Wod; }
 
-template <class Value, class Set>
-OrbitSetView<Value> ViewOf(Set& set) {
-  OrbitSetView<Value> view;
+template <class Set>
+OrbitSetView<std::uint16_t> FillViewOf(Set& set) {
+  OrbitSetView<std::uint16_t> view;
+  view.time = &set.time;
+  view.day = &set.day;
+  view.missingChunks = &set.missingChunks;
+  view.calibrated = &set.calibrated;
+  view.channels = static_cast<int>(set.samples.size());
+  for (std::size_t c = 0; c < set.samples.size(); ++c) view.channel[c] = set.samples[c];
+  return view;
+}
+
+template <class Set>
+OrbitSetView<const double> ReadViewOf(const Set& set, const OrbitSetKind& kind) {
+  OrbitSetView<const double> view;
   view.time = &set.time;
   view.day = &set.day;
   view.missingChunks = &set.missingChunks;
   view.channels = static_cast<int>(set.samples.size());
-  for (std::size_t c = 0; c < set.samples.size(); ++c) view.channel[c] = set.samples[c];
+  for (std::size_t c = 0; c < set.samples.size(); ++c)
+    view.channel[c] = SampleChannel(set.samples[c], kind.fields[c], set.calibrated);
   return view;
 }
 
@@ -31,13 +44,12 @@ bool CanAppendSet(const TelemetryStore& store, const OrbitSetKind& kind) {
 static_assert(kWod.channels == kWodChannels && kWod.samples == kWodSamples);
 static_assert(kHrd.channels == kHrdChannels && kHrd.samples == kHrdSamples);
 
-OrbitSetView<double> AppendSet(TelemetryStore& store, const OrbitSetKind& kind) {
-  return IsWod(kind) ? ViewOf<double>(store.AppendWodSetForOverwrite())
-                     : ViewOf<double>(store.AppendHrdSetForOverwrite());
+OrbitSetView<std::uint16_t> AppendSet(TelemetryStore& store, const OrbitSetKind& kind) {
+  return IsWod(kind) ? FillViewOf(store.AppendWodSetForOverwrite()) : FillViewOf(store.AppendHrdSetForOverwrite());
 }
 
 OrbitSetView<const double> SetOf(const TelemetryStore& store, const OrbitSetKind& kind, int n) {
-  return IsWod(kind) ? ViewOf<const double>(store.Wod(n)) : ViewOf<const double>(store.Hrd(n));
+  return IsWod(kind) ? ReadViewOf(store.Wod(n), kind) : ReadViewOf(store.Hrd(n), kind);
 }
 
 std::span<BitSeq> SetChunks(DecodeContext& context, const OrbitSetKind& kind) {

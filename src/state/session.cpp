@@ -27,8 +27,14 @@ void Session::RemoveLoadListener(LoadEvents& listener) {
   ListenersChanged();
 }
 
+void Session::SetQualityNotes(bool on) {
+  qualityNotes_ = on;
+  ListenersChanged();
+}
+
 void Session::ListenersChanged() {
-  std::vector<LoadEvents*> all{&quality};
+  std::vector<LoadEvents*> all;
+  if (qualityNotes_) all.push_back(&quality);
   if (presenter_) all.push_back(presenter_.get());
   all.insert(all.end(), listeners_.begin(), listeners_.end());
   events_.Set(std::move(all));

@@ -65,6 +65,9 @@ class Session {
   // A listener the session does not own: it stays until it is removed.
   void AddLoadListener(LoadEvents& listener);
   void RemoveLoadListener(LoadEvents& listener);
+  // Whether the quality collector hears the load events (by default it
+  // does): a program that prints no pass quality report keeps no notes for it.
+  void SetQualityNotes(bool on);
 
  private:
   friend bool BeginLoadCommand(Session&);
@@ -87,6 +90,7 @@ class Session {
   void ListenersChanged();
   std::unique_ptr<LoadEvents> presenter_;
   std::vector<LoadEvents*> listeners_;  // besides the presenter
+  bool qualityNotes_ = true;
   LoadListeners events_;
 };
 

@@ -27,28 +27,35 @@ struct RealtimeRecord {
   std::array<double, kRealtimeSlots> values{};
 };
 
-// The samples of a set have no initialiser, so that the payload assembly,
-// which writes every one of them, need not zero them first: the store's
-// AppendWodSet and AppendHrdSet, and WodSet{} and HrdSet{}, zero them.
+// A set keeps its samples as the integers its frames carry (every field is
+// at most 16 bits wide): a quarter of the memory of doubles. A calibrated set
+// applies its kind's curves as a value is read (state/orbit_sets.h, SetOf);
+// a raw one reads the integers. The samples have no initialiser, so that the
+// payload assembly, which writes every one of them, need not zero them
+// first: the store's AppendWodSet and AppendHrdSet, and WodSet{} and HrdSet{},
+// zero them.
 struct WodSet {
   std::string time;
   std::int32_t day = kNoDay;  // the date of the record that completed the set
   // Bit i: the set's chunk i (of the kind's chunk types) was not received for
   // it, so the samples that read its bits hold no received data.
   std::uint16_t missingChunks = 0;
+  bool calibrated = false;  // the kind's curves apply to the samples as they are read
   // samples[channel][sample - 1], channel 0..13, sample 1..104
-  std::array<std::array<double, kWodSamples>, kWodChannels> samples;
+  std::array<std::array<std::uint16_t, kWodSamples>, kWodChannels> samples;
 };
 
 struct HrdSet {
   std::string time;
   std::int32_t day = kNoDay;        // the date of the record that completed the set
   std::uint16_t missingChunks = 0;  // as WodSet's
+  bool calibrated = false;          // as WodSet's
   // samples[channel][sample - 1], channel 0..6, sample 1..60
-  std::array<std::array<double, kHrdSamples>, kHrdChannels> samples;
+  std::array<std::array<std::uint16_t, kHrdSamples>, kHrdChannels> samples;
 };
 
-// The mask of missing chunks lies in the padding after day: it makes no set larger.
+// The mask of missing chunks and the calibration flag lie in the padding
+// after day: they make no set larger.
 static_assert(sizeof(WodSet) == sizeof(std::string) + 8 + sizeof(WodSet::samples));
 static_assert(sizeof(HrdSet) == sizeof(std::string) + 8 + sizeof(HrdSet::samples));
 
@@ -101,9 +108,9 @@ class TelemetryStore {
   template <class Set>
   Set& AppendSetTo(BlockList<Set>& sets, const char* kind, bool zeroed);
 
-  std::vector<RealtimeRecord, LargeBlockAllocator<RealtimeRecord>> realtimeRecords_;
+  std::vector<RealtimeRecord, LargeBlockAllocator<RealtimeRecord, BlockEnd::Exact>> realtimeRecords_;
   // Sets are allocated as they arrive: a full store of them would take
-  // three quarters of a gigabyte.
+  // a fifth of a gigabyte.
   BlockList<WodSet> wodSets_;
   BlockList<HrdSet> hrdSets_;
   int setCapacity_;

@@ -64,14 +64,19 @@ TEST(AssemblePayload, CompletesWodSetFromTypes0To11) {
   for (int t = 0; t <= 11; ++t) fx.Feed(t, c.payloads[t], "2026-03-14 10:00:" + std::to_string(10 + t));
   const TelemetryStore& s = fx.session.store;
   ASSERT_EQ(s.wodCount(), 1);
-  const WodSet& set = s.Wod(1);
-  EXPECT_EQ(set.time, "2026-03-14 10:00:21");
-  EXPECT_NEAR(set.samples[0][0], 75.22, 1e-9);
-  EXPECT_NEAR(set.samples[0][1], -23.036, 1e-9);
-  EXPECT_EQ(set.samples[1][1], 0);
-  EXPECT_EQ(set.samples[1][0], 0);  // raw 0 is kept as 0, not 74.75
-  EXPECT_EQ(set.samples[4][8], 1023);
-  EXPECT_EQ(set.samples[13][103], 0xBEEF);
+  // The set keeps the integers and reads them through the channels' curves,
+  // to the same doubles as the expressions of the curves.
+  const OrbitSetView<const double> set = SetOf(s, kWod, 1);
+  EXPECT_EQ(*set.time, "2026-03-14 10:00:21");
+  EXPECT_EQ(set.channel[0][0], -0.024 * 1 + 75.244);
+  EXPECT_NEAR(set.channel[0][0], 75.22, 1e-9);
+  EXPECT_EQ(set.channel[0][1], -0.024 * 4095 + 75.244);
+  EXPECT_NEAR(set.channel[0][1], -23.036, 1e-9);
+  EXPECT_EQ(set.channel[1][1], 0);
+  EXPECT_EQ(set.channel[1][0], 0);  // raw 0 is kept as 0, not 74.75
+  EXPECT_EQ(set.channel[4][8], 1023);
+  EXPECT_EQ(set.channel[13][103], 0xBEEF);
+  EXPECT_EQ(s.Wod(1).samples[0][1], 4095);
   EXPECT_EQ(fx.session.view.wodSetPosition, "1/1");
   EXPECT_EQ(s.frameCount(), 12);
 }
@@ -103,13 +108,13 @@ TEST(AssemblePayload, CompletesHrdSetWithoutLettingEventsRun) {
   EXPECT_EQ(fx.host.pumps, 0);  // the reader's progress step pumps, once the frame is whole
   EXPECT_EQ(fx.session.store.hrdCount(), 1);
   EXPECT_EQ(fx.session.view.hrdSetPosition, "1/1");
-  const HrdSet& set = fx.session.store.Hrd(1);
-  EXPECT_EQ(set.time, "2026-03-14 12:00:00");
-  EXPECT_EQ(set.samples[0][0], 0);
-  EXPECT_EQ(set.samples[1][0], LuxFromRaw(512));
-  EXPECT_EQ(set.samples[6][59], 0x7FFF);
+  const OrbitSetView<const double> set = SetOf(fx.session.store, kHrd, 1);
+  EXPECT_EQ(*set.time, "2026-03-14 12:00:00");
+  EXPECT_EQ(set.channel[0][0], 0);
+  EXPECT_EQ(set.channel[1][0], LuxFromRaw(512));
+  EXPECT_EQ(set.channel[6][59], 0x7FFF);
   for (int s = 21; s <= 40; ++s)
-    for (int ch = 0; ch < kHrdChannels; ++ch) EXPECT_EQ(set.samples[ch][s - 1], 0);
+    for (int ch = 0; ch < kHrdChannels; ++ch) EXPECT_EQ(set.channel[ch][s - 1], 0);
 }
 
 TEST(AssemblePayload, FitterMessages) {
@@ -162,7 +167,7 @@ TEST(AssemblePayload, ChunksOfOtherLengthsShiftLaterBits) {
   fx.session.decode.bitBuffer = BitSeq::FromText("1");
   AssemblePayload(fx.session);
   const WodSet& set = s.Wod(1);
-  EXPECT_NEAR(set.samples[0][0], -0.024 * 0xF00 + 75.244, 1e-9);  // 1111 then zeros
+  EXPECT_EQ(set.samples[0][0], 0xF00);  // 1111 then zeros
   // the joined text holds 4 + 10 * 1600 + 1 bits: fields beyond it read 0
   EXPECT_EQ(set.samples[13][103], 0);
 }

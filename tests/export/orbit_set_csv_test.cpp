@@ -6,6 +6,7 @@
 #include "export/export_test_support.h"
 #include "export/orbit_set_csv.h"
 #include "test_support.h"
+#include "view/number_text.h"
 
 namespace vantrel {
 namespace {
@@ -35,32 +36,50 @@ TEST(ExportOrbitCsv, WodWritesTheSetOfTheScrollBar) {
     for (int n = 1; n <= 3; ++n) {
       WodSet& set = f.session.store.AppendWodSet();
       set.time = "ignored";
-      set.samples[0][0] = n;
-      set.samples[13][103] = -n;
+      set.samples[0][0] = static_cast<std::uint16_t>(n);
+      set.samples[13][103] = static_cast<std::uint16_t>(n);
       if (n != 2) continue;
-      set.samples[1][0] = 1.5;
-      set.samples[2][0] = -20;
-      set.samples[3][0] = 0.25;
-      set.samples[4][0] = 1e20;
-      set.samples[5][0] = 123456789012345678.0;
-      set.samples[6][0] = 1.0 / 3;
-      set.samples[7][0] = 0.00001;
-      set.samples[8][0] = -0.0;
+      // A calibrated set writes its channels' curves of the raw integers.
+      set.calibrated = true;
+      set.samples[1][0] = 0;  // an MSE temperature keeps a raw 0 as 0
+      set.samples[2][0] = 4095;
+      set.samples[4][0] = 1023;
       set.samples[9][0] = 3812;
     }
     f.session.view.wodSetSelector.SetMax(3);
     f.session.view.wodSetSelector.SetValue(2);
     ASSERT_TRUE(WriteOrbitSetCsv(f.session, kWod, f.dir));
     const std::string zeros = "0;0;0;0;0;0;0;0;0;0;0;0;0;0\r\n";
-    EXPECT_EQ(test::ReadFile(f.dir / "vantrel2_wod.csv"),
-              kWodHeader + "2;1" + sep + "5;-20;0" + sep + "25;1E+20;1" + sep + "23456789012346E+17;0" + sep +
-                  "333333333333333;1E-05;0;3812;0;0;0;0\r\n" + Repeat(zeros, 102) + "0;0;0;0;0;0;0;0;0;0;0;0;0;-2\r\n");
+    EXPECT_EQ(test::ReadFile(f.dir / "vantrel2_wod.csv"), kWodHeader + "75" + sep + "196;0;-24" + sep +
+                                                              "241;0;1023;0;0;0;0;3812;0;0;0;0\r\n" +
+                                                              Repeat(zeros, 102) + "0;0;0;0;0;0;0;0;0;0;0;0;0;2\r\n");
 
-    f.session.view.wodSetSelector.SetValue(3);  // another set replaces the file
+    f.session.view.wodSetSelector.SetValue(3);  // another set replaces the file; a raw one keeps its integers
     ASSERT_TRUE(WriteOrbitSetCsv(f.session, kWod, f.dir));
     EXPECT_EQ(test::ReadFile(f.dir / "vantrel2_wod.csv"),
-              kWodHeader + "3;0;0;0;0;0;0;0;0;0;0;0;0;0\r\n" + Repeat(zeros, 102) + "0;0;0;0;0;0;0;0;0;0;0;0;0;-3\r\n");
+              kWodHeader + "3;0;0;0;0;0;0;0;0;0;0;0;0;0\r\n" + Repeat(zeros, 102) + "0;0;0;0;0;0;0;0;0;0;0;0;0;3\r\n");
     EXPECT_EQ(test::FolderEntries(f.dir), (std::vector<std::string>{"vantrel2_wod.csv"}));
+  }
+}
+
+// The number texts of the export, as users' spreadsheets read them.
+TEST(ExportOrbitCsv, NumbersAreWrittenInGeneralForm) {
+  const struct {
+    double value;
+    std::string text;  // with the separator ","
+  } kCases[] = {{1.5, "1,5"},
+                {-20, "-20"},
+                {0.25, "0,25"},
+                {1e20, "1E+20"},
+                {123456789012345678.0, "1,23456789012346E+17"},
+                {1.0 / 3, "0,333333333333333"},
+                {0.00001, "1E-05"},
+                {-0.0, "0"},
+                {3812, "3812"}};
+  for (const auto& c : kCases) {
+    std::string text;
+    AppendGeneralNumberText(text, c.value, ",");
+    EXPECT_EQ(text, c.text) << c.value;
   }
 }
 
@@ -68,13 +87,21 @@ TEST(ExportOrbitCsv, HrdWritesSevenChannelsOfSixtySamples) {
   OrbitFixture f("hrd");
   f.session.store.AppendHrdSet();
   HrdSet& set = f.session.store.AppendHrdSet();
-  for (int c = 0; c < kHrdChannels; ++c) set.samples[c][59] = c + 0.5;
+  for (int c = 0; c < kHrdChannels; ++c) set.samples[c][59] = static_cast<std::uint16_t>(c + 1);
   f.session.view.hrdSetSelector.SetMax(2);
   f.session.view.hrdSetSelector.SetValue(2);
   ASSERT_TRUE(WriteOrbitSetCsv(f.session, kHrd, f.dir));
   EXPECT_EQ(test::ReadFile(f.dir / "vantrel2_hrd.csv"),
-            kHrdHeader + Repeat("0;0;0;0;0;0;0\r\n", 59) + "0.5;1.5;2.5;3.5;4.5;5.5;6.5\r\n");
+            kHrdHeader + Repeat("0;0;0;0;0;0;0\r\n", 59) + "1;2;3;4;5;6;7\r\n");
   EXPECT_TRUE(f.session.view.statusLine->empty());
+  // Calibrated, the sun sensors read the lux curve, 0 for raw 0.
+  set.calibrated = true;
+  set.samples[0][59] = 0;
+  set.samples[1][59] = 1023;
+  ASSERT_TRUE(WriteOrbitSetCsv(f.session, kHrd, f.dir));
+  EXPECT_EQ(test::ReadFile(f.dir / "vantrel2_hrd.csv"),
+            kHrdHeader + Repeat("0;0;0;0;0;0;0\r\n", 59) +
+                "0;4.65800503911357;2.14648177645491;2.20239415757235;2.2468920012813;6;7\r\n");
 }
 
 // A set the store does not hold would be a file of zeros: it is refused,

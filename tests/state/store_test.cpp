@@ -81,21 +81,21 @@ TEST(TelemetryStore, RefusesAppendsBeyondCapacity) {
 TEST(TelemetryStore, SetsStayInPlaceAsTheStoreGrows) {
   TelemetryStore store;
   EXPECT_EQ(store.setCapacity(), kMaxSets);
-  constexpr int kSets = 1000;  // several blocks of each kind
+  constexpr int kSets = 3000;  // several blocks of each kind
   const WodSet* firstWod = &store.AppendWodSet();
   const HrdSet* firstHrd = &store.AppendHrdSet();
   for (int n = 2; n <= kSets; ++n) {
     WodSet& wod = store.AppendWodSet();
     wod.time = std::to_string(n);
     wod.samples[13][103] = n;
-    store.AppendHrdSet().samples[6][59] = -n;
+    store.AppendHrdSet().samples[6][59] = static_cast<std::uint16_t>(n + 1);
   }
   EXPECT_EQ(&store.Wod(1), firstWod);
   EXPECT_EQ(&store.Hrd(1), firstHrd);
   for (int n = 2; n <= kSets; ++n) {
     ASSERT_EQ(store.Wod(n).time, std::to_string(n));
     ASSERT_EQ(store.Wod(n).samples[13][103], n);
-    ASSERT_EQ(store.Hrd(n).samples[6][59], -n);
+    ASSERT_EQ(store.Hrd(n).samples[6][59], n + 1);
   }
   EXPECT_TRUE(store.Wod(kSets + 1).time.empty());
   store.ClearSets();

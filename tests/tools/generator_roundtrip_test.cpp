@@ -11,6 +11,7 @@
 #include "recording_writers.h"
 #include "sources/batch.h"
 #include "sources/raw_reader.h"
+#include "state/orbit_sets.h"
 #include "test_support.h"
 
 namespace vantrel {
@@ -105,12 +106,12 @@ TEST(GeneratorRoundTrip, SetsAndMessagesDecodeAsIntended) {
   ASSERT_EQ(pass.wodSets.size(), 10u);
   ASSERT_EQ(store.wodCount(), 10);
   for (std::size_t n = 0; n < pass.wodSets.size(); ++n) {
-    const WodSet& got = store.Wod(static_cast<int>(n) + 1);
+    const OrbitSetView<const double> got = SetOf(store, kWod, static_cast<int>(n) + 1);
     for (int c = 0; c < kWodChannels; ++c)
       for (int s = 0; s < kWodSamples; ++s) {
         const double meant = pass.wodSets[n].samples[c][s];
         const double tolerance = c < 4 ? 0.012 + 1e-9 : 0;  // 12-bit MSE temperatures: 0.024 C per raw step
-        ASSERT_NEAR(got.samples[c][s], meant, tolerance) << "set " << n << " channel " << c << " sample " << s;
+        ASSERT_NEAR(got.channel[c][s], meant, tolerance) << "set " << n << " channel " << c << " sample " << s;
       }
   }
 
@@ -119,12 +120,12 @@ TEST(GeneratorRoundTrip, SetsAndMessagesDecodeAsIntended) {
   const gen::RealtimeField& sunSensor = gen::FirstSatelliteLayout()[16];
   bool sawLight = false;
   for (std::size_t n = 0; n < pass.hrdSets.size(); ++n) {
-    const HrdSet& got = store.Hrd(static_cast<int>(n) + 1);
+    const OrbitSetView<const double> got = SetOf(store, kHrd, static_cast<int>(n) + 1);
     for (int c = 0; c < kHrdChannels; ++c)
       for (int s = 0; s < kHrdSamples; ++s) {
         const double meant = pass.hrdSets[n].samples[c][s];
         const double tolerance = c < gen::kHrdLuxChannelCount ? gen::HalfStep(sunSensor, meant) + 1e-9 : 0;
-        ASSERT_NEAR(got.samples[c][s], meant, tolerance) << "set " << n << " channel " << c << " sample " << s;
+        ASSERT_NEAR(got.channel[c][s], meant, tolerance) << "set " << n << " channel " << c << " sample " << s;
         if (c < gen::kHrdLuxChannelCount && meant > 0) sawLight = true;
       }
   }

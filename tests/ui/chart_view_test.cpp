@@ -166,21 +166,21 @@ TEST(ChartView, ToolTipNamesRowAndValue) {
   }
 
   HrdSet& set = fx.session.store.AppendHrdSet();
-  for (int c = 0; c < kHrdChannels; ++c) set.samples[c][2] = c + 0.25;
+  for (int c = 0; c < kHrdChannels; ++c) set.samples[c][2] = static_cast<std::uint16_t>(c + 10);
   QLocale::setDefault(QLocale::c());
   DrawChannelChart(fx.session, 87);  // a sun sensor: five series, numbered rows
   fx.Show(fx.session.charts.hrdChart);
   const int x3 = static_cast<int>(fx.view.xAxis->coordToPixel(3));
   EXPECT_EQ(fx.view.ToolTipAt(QPoint(x3, y)).toStdString(),
-            "Row 3\nSun Sensor +X: 0.25\nSun Sensor +Y: 1.25\nSun Sensor -Y: 2.25\nSun Sensor +Z: 3.25\n"
-            "Sun Sensor -Z: 4.25");
+            "Row 3\nSun Sensor +X: 10.00\nSun Sensor +Y: 11.00\nSun Sensor -Y: 12.00\nSun Sensor +Z: 13.00\n"
+            "Sun Sensor -Z: 14.00");
 }
 
 TEST(ChartView, GroupChartLinesWithLegend) {
   Fixture fx;
   WodSet& set = fx.session.store.AppendWodSet();
   for (int c = 0; c < kWodChannels; ++c)
-    for (int i = 0; i < kWodSamples; ++i) set.samples[c][i] = c * 10 + i % 7;
+    for (int i = 0; i < kWodSamples; ++i) set.samples[c][i] = static_cast<std::uint16_t>(c * 10 + i % 7);
   DrawChannelChart(fx.session, 69);
   fx.Show(fx.session.charts.wodChart);
 
