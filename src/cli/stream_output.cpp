@@ -74,21 +74,26 @@ class StreamOutput::JsonStream final : public StreamedLoadConsumer {
   static constexpr std::size_t kSampleChars = 8;
   static constexpr std::size_t kInFlight = 6;
 
-  // A set copied out of the store, read through the same view.
+  // A set copied out of the store as it is held (its integers), read
+  // through the same view.
   struct SetCopy {
     std::string time;
     std::int32_t day = kNoDay;
     std::uint16_t missingChunks = 0;
     int channels = 0;
-    std::vector<double> values;  // channel by channel
+    std::array<SampleField, kMaxOrbitChannels> fields{};
+    std::vector<std::uint16_t> raw;  // channel by channel
 
     void Assign(const OrbitSetView<const double>& set) {
       time = *set.time;
       day = *set.day;
       missingChunks = *set.missingChunks;
       channels = set.channels;
-      values.clear();
-      for (int c = 0; c < set.channels; ++c) values.insert(values.end(), set.channel[c].begin(), set.channel[c].end());
+      raw.clear();
+      for (int c = 0; c < set.channels; ++c) {
+        fields[c] = set.channel[c].field();
+        raw.insert(raw.end(), set.channel[c].raw().begin(), set.channel[c].raw().end());
+      }
     }
     OrbitSetView<const double> View() const {
       OrbitSetView<const double> view;
@@ -96,9 +101,10 @@ class StreamOutput::JsonStream final : public StreamedLoadConsumer {
       view.day = &day;
       view.missingChunks = &missingChunks;
       view.channels = channels;
-      const std::size_t samples = channels ? values.size() / static_cast<std::size_t>(channels) : 0;
+      const std::size_t samples = channels ? raw.size() / static_cast<std::size_t>(channels) : 0;
       for (int c = 0; c < channels; ++c)
-        view.channel[c] = std::span<const double>(values).subspan(static_cast<std::size_t>(c) * samples, samples);
+        view.channel[c] = SampleChannel(std::span<const std::uint16_t>(raw).subspan(c * samples, samples), fields[c],
+                                        /*calibrated=*/true);
       return view;
     }
   };

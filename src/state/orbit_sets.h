@@ -78,6 +78,8 @@ class SampleChannel {
   iterator begin() const { return {raw_.data(), field_}; }
   iterator end() const { return {raw_.data() + raw_.size(), field_}; }
   std::span<const std::uint16_t> raw() const { return raw_; }
+  // The field the values are read by (no curve when the set is not calibrated).
+  SampleField field() const { return field_; }
   // Whether the values are the raw integers themselves (no curve applies).
   bool integers() const { return field_.curve == SampleCurve::None; }
 
