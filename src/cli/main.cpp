@@ -103,6 +103,8 @@ int main(int argc, char** argv) {
   Session session(host);
   session.programFolder = ProgramFolder();
   InitChannelLabels(session.view);
+  // No output of this program is a chart (--stats reads the store itself).
+  session.charts.historyDrawn = false;
   if (options.follow) return cli::RunFollow(options, session);
   // Beside the store a load keeps only what this run prints: the fitter
   // messages for the JSON lines, the notes of the pass quality report for

@@ -189,6 +189,9 @@ struct HistoryRecordColumns {
 };
 
 struct ChartState {
+  // Whether the views draw the history chart: a headless run that shows no
+  // chart leaves it undrawn, and its loads skip reading every record for it.
+  bool historyDrawn = true;
   Chart historyChart;  // channel history / shown set of the selected channel
   // Where historyChart's rows come from, and the revision that made them
   // (0: none to keep); whether they offered the time axis.

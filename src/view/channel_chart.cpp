@@ -295,6 +295,7 @@ HistoryRowsSource HistorySourceNow(const Session& session, const std::vector<int
 }  // namespace
 
 void DrawChannelChart(Session& session, int slot) {
+  if (!session.charts.historyDrawn) return;
   Chart& chart = session.charts.historyChart;
   ++chart.revision;
   chart.grownFromRevision = 0;
