@@ -16,22 +16,14 @@ constexpr std::size_t kHugePage = std::size_t{2} << 20;
 // huge page, so a block of a quarter of one already gains.
 constexpr std::size_t kMappedBlock = kHugePage / 8;
 
-constexpr std::size_t kPage = 4096;
-
-std::size_t RoundUp(std::size_t bytes, std::size_t unit) { return (bytes + unit - 1) / unit * unit; }
-
-// The bytes mapped for a block: up to a whole huge page, or where the
-// block ends (see BlockEnd).
-std::size_t MappedLength(std::size_t bytes, BlockEnd end) {
-  return end == BlockEnd::Exact && bytes > kHugePage ? RoundUp(bytes, kPage) : RoundUp(bytes, kHugePage);
-}
+std::size_t RoundUp(std::size_t bytes) { return (bytes + kHugePage - 1) / kHugePage * kHugePage; }
 
 }  // namespace
 
-void* AllocateLargeBlock(std::size_t bytes, BlockEnd end) {
+void* AllocateLargeBlock(std::size_t bytes) {
 #if defined(__linux__) && defined(MADV_HUGEPAGE)
   if (bytes >= kMappedBlock) {
-    const std::size_t length = MappedLength(bytes, end);
+    const std::size_t length = RoundUp(bytes);
     void* raw = ::mmap(nullptr, length + kHugePage, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
     if (raw == MAP_FAILED) throw std::bad_alloc();
     // Keep the 2 MiB-aligned part of the mapping, give back the rest.
@@ -51,17 +43,18 @@ void* AllocateLargeBlock(std::size_t bytes, BlockEnd end) {
 
 void MapPages([[maybe_unused]] void* p, [[maybe_unused]] std::size_t bytes) {
 #if defined(__linux__) && defined(MADV_POPULATE_WRITE)
+  constexpr std::uintptr_t kPage = 4096;
   const std::uintptr_t first = (reinterpret_cast<std::uintptr_t>(p) + kPage - 1) / kPage * kPage;
   const std::uintptr_t end = (reinterpret_cast<std::uintptr_t>(p) + bytes) / kPage * kPage;
   if (end > first) ::madvise(reinterpret_cast<void*>(first), end - first, MADV_POPULATE_WRITE);
 #endif
 }
 
-void FreeLargeBlock(void* p, std::size_t bytes, BlockEnd end) {
+void FreeLargeBlock(void* p, std::size_t bytes) {
   if (!p) return;
 #if defined(__linux__) && defined(MADV_HUGEPAGE)
   if (bytes >= kMappedBlock) {
-    ::munmap(p, MappedLength(bytes, end));
+    ::munmap(p, RoundUp(bytes));
     return;
   }
 #endif

@@ -108,7 +108,7 @@ class TelemetryStore {
   template <class Set>
   Set& AppendSetTo(BlockList<Set>& sets, const char* kind, bool zeroed);
 
-  std::vector<RealtimeRecord, LargeBlockAllocator<RealtimeRecord, BlockEnd::Exact>> realtimeRecords_;
+  std::vector<RealtimeRecord, LargeBlockAllocator<RealtimeRecord>> realtimeRecords_;
   // Sets are allocated as they arrive: a full store of them would take
   // a fifth of a gigabyte.
   BlockList<WodSet> wodSets_;
