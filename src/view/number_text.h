@@ -48,6 +48,26 @@ extern const std::array<std::uint32_t, 10000> kDigitQuads;
 
 inline char* WriteTwoDecimalText(char* out, double v, std::string_view sep) {
   using namespace number_text_detail;
+  // Whole numbers (most values of a pass: counts, millivolts, flags) are
+  // their digits and ".00": no rounding to decide. Eight digits at most, as
+  // below; -0 is whole and gets no sign.
+  if (std::endian::native == std::endian::little && sep.size() == 1 && v > -1e8 && v < 1e8) {
+    const auto whole = static_cast<std::int32_t>(v);
+    if (whole == v) {
+      const auto n = static_cast<std::uint32_t>(whole < 0 ? -whole : whole);
+      *out = '-';
+      out += whole < 0;
+      const std::uint64_t digits = kDigitQuads[n / 10000] | std::uint64_t{kDigitQuads[n % 10000]} << 32;
+      const int zeroBits = std::min(std::countr_zero(digits - 0x3030303030303030u), 56) & ~7;
+      const std::uint64_t shown = digits >> zeroBits;
+      std::memcpy(out, &shown, 8);
+      out += 8 - zeroBits / 8;
+      const std::uint32_t tail =
+          static_cast<unsigned char>(sep[0]) | std::uint32_t{'0'} << 8 | std::uint32_t{'0'} << 16;
+      std::memcpy(out, &tail, 4);
+      return out + 3;
+    }
+  }
   // The hundredths as a whole number. 100 * |v| is computed with an error far
   // below 1e-4 for |v| < 1e6, so unless its fraction lies within 1e-4 of one
   // half, its nearest whole number is that of the exact value.

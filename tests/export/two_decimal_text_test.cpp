@@ -72,6 +72,10 @@ TEST(ExportTwoDecimalText, FastPathEqualsExactConversion) {
       for (double w : {v, std::nextafter(v, -1e300), std::nextafter(v, 1e300), static_cast<double>(k) * 1234.5 / 1000})
         ASSERT_EQ(Fast(w, sep), Reference(w, sep)) << w;
     }
+    // Whole numbers, on their own path, where their digit count changes.
+    for (double power = 1; power <= 1e9; power *= 10)
+      for (double w : {power, power - 1, -power, -(power - 1), 0.0, -0.0})
+        ASSERT_EQ(Fast(w, sep), Reference(w, sep)) << w;
     // Where the number of digits changes.
     for (double power = 0.01; power < 1e7; power *= 10)
       for (double w : {power, power - 0.01, power - 0.004, power - 0.006, -power, power + 0.004})
