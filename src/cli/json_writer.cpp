@@ -127,7 +127,7 @@ void JsonLinesWriter::Set(const OrbitSetKind& kind, std::int64_t number, const O
       // A channel without a curve holds whole numbers below 65536, written
       // as Write writes them.
       const SampleChannel& channel = set.channel[c];
-      out = channel.integers() ? PutInt(out, channel.raw()[s]) : numbers_.Write(out, channel[s]);
+      out = channel.integers() ? PutSmallWhole(out, channel.raw()[s]) : numbers_.Write(out, channel[s]);
     }
     *out++ = ']';
   }
