@@ -22,17 +22,11 @@ char* Put(char* out, std::string_view text) {
 
 char* PutInt(char* out, std::int64_t n) { return std::to_chars(out, out + 20, n).ptr; }
 
-// n below 100000 in decimal: its digits built in a register (byte i = digit
-// i, the table's four digits after the ten-thousands), shifted past their
-// leading zeros and stored whole. out has room for eight bytes.
+// n below 100000 in decimal, from the digit table where the machine allows.
+// out has room for eight bytes.
 char* PutSmallWhole(char* out, std::uint32_t n) {
   if constexpr (std::endian::native != std::endian::little) return PutInt(out, n);
-  const std::uint64_t digits =
-      number_text_detail::kDigitQuads[n / 10000] | std::uint64_t{number_text_detail::kDigitQuads[n % 10000]} << 32;
-  const int count = n < 10 ? 1 : n < 100 ? 2 : n < 1000 ? 3 : n < 10000 ? 4 : 5;
-  const std::uint64_t shown = digits >> (8 * (8 - count));
-  std::memcpy(out, &shown, 8);
-  return out + count;
+  return WriteWholeDigits(out, n);
 }
 
 // "{"KEY": N, "time": "TIME", "VALUES": [" of a record or set line.

@@ -46,6 +46,18 @@ extern const std::array<std::uint32_t, 10000> kDigitQuads;
 
 }  // namespace number_text_detail
 
+// The decimal digits of n below 10^8, on a little-endian machine: built in a
+// register (byte i = digit i), shifted past their leading zeros and stored
+// whole, so out must have room for eight bytes. Returns the end of the digits.
+inline char* WriteWholeDigits(char* out, std::uint32_t n) {
+  using number_text_detail::kDigitQuads;
+  const std::uint64_t digits = kDigitQuads[n / 10000] | std::uint64_t{kDigitQuads[n % 10000]} << 32;
+  const int zeroBits = std::min(std::countr_zero(digits - 0x3030303030303030u), 56) & ~7;
+  const std::uint64_t shown = digits >> zeroBits;
+  std::memcpy(out, &shown, 8);
+  return out + 8 - zeroBits / 8;
+}
+
 inline char* WriteTwoDecimalText(char* out, double v, std::string_view sep) {
   using namespace number_text_detail;
   // Whole numbers (most values of a pass: counts, millivolts, flags) are
@@ -54,14 +66,9 @@ inline char* WriteTwoDecimalText(char* out, double v, std::string_view sep) {
   if (std::endian::native == std::endian::little && sep.size() == 1 && v > -1e8 && v < 1e8) {
     const auto whole = static_cast<std::int32_t>(v);
     if (whole == v) {
-      const auto n = static_cast<std::uint32_t>(whole < 0 ? -whole : whole);
       *out = '-';
       out += whole < 0;
-      const std::uint64_t digits = kDigitQuads[n / 10000] | std::uint64_t{kDigitQuads[n % 10000]} << 32;
-      const int zeroBits = std::min(std::countr_zero(digits - 0x3030303030303030u), 56) & ~7;
-      const std::uint64_t shown = digits >> zeroBits;
-      std::memcpy(out, &shown, 8);
-      out += 8 - zeroBits / 8;
+      out = WriteWholeDigits(out, static_cast<std::uint32_t>(whole < 0 ? -whole : whole));
       const std::uint32_t tail =
           static_cast<unsigned char>(sep[0]) | std::uint32_t{'0'} << 8 | std::uint32_t{'0'} << 16;
       std::memcpy(out, &tail, 4);
